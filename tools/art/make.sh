@@ -1,0 +1,21 @@
+#!/bin/sh
+# Regenerates the pictures in assets/ (developer-time only; needs Qt 6 dev files, cmake, ninja, ImageMagick).
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+assets="$here/../../assets"
+build=${ARTBUILD:-/tmp/artbuild}
+frames="$build/frames"
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build"
+
+rm -rf "$frames"
+QT_QPA_PLATFORM=offscreen "$build/makeart" "$assets" "$frames"
+
+# One shared palette for all frames (no flicker), no dithering (smaller file), loop forever.
+convert "$frames"/banner_*.png -append +dither -colors 255 -unique-colors "$build/palette.png"
+convert -delay 8 -loop 0 "$frames"/banner_*.png +dither -remap "$build/palette.png" \
+    -layers Optimize "$assets/banner.gif"
+
+echo "Wrote: $(cd "$assets" && ls open.png save.png save_disabled.png exit.png banner.gif | tr '\n' ' ')"
