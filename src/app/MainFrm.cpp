@@ -1,0 +1,233 @@
+#include "app/MainFrm.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMovie>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+namespace lisvert {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeStepNumber(QWidget* parent, const char* name, char16_t digit, int x, int y) {
+    auto* label = MakeLabel(parent, name, QString(QChar(digit)), x, y);
+    QFont font = label->font();
+    font.setPixelSize(19);
+    label->setFont(font);
+    label->setGeometry(x, y, 17, 21);
+    return label;
+}
+
+QPushButton* MakePictureButton(QWidget* parent, const char* name, const QIcon& icon, int iconSize,
+                               int x) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(icon);
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setGeometry(x, 109, 75, 69);
+    return button;
+}
+
+} // namespace
+
+TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      State_(*this, std::move(settingsPath)) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Ferrow Lisvert"));
+    setFixedSize(428, 275);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    TopPnl = new QWidget(this);
+    TopPnl->setObjectName(QStringLiteral("TopPnl"));
+    TopPnl->setGeometry(0, 0, 428, 10);
+
+    GIFImage = new QLabel(this);
+    GIFImage->setObjectName(QStringLiteral("GIFImage"));
+    GIFImage->setGeometry(0, 10, 428, 93);
+    GIFImage->setAlignment(Qt::AlignCenter);
+    GIFImage->setAttribute(Qt::WA_TranslucentBackground);
+    GIFImage->setCursor(Qt::PointingHandCursor);
+    GIFImage->installEventFilter(this);
+
+    OpenBtn = MakePictureButton(this, "OpenBtn", QIcon(QStringLiteral(":/open.png")), 28, 48);
+    QIcon saveIcon(QStringLiteral(":/save.png"));
+    saveIcon.addFile(QStringLiteral(":/save_disabled.png"), QSize(), QIcon::Disabled);
+    SaveBtn = MakePictureButton(this, "SaveBtn", saveIcon, 28, 172);
+    SaveBtn->setEnabled(false);
+    ExitBtn = MakePictureButton(this, "ExitBtn", QIcon(QStringLiteral(":/exit.png")), 24, 296);
+    setTabOrder(OpenBtn, SaveBtn);
+    setTabOrder(SaveBtn, ExitBtn);
+
+    // Laid out with the English captions; ApplyCaptions puts the Dutch ones in place.
+    OpenNumLbl = MakeStepNumber(this, "OpenNumLbl", u'\u2776', 54, 181);
+    OpenLbl = MakeLabel(this, "OpenLbl", QStringLiteral("Open"), 77, 184);
+    SaveNumLbl = MakeStepNumber(this, "SaveNumLbl", u'\u2777', 178, 181);
+    SaveLbl = MakeLabel(this, "SaveLbl", QStringLiteral("Save"), 201, 184);
+    ExitNumLbl = MakeStepNumber(this, "ExitNumLbl", u'\u2778', 302, 181);
+    ExitLbl = MakeLabel(this, "ExitLbl", QStringLiteral("Exit"), 325, 184);
+    StatusLbl = MakeLabel(this, "StatusLbl", QStringLiteral("Status"), 48, 217);
+
+    StatusTxt = new QLabel(this);
+    StatusTxt->setObjectName(QStringLiteral("StatusTxt"));
+    StatusTxt->setGeometry(48, 232, 323, 21);
+    StatusTxt->setFrameStyle(QFrame::Box | QFrame::Plain);
+    StatusTxt->setFocusPolicy(Qt::NoFocus);
+
+    connect(OpenBtn, &QPushButton::clicked, this, &TMainForm::OpenBtnClick);
+    connect(SaveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
+    connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
+
+    FormCreate();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+    OpenBtn->setFocus();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate() {
+    Banner = new QMovie(QStringLiteral(":/banner.gif"), QByteArray(), this);
+    GIFImage->setMovie(Banner);
+    Banner->start();
+    ApplyCaptions();
+}
+
+void TMainForm::ApplyCaptions() {
+    const std::pair<QLabel*, const char*> captions[] = {
+        {StatusLbl, "Status:"}, {OpenLbl, "Openen"}, {SaveLbl, "Opslaan"}, {ExitLbl, "Verlaten"}};
+    for (const auto& [label, text] : captions) {
+        label->setText(QString::fromUtf8(text));
+        label->adjustSize();
+    }
+}
+
+void TMainForm::Guarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+    }
+}
+
+void TMainForm::OpenBtnClick() {
+    Guarded([this] {
+        if (State_.OpenBtnClick()) {
+            SaveBtn->setEnabled(true);
+            SaveBtn->setFocus();
+        }
+    });
+}
+
+void TMainForm::SaveBtnClick() {
+    Guarded([this] {
+        if (State_.SaveBtnClick())
+            ExitBtn->setFocus();
+    });
+}
+
+void TMainForm::ExitBtnClick() {
+    close();
+}
+
+void TMainForm::GIFImageClick() {
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerSite)));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GIFImage && event->type() == QEvent::MouseButtonRelease) {
+        GIFImageClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::SetStatus(const std::string& text) {
+    StatusTxt->setText(Q(text));
+    StatusTxt->repaint();
+}
+
+void TMainForm::ShowMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lisvert"), Q(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TMainForm::ShowError(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lisvert"), Q(text), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+std::vector<std::string> TMainForm::AskOpenFileNames() {
+    QFileDialog dialog(this, QStringLiteral("Open VAT file"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setNameFilters({QStringLiteral("TXT File (*.txt)"), QStringLiteral("SDF File (*.sdf)"),
+                           QStringLiteral("XML File (*.xml)"), QStringLiteral("All Files (*)")});
+    dialog.setSizeGripEnabled(true);
+    std::vector<std::string> files;
+    if (dialog.exec() == QDialog::Accepted)
+        for (const QString& file : dialog.selectedFiles())
+            files.push_back(file.toStdString());
+    return files;
+}
+
+std::optional<std::string> TMainForm::AskSaveFileName(const TSaveDialogSetup& setup) {
+    QFileDialog dialog(this, Q(setup.Title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(Q(setup.DefaultExt));
+    QStringList filters;
+    for (const std::string& filter : setup.Filters)
+        filters << Q(filter);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(Q(setup.FileName));
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+bool TMainForm::AskSenderData(TSenderProfile& /*profile*/) {
+    // The Sender Data dialog arrives with the sender issue; until then the profile is taken
+    // as it is.
+    return true;
+}
+
+void TMainForm::SetWaitCursor(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace lisvert

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/RunState.h"
+#include "app/UserInterface.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMovie;
+class QPushButton;
+
+namespace lisvert {
+
+// The maker's website, opened by a click on the banner.
+inline constexpr const char* kMakerSite = "http://www.example.com/lisvert";
+
+// The main window: three numbered steps (Open, Save, Exit), the status line and the banner.
+// The state and flows live in TRunState; this class only lays out, captions and wires events,
+// and answers the run state's questions with Qt dialogs.
+class TMainForm : public QWidget, public TUserInterface {
+    Q_OBJECT
+
+public:
+    // settingsPath empty: the settings file beside the executable.
+    explicit TMainForm(std::string settingsPath = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TRunState& State() { return State_; }
+
+    void SetStatus(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    std::vector<std::string> AskOpenFileNames() override;
+    std::optional<std::string> AskSaveFileName(const TSaveDialogSetup& setup) override;
+    bool AskSenderData(TSenderProfile& profile) override;
+    void SetWaitCursor(bool on) override;
+
+    void OpenBtnClick();
+    void SaveBtnClick();
+    void ExitBtnClick();
+    void GIFImageClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void ApplyCaptions();
+    // Runs a user action; an error it raises is shown in the error box and ends only it.
+    void Guarded(const std::function<void()>& action);
+
+    TRunState State_;
+    QWidget* TopPnl = nullptr;
+    QLabel* GIFImage = nullptr;
+    QMovie* Banner = nullptr;
+    QPushButton* OpenBtn = nullptr;
+    QPushButton* SaveBtn = nullptr;
+    QPushButton* ExitBtn = nullptr;
+    QLabel* OpenNumLbl = nullptr;
+    QLabel* OpenLbl = nullptr;
+    QLabel* SaveNumLbl = nullptr;
+    QLabel* SaveLbl = nullptr;
+    QLabel* ExitNumLbl = nullptr;
+    QLabel* ExitLbl = nullptr;
+    QLabel* StatusLbl = nullptr;
+    QLabel* StatusTxt = nullptr;
+};
+
+} // namespace lisvert

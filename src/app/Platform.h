@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Every call into the operating system lives here, so that another platform needs changes in
+// this module only.
+namespace lisvert::platform {
+
+// Full path of the running executable.
+std::string ExecutablePath();
+
+// The path with the extension of its file name (from the last dot on) replaced by ext, or ext
+// appended when the file name has no dot.
+std::string ChangeExtension(const std::string& path, std::string_view ext);
+
+// Absolute path with links, "." and ".." resolved as far as the path exists.
+std::string CanonicalPath(const std::string& path);
+
+// Absolute form of path (relative to the current folder), without resolving links.
+std::string AbsolutePath(const std::string& path);
+
+// Last-write time of an ordinary file (folders and other kinds do not count), in seconds since
+// the epoch; nothing when there is no such file.
+std::optional<std::int64_t> LastWriteTime(const std::string& path);
+
+// A local time as "dd-mm-yyyy", followed by " hh:mm:ss" when it is not exactly midnight.
+std::string FormatLocalDateTime(std::int64_t secondsSinceEpoch);
+
+// Local broken-down time of an instant.
+struct TLocalTime {
+    int Year, Month, Day, Hour, Minute, Second;
+};
+TLocalTime ToLocalTime(std::int64_t secondsSinceEpoch);
+
+// Reads a whole file; throws EFileError "Cannot open file ..." when it cannot be read.
+// A missing file gives nothing.
+std::optional<std::string> ReadWholeFileIfExists(const std::string& path);
+
+// Writes bytes to path through a temporary file in the same folder that is renamed over path,
+// so a failed write never leaves a half-written or lost file. Throws EFileError
+// "Cannot create file ..." naming path.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes a file; failures are ignored.
+void RemoveFileQuietly(const std::string& path);
+
+} // namespace lisvert::platform

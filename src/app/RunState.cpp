@@ -1,0 +1,122 @@
+#include "app/RunState.h"
+
+#include "app/Platform.h"
+#include "app/Settings.h"
+#include "input/ListingFile.h"
+#include "model/Text.h"
+
+namespace lisvert {
+
+namespace {
+
+constexpr std::string_view kSenderKeys[] = {"SenderVatNumber", "SenderName", "SenderStrt",
+                                            "SenderCity",      "SenderMail", "SenderPhon"};
+
+} // namespace
+
+TRunState::TRunState(TUserInterface& ui, std::string settingsPath)
+    : Ui_(ui), SettingsOverride_(std::move(settingsPath)) {}
+
+std::string TRunState::SettingsPath() const {
+    if (!SettingsOverride_.empty())
+        return SettingsOverride_;
+    return platform::ChangeExtension(platform::ExecutablePath(), ".INI");
+}
+
+bool TRunState::OpenBtnClick() {
+    Ui_.SetStatus("");
+    std::vector<std::string> files = Ui_.AskOpenFileNames();
+    if (files.empty())
+        return false;
+    LoadInputFiles(files);
+    std::string counts = CountText();
+    if (counts.empty())
+        return false;
+    Ui_.SetStatus(counts);
+    return true;
+}
+
+std::string TRunState::CountText() const {
+    if (DeclList.Count() == 0)
+        return {};
+    if (DeclList.Count() == 1)
+        return std::to_string(DeclList.GetDeclaration(0).Declaration.Count()) +
+               " records ingelezen.";
+    return std::to_string(DeclList.Count()) + " aangiftes ingelezen.";
+}
+
+void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
+    LoadSettings();
+    for (const std::string& fileName : fileNames) {
+        if (IsFileAlreadyRead(fileName))
+            Ui_.ShowMessage("Bestand reeds ingelezen: " + fileName);
+        else if (!ReadListingFile(fileName))
+            Ui_.ShowMessage("Ongeldig invoerbestand: " + fileName);
+    }
+}
+
+void TRunState::LoadSettings() {
+    IniFileName = SettingsPath();
+    TSettingsFile settings = TSettingsFile::Load(IniFileName);
+    std::string* fields[] = {&Profile.ExpVatN, &Profile.ExpName, &Profile.ExpStrt,
+                             &Profile.ExpCity, &Profile.ExpMail, &Profile.ExpPhon};
+    for (std::size_t i = 0; i < std::size(kSenderKeys); ++i)
+        *fields[i] = settings.ReadString(kSettingsSection, kSenderKeys[i], "");
+    // A stored value at the top of the range would wrap; it then starts again from 1.
+    std::int32_t last = settings.ReadInteger(kSettingsSection, kLastControlRefKey, 0);
+    CtrlRef = last == INT32_MAX ? 1 : last + 1;
+}
+
+std::string GetFileStamp(const std::string& fileName) {
+    std::string key = platform::CanonicalPath(fileName);
+    if (auto time = platform::LastWriteTime(fileName))
+        key += platform::FormatLocalDateTime(*time - (*time % 2 + 2) % 2);
+    else
+        key += "30-12-1899";
+    return key;
+}
+
+bool TRunState::IsFileAlreadyRead(const std::string& fileName) {
+    std::string key = GetFileStamp(fileName);
+    if (FileKeys_.contains(key))
+        return true;
+    FileKeys_.insert(key);
+    FileList.push_back(std::move(key));
+    return false;
+}
+
+bool TRunState::ReadListingFile(const std::string& fileName) {
+    TReaderContext ctx{DeclType, Profile, DeclList,
+                       [this](const std::string& text) { Ui_.SetStatus(text); },
+                       [this] { return ConfirmSenderData(); }};
+    return lisvert::ReadListingFile(fileName, ctx);
+}
+
+bool TRunState::ConfirmSenderData() {
+    bool complete = CharCount(Profile.ExpVatN) >= 10 && !TrimControl(Profile.ExpMail).empty() &&
+                    !TrimControl(Profile.ExpPhon).empty();
+    if (complete)
+        return true;
+    TSenderProfile confirmed = Profile;
+    if (!Ui_.AskSenderData(confirmed))
+        return false;
+    Profile = confirmed;
+    WriteSenderProfile();
+    return true;
+}
+
+void TRunState::WriteControlRef() {
+    WriteSettingsKeys(IniFileName, kSettingsSection,
+                      {{std::string(kLastControlRefKey), std::to_string(CtrlRef)}});
+}
+
+void TRunState::WriteSenderProfile() {
+    const std::string* fields[] = {&Profile.ExpVatN, &Profile.ExpName, &Profile.ExpStrt,
+                                   &Profile.ExpCity, &Profile.ExpMail, &Profile.ExpPhon};
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (std::size_t i = 0; i < std::size(kSenderKeys); ++i)
+        keys.emplace_back(kSenderKeys[i], *fields[i]);
+    WriteSettingsKeys(IniFileName, kSettingsSection, keys);
+}
+
+} // namespace lisvert

@@ -1,0 +1,218 @@
+#include "app/Settings.h"
+
+#include "app/Platform.h"
+#include "input/FieldDecoders.h"
+#include "model/Text.h"
+
+#include <limits>
+
+namespace lisvert {
+
+namespace {
+
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    std::size_t i = 0;
+    auto unit = [&](std::size_t at) -> char32_t {
+        auto b0 = static_cast<unsigned char>(bytes[at]);
+        auto b1 = static_cast<unsigned char>(bytes[at + 1]);
+        return bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0);
+    };
+    while (i + 1 < bytes.size()) {
+        char32_t c = unit(i);
+        i += 2;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < bytes.size()) {
+            char32_t low = unit(i);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD;
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
+std::string EncodeUtf16(std::string_view text, bool bigEndian) {
+    std::string out;
+    auto put = [&](char32_t u) {
+        auto hi = static_cast<char>(u >> 8);
+        auto lo = static_cast<char>(u & 0xFF);
+        out.push_back(bigEndian ? hi : lo);
+        out.push_back(bigEndian ? lo : hi);
+    };
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t c = NextCodePoint(text, pos);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            put(0xD800 + (c >> 10));
+            put(0xDC00 + (c & 0x3FF));
+        } else {
+            put(c);
+        }
+    }
+    return out;
+}
+
+std::optional<std::int32_t> ParseSettingInteger(std::string_view text) {
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        std::uint64_t value = 0;
+        std::string_view digits = text.substr(2);
+        if (digits.size() > 8)
+            return std::nullopt;
+        for (char ch : digits) {
+            int d = ch >= '0' && ch <= '9'   ? ch - '0'
+                    : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                             : -1;
+            if (d < 0)
+                return std::nullopt;
+            value = value * 16 + static_cast<std::uint64_t>(d);
+        }
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+    auto value = ParseDecimalInt64(text);
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+} // namespace
+
+TSettingsFile TSettingsFile::Load(const std::string& path) {
+    auto bytes = platform::ReadWholeFileIfExists(path);
+    return bytes ? Parse(*bytes) : TSettingsFile();
+}
+
+TSettingsFile TSettingsFile::Parse(std::string_view bytes) {
+    TSettingsFile file;
+    std::string text;
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        file.Encoding_ = TEncoding::Utf8;
+        text = bytes.substr(3);
+    } else if (bytes.starts_with("\xFF\xFE")) {
+        file.Encoding_ = TEncoding::Utf16LE;
+        text = DecodeUtf16(bytes.substr(2), false);
+    } else if (bytes.starts_with("\xFE\xFF")) {
+        file.Encoding_ = TEncoding::Utf16BE;
+        text = DecodeUtf16(bytes.substr(2), true);
+    } else {
+        text = Cp1252ToUtf8(bytes);
+    }
+
+    TSection* current = nullptr;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string_view line = TrimControl(std::string_view(text).substr(start, end - start));
+        start = end;
+        if (start < text.size() && text[start] == '\r')
+            ++start;
+        if (start < text.size() && text[start] == '\n')
+            ++start;
+
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.front() == '[' && line.back() == ']') {
+            file.Sections_.push_back(
+                {std::string(TrimControl(line.substr(1, line.size() - 2))), {}});
+            current = &file.Sections_.back();
+            continue;
+        }
+        if (!current)
+            continue;
+        std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos)
+            current->Lines.push_back({false, {}, std::string(line)});
+        else
+            current->Lines.push_back({true, std::string(TrimControl(line.substr(0, eq))),
+                                      std::string(TrimControl(line.substr(eq + 1)))});
+    }
+    return file;
+}
+
+const TSettingsFile::TLine* TSettingsFile::FindLine(std::string_view section,
+                                                    std::string_view key) const {
+    for (const TSection& s : Sections_) {
+        if (CompareText(s.Name, section) != 0)
+            continue;
+        for (const TLine& line : s.Lines)
+            if (line.IsPair && CompareText(line.Key, key) == 0)
+                return &line;
+    }
+    return nullptr;
+}
+
+std::string TSettingsFile::ReadString(std::string_view section, std::string_view key,
+                                      std::string_view def) const {
+    const TLine* line = FindLine(section, key);
+    return line ? line->Value : std::string(def);
+}
+
+std::int32_t TSettingsFile::ReadInteger(std::string_view section, std::string_view key,
+                                        std::int32_t def) const {
+    const TLine* line = FindLine(section, key);
+    if (!line)
+        return def;
+    return ParseSettingInteger(line->Value).value_or(def);
+}
+
+void TSettingsFile::WriteString(std::string_view section, std::string_view key,
+                                std::string_view value) {
+    if (TLine* line = const_cast<TLine*>(FindLine(section, key))) {
+        line->Value = value;
+        return;
+    }
+    for (TSection& s : Sections_) {
+        if (CompareText(s.Name, section) == 0) {
+            s.Lines.push_back({true, std::string(key), std::string(value)});
+            return;
+        }
+    }
+    Sections_.push_back({std::string(section), {{true, std::string(key), std::string(value)}}});
+}
+
+std::string TSettingsFile::Serialize() const {
+    std::string text;
+    for (const TSection& s : Sections_) {
+        text += '[';
+        text += s.Name;
+        text += "]\r\n";
+        for (const TLine& line : s.Lines) {
+            if (line.IsPair) {
+                text += line.Key;
+                text += '=';
+            }
+            text += line.Value;
+            text += "\r\n";
+        }
+        text += "\r\n";
+    }
+    switch (Encoding_) {
+    case TEncoding::Utf8:
+        return "\xEF\xBB\xBF" + text;
+    case TEncoding::Utf16LE:
+        return "\xFF\xFE" + EncodeUtf16(text, false);
+    case TEncoding::Utf16BE:
+        return "\xFE\xFF" + EncodeUtf16(text, true);
+    case TEncoding::Ansi:
+        break;
+    }
+    return Utf8ToCp1252(text);
+}
+
+void WriteSettingsKeys(const std::string& path, std::string_view section,
+                       const std::vector<std::pair<std::string, std::string>>& keys) {
+    TSettingsFile file = TSettingsFile::Load(path);
+    for (const auto& [key, value] : keys)
+        file.WriteString(section, key, value);
+    platform::WriteFileAtomically(path, file.Serialize());
+}
+
+} // namespace lisvert

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/SenderProfile.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lisvert {
+
+// What the save dialog is set up with.
+struct TSaveDialogSetup {
+    std::string Title;
+    std::string FileName;             // proposed name, without folder
+    std::string DefaultExt;           // without the dot
+    std::vector<std::string> Filters; // "LK File (*.lk)", "All Files (*.*)", ...
+};
+
+// The small interface through which the run state reaches the user. The Qt main window
+// implements it; tests and the command line implement it with recorders.
+class TUserInterface {
+public:
+    virtual ~TUserInterface() = default;
+
+    // Sets the status line and repaints it at once.
+    virtual void SetStatus(const std::string& text) = 0;
+    // A modal message box with the text, an OK button and the title "Lisvert".
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A modal error box (critical icon, OK, title "Lisvert") with an error's text.
+    virtual void ShowError(const std::string& text) = 0;
+    // The file-open dialog; an empty list when the user cancels.
+    virtual std::vector<std::string> AskOpenFileNames() = 0;
+    // The save dialog; nothing when the user cancels.
+    virtual std::optional<std::string> AskSaveFileName(const TSaveDialogSetup& setup) = 0;
+    // The Sender Data dialog filled with profile; true when confirmed with OK, and profile
+    // then holds what the dialog gave back.
+    virtual bool AskSenderData(TSenderProfile& profile) = 0;
+    // The application-wide wait cursor.
+    virtual void SetWaitCursor(bool on) = 0;
+};
+
+} // namespace lisvert

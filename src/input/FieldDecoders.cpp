@@ -1,0 +1,102 @@
+#include "input/FieldDecoders.h"
+
+#include "model/Text.h"
+
+#include <limits>
+
+namespace lisvert {
+
+std::optional<std::int64_t> ParseDecimalInt64(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    // Accumulate as a negative number so that the minimum value fits.
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        char ch = text[i];
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
+        if (__builtin_mul_overflow(value, 10, &value) ||
+            __builtin_sub_overflow(value, ch - '0', &value))
+            return std::nullopt;
+    }
+    if (!negative) {
+        if (value == std::numeric_limits<std::int64_t>::min())
+            return std::nullopt;
+        value = -value;
+    }
+    return value;
+}
+
+std::int32_t ReadInt32Field(std::string_view text) {
+    auto value = ParseDecimalInt64(text);
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
+        return 0;
+    return static_cast<std::int32_t>(*value);
+}
+
+char32_t OverpunchDigit(char32_t c) {
+    if (c == U'}' || c == 0xD0)
+        return U'0';
+    if (c >= U'J' && c <= U'R')
+        return U'1' + (c - U'J');
+    if (c >= 0xD1 && c <= 0xD9)
+        return U'1' + (c - 0xD1);
+    return c;
+}
+
+std::int64_t DecodeAmount(std::string_view field) {
+    bool negative = false;
+    std::string text(field);
+    if (CharCount(text) >= 2) {
+        if (std::size_t dash = text.find('-'); dash != std::string::npos) {
+            text.erase(dash, 1);
+            negative = true;
+        }
+        if (!text.empty()) {
+            // Find the last character (a code point, which may take several bytes).
+            std::size_t last = text.size() - 1;
+            while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80)
+                --last;
+            std::size_t pos = last;
+            char32_t c = NextCodePoint(text, pos);
+            if (c >= 74) {
+                negative = true;
+                text.erase(last);
+                AppendUtf8(text, OverpunchDigit(c));
+            }
+        }
+    }
+    auto value = ParseDecimalInt64(text);
+    if (!value)
+        return 0;
+    if (negative) {
+        if (*value == std::numeric_limits<std::int64_t>::min())
+            return 0;
+        return -*value;
+    }
+    return *value;
+}
+
+std::string NormalizeVatNumber(std::string_view text) {
+    std::string out;
+    out.reserve(10);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t c = NextCodePoint(text, pos);
+        out.push_back(c >= U'0' && c <= U'9' ? static_cast<char>(c) : '0');
+    }
+    if (out.size() < 10)
+        out.insert(0, 10 - out.size(), '0');
+    return out;
+}
+
+} // namespace lisvert

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "input/ReaderContext.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace lisvert {
+
+// Length of a fixed record.
+inline constexpr std::size_t kRecordLength = 128;
+
+// Reads the next record (raw Windows-1252 bytes) into record: up to 128 bytes; control
+// characters in front of it are skipped and the record is topped up once from the bytes
+// that follow. Shorter at the end of the stream, empty when nothing is left.
+void ReadRecord(std::istream& in, std::string& record);
+
+// Reads one listing from a stream positioned at its start: an XML listing (first record
+// beginning with "<?xml" after trimming) or a fixed-record listing of either type. True when
+// the file was read; false when it is not a valid input file or the sender-data confirmation
+// was declined. What was stored before a failure stays in the model.
+bool ReadListing(std::istream& in, TReaderContext& ctx);
+
+// Opens the file and reads it with ReadListing; throws EFileError "Cannot open file ..."
+// when it cannot be opened.
+bool ReadListingFile(const std::string& fileName, TReaderContext& ctx);
+
+} // namespace lisvert

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace lisvert {
+
+// An error that ends the user's current action; its message is the exact text the user sees.
+class ELisvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Misuse of a keyed list: a duplicate code or an index out of bounds.
+class EListError : public ELisvertError {
+public:
+    using ELisvertError::ELisvertError;
+};
+
+// A file that cannot be opened, created or written.
+class EFileError : public ELisvertError {
+public:
+    using ELisvertError::ELisvertError;
+};
+
+// The system's text for an errno value.
+std::string SystemErrorText(int error);
+
+// Cannot open file "<path>". <system error text>
+[[noreturn]] void RaiseCannotOpen(const std::string& path, int error);
+// Cannot create file "<path>". <system error text>
+[[noreturn]] void RaiseCannotCreate(const std::string& path, int error);
+
+} // namespace lisvert

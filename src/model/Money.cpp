@@ -1,0 +1,22 @@
+#include "model/Money.h"
+
+#include <stdexcept>
+
+namespace lisvert {
+
+TMoney TMoney::FromUnits(std::int64_t units) {
+    std::int64_t count = 0;
+    if (__builtin_mul_overflow(units, kScale, &count))
+        throw std::overflow_error("Amount out of range");
+    return TMoney(count);
+}
+
+TMoney& TMoney::operator+=(TMoney other) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(Count_, other.Count_, &sum))
+        throw std::overflow_error("Amount out of range");
+    Count_ = sum;
+    return *this;
+}
+
+} // namespace lisvert

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace lisvert {
+
+// A money amount with four decimals, held as a signed 64-bit count of ten-thousandths.
+// Additions are exact; an addition that would leave the 64-bit range throws
+// std::overflow_error instead of wrapping.
+class TMoney {
+public:
+    constexpr TMoney() = default;
+
+    static constexpr TMoney FromCount(std::int64_t count) { return TMoney(count); }
+    // n whole units (the model counts cents, so FromUnits(12345) holds 123.45 euros).
+    static TMoney FromUnits(std::int64_t units);
+
+    constexpr std::int64_t Count() const { return Count_; }
+
+    TMoney& operator+=(TMoney other);
+    friend TMoney operator+(TMoney a, TMoney b) { return a += b; }
+    friend constexpr auto operator<=>(TMoney, TMoney) = default;
+
+    static constexpr std::int64_t kScale = 10000;
+
+private:
+    constexpr explicit TMoney(std::int64_t count) : Count_(count) {}
+    std::int64_t Count_ = 0;
+};
+
+} // namespace lisvert

@@ -1,0 +1,208 @@
+#include "model/Text.h"
+
+#include <array>
+
+namespace lisvert {
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; the unassigned ones keep their C1 control codes.
+constexpr std::array<char32_t, 32> kHighC1 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t Cp1252CodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHighC1[byte - 0x80];
+    return byte;
+}
+
+char32_t FoldCodePoint(char32_t c) {
+    if (c >= 'a' && c <= 'z')
+        return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 32;
+    if (c == 0xFF)
+        return 0x178;
+    return c;
+}
+
+} // namespace
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+void AppendCp1252Char(std::string& out, unsigned char byte) {
+    AppendUtf8(out, Cp1252CodePoint(byte));
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char b : bytes) {
+        auto byte = static_cast<unsigned char>(b);
+        if (byte < 0x80)
+            out.push_back(b);
+        else
+            AppendCp1252Char(out, byte);
+    }
+    return out;
+}
+
+int Cp1252ByteOf(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (std::size_t i = 0; i < kHighC1.size(); ++i)
+        if (kHighC1[i] == c)
+            return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x80) {
+            out.push_back(static_cast<char>(byte));
+            ++pos;
+            continue;
+        }
+        int mapped = Cp1252ByteOf(NextCodePoint(text, pos));
+        out.push_back(mapped < 0 ? '?' : static_cast<char>(mapped));
+    }
+    return out;
+}
+
+char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+    auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char b0 = at(pos);
+    if (b0 < 0x80) {
+        ++pos;
+        return b0;
+    }
+    std::size_t len = 0;
+    char32_t c = 0;
+    char32_t min = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2, c = b0 & 0x1F, min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3, c = b0 & 0x0F, min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4, c = b0 & 0x07, min = 0x10000;
+    }
+    if (len == 0 || pos + len > text.size()) {
+        ++pos;
+        return b0;
+    }
+    for (std::size_t i = 1; i < len; ++i) {
+        unsigned char b = at(pos + i);
+        if ((b & 0xC0) != 0x80) {
+            ++pos;
+            return b0;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++pos;
+        return b0;
+    }
+    pos += len;
+    return c;
+}
+
+std::size_t CharCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count)
+        NextCodePoint(text, pos);
+    return count;
+}
+
+std::string CharSubstr(std::string_view text, std::size_t start, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < start && pos < text.size(); ++i)
+        NextCodePoint(text, pos);
+    std::size_t begin = pos;
+    for (std::size_t i = 0; i < count && pos < text.size(); ++i)
+        NextCodePoint(text, pos);
+    return std::string(text.substr(begin, pos - begin));
+}
+
+std::string_view TrimControl(std::string_view text) {
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32)
+        --e;
+    return text.substr(b, e - b);
+}
+
+std::string FoldCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x80) {
+            out.push_back(byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 32)
+                                                     : static_cast<char>(byte));
+            ++pos;
+            continue;
+        }
+        AppendUtf8(out, FoldCodePoint(NextCodePoint(text, pos)));
+    }
+    return out;
+}
+
+int CompareText(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        auto ca = static_cast<unsigned char>(a[i]);
+        auto cb = static_cast<unsigned char>(b[j]);
+        if (ca < 0x80 && cb < 0x80) {
+            // The common case: plain ASCII codes.
+            int fa = ca >= 'a' && ca <= 'z' ? ca - 32 : ca;
+            int fb = cb >= 'a' && cb <= 'z' ? cb - 32 : cb;
+            if (fa != fb)
+                return fa < fb ? -1 : 1;
+            ++i, ++j;
+            continue;
+        }
+        char32_t fa = FoldCodePoint(NextCodePoint(a, i));
+        char32_t fb = FoldCodePoint(NextCodePoint(b, j));
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+    }
+    if (i < a.size())
+        return 1;
+    return j < b.size() ? -1 : 0;
+}
+
+std::string AsciiUpper(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 32);
+    return out;
+}
+
+} // namespace lisvert

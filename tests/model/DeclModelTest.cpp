@@ -1,0 +1,153 @@
+#include "model/DeclModel.h"
+#include "model/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace lisvert {
+namespace {
+
+TMoney Cents(std::int64_t cents) {
+    return TMoney::FromUnits(cents);
+}
+
+template <class F> void ExpectListError(F&& f, const std::string& message) {
+    try {
+        f();
+        FAIL() << "expected EListError " << message;
+    } catch (const EListError& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+}
+
+TEST(DetlListTest, EqualKeysAggregateAndLetterCaseFollowsTheLatestCall) {
+    TDetlList list;
+    list.UpdateDetail("BE", "0123456789", "", "", Cents(100), Cents(21));
+    list.UpdateDetail("BE", "0123456789", "", "", Cents(50), Cents(10));
+    list.UpdateDetail("DE", "abc123", "322012", "L", Cents(0), Cents(5));
+    list.UpdateDetail("DE", "ABC123", "322012", "L", Cents(0), Cents(7));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetDetail(0).Trnovr, Cents(150));
+    EXPECT_EQ(list.GetDetail(0).Amount, Cents(31));
+    EXPECT_EQ(list.GetDetail(1).DetVatN, "ABC123");
+    EXPECT_EQ(list.GetDetail(1).Amount, Cents(12));
+    EXPECT_EQ(list.Code(1), "DEabc123322012L"); // the code keeps its first spelling
+}
+
+TEST(DetlListTest, KeysDifferingInCodeOrPeriodStaySeparate) {
+    TDetlList list;
+    list.UpdateDetail("DE", "1", "322012", "L", {}, Cents(1));
+    list.UpdateDetail("DE", "1", "322012", "T", {}, Cents(1));
+    list.UpdateDetail("DE", "1", "      ", "L", {}, Cents(1));
+    EXPECT_EQ(list.Count(), 3);
+}
+
+TEST(DetlListTest, SumsAreExact) {
+    TDetlList list;
+    for (int i = 0; i < 10000; ++i)
+        list.UpdateDetail("BE", "1", "", "", TMoney::FromCount(1), TMoney::FromCount(1));
+    EXPECT_EQ(list.GetDetail(0).Amount.Count(), TMoney::kScale);
+}
+
+TEST(DetlListTest, OverflowingSumThrowsInsteadOfWrapping) {
+    TDetlList list;
+    list.UpdateDetail("BE", "1", "", "", TMoney::FromCount(INT64_MAX), {});
+    EXPECT_THROW(list.UpdateDetail("BE", "1", "", "", TMoney::FromCount(1), {}),
+                 std::overflow_error);
+    EXPECT_EQ(list.GetDetail(0).Trnovr.Count(), INT64_MAX);
+}
+
+TEST(DeclListTest, IterationIsInCodeOrderNotInsertionOrder) {
+    TDeclList list;
+    list.FindOrAddCode("20120123456789").DclPeri = "2012";
+    list.FindOrAddCode("20110123456789").DclPeri = "2011";
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetDeclaration(0).DclPeri, "2011");
+    EXPECT_EQ(list.GetDeclaration(1).DclPeri, "2012");
+}
+
+TEST(DeclListTest, FindOrAddCodeGivesOneEmptyObjectPerCode) {
+    TDeclList list;
+    TDeclObj& first = list.FindOrAddCode("2012X");
+    EXPECT_TRUE(first.DclVatN.empty());
+    EXPECT_EQ(first.FranchTO, TMoney());
+    EXPECT_EQ(first.Farmer, 0);
+    EXPECT_EQ(first.Declaration.Count(), 0);
+    EXPECT_EQ(&list.FindOrAddCode("2012x"), &first);
+    EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(DeclListTest, ListErrors) {
+    TDeclList list;
+    EXPECT_EQ(list.AddCode("B"), 0);
+    EXPECT_EQ(list.AddCode("A"), 0);
+    EXPECT_EQ(list.AddCode("C"), 2);
+    ExpectListError([&] { list.AddCode("b"); }, "String list does not allow duplicates");
+    EXPECT_EQ(list.Count(), 3);
+    ExpectListError([&] { list.Delete(3); }, "List index out of bounds (3)");
+    ExpectListError([&] { list.GetDeclaration(-1); }, "List index out of bounds (-1)");
+    ExpectListError([&] { list.FindOrAddCode("A").Declaration.GetDetail(0); },
+                    "List index out of bounds (0)");
+    EXPECT_EQ(list.Count(), 3);
+}
+
+TEST(DeclListTest, DeleteAndDeleteByCode) {
+    TDeclList list;
+    for (const char* code : {"C", "A", "B"})
+        list.AddCode(code);
+    EXPECT_FALSE(list.DeleteByCode("X"));
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_TRUE(list.DeleteByCode("b"));
+    list.Delete(0);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Code(0), "C");
+}
+
+TEST(DeclListTest, ClearEmptiesAndTheListCanBeFilledAgain) {
+    TDeclList list;
+    list.FindOrAddCode("2012A").Declaration.UpdateDetail("BE", "1", "", "", {}, {});
+    list.FindOrAddCode("2012B");
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    list.FindOrAddCode("2013A");
+    EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(DeclListTest, CaseInsensitiveOrderPutsPrefixesFirst) {
+    TDeclList list;
+    for (const char* code : {"ab", "A", "b", "Aa", "a1", "é", "E", "Z"})
+        if (list.IndexOf(code) < 0)
+            list.AddCode(code);
+    std::vector<std::string> codes;
+    for (int i = 0; i < list.Count(); ++i)
+        codes.push_back(list.Code(i));
+    EXPECT_EQ(codes, (std::vector<std::string>{"A", "a1", "Aa", "ab", "b", "E", "Z", "é"}));
+    int index = -1;
+    EXPECT_TRUE(list.Find("É", index));
+    EXPECT_EQ(index, 7);
+    EXPECT_FALSE(list.Find("C", index));
+    EXPECT_EQ(index, 5);
+}
+
+TEST(DeclListTest, ManyCodesInRandomOrderStaySortedAndIndexable) {
+    std::vector<int> numbers(20000);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::shuffle(numbers.begin(), numbers.end(), std::mt19937(42));
+    TDetlList list;
+    for (int n : numbers) {
+        char vat[16];
+        std::snprintf(vat, sizeof vat, "%010d", n);
+        list.UpdateDetail("BE", vat, "", "", Cents(1), Cents(n));
+    }
+    ASSERT_EQ(list.Count(), 20000);
+    for (int i : {0, 1, 9999, 19999})
+        EXPECT_EQ(list.GetDetail(i).Amount, Cents(i));
+    list.Delete(0);
+    EXPECT_EQ(list.GetDetail(0).Amount, Cents(1));
+}
+
+} // namespace
+} // namespace lisvert
