@@ -1,0 +1,292 @@
+#include "input/ListingFile.h"
+
+#include "support/RecordBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace lisvert {
+namespace {
+
+using test::JoinRecords;
+using test::TRecord;
+
+// Client listing records.
+TRecord ListSender(const char* name = "Kantoor Peeters", const char* number = "0000000001") {
+    return TRecord("555555").At(7, name).At(39, "Kerkstraat 1").At(63, "9000Gent").At(101, number);
+}
+TRecord ListDeclarant(const char* vat, const char* year = "2012", const char* name = "Bakkerij") {
+    return TRecord("000000")
+        .At(7, name)
+        .At(39, "Dorp 2")
+        .At(63, "2000Antwerpen")
+        .At(91, vat)
+        .At(101, "0000100000")
+        .At(111, "0000000001")
+        .At(121, "E")
+        .At(122, year);
+}
+TRecord ListClient(const char* vat, const char* turnover, const char* amount) {
+    return TRecord("100001").At(91, vat).At(101, turnover).At(111, amount);
+}
+
+// Intra-community listing records.
+TRecord IntraDeclarant(const char* vat, const char* period = "12012") {
+    return TRecord("000000")
+        .At(7, "Export NV")
+        .At(39, "Haven 3")
+        .At(63, "8000Brugge")
+        .At(93, vat)
+        .At(119, period)
+        .At(124, "E");
+}
+TRecord IntraCustomer(const char* ctry, const char* vat, const char* code, const char* amount,
+                      const char* period = "     ") {
+    return TRecord("200001").At(91, ctry).At(93, vat).At(105, code).At(106, amount).At(119, period);
+}
+const TRecord kEnd("999999");
+
+// A reader's run state, with recorded status lines and preset confirmation answers.
+struct TReaderFixture {
+    TDeclType DeclType = dtUnknown;
+    TSenderProfile Profile;
+    TDeclList DeclList;
+    std::vector<std::string> Statuses;
+    int Confirmations = 0;
+    bool ConfirmAnswer = true;
+
+    bool Read(const std::string& bytes) {
+        TReaderContext ctx{DeclType, Profile, DeclList,
+                           [this](const std::string& text) { Statuses.push_back(text); },
+                           [this] {
+                               ++Confirmations;
+                               return ConfirmAnswer;
+                           }};
+        std::istringstream in(bytes);
+        return ReadListing(in, ctx);
+    }
+};
+
+TEST(ReadRecordTest, SkipsLeadingControlCharactersAndTopsUp) {
+    std::istringstream in("\r\n" + std::string(128, 'a') + "\r\n" + std::string(10, 'b'));
+    std::string record;
+    ReadRecord(in, record);
+    EXPECT_EQ(record, std::string(128, 'a'));
+    ReadRecord(in, record);
+    EXPECT_EQ(record, std::string(10, 'b'));
+    ReadRecord(in, record);
+    EXPECT_EQ(record, "");
+}
+
+TEST(ReadRecordTest, A128ByteRunOfControlCharactersIsSkippedWhole) {
+    std::istringstream in(std::string(128, '\n') + "\r\n" + std::string(126, 'x'));
+    std::string record;
+    ReadRecord(in, record);
+    EXPECT_EQ(record, "\r\n" + std::string(126, 'x'));
+}
+
+class ClientListingTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(ClientListingTest, ReadsSenderDeclarantsAndAggregatedClients) {
+    TReaderFixture f;
+    std::string file = JoinRecords({ListSender(), ListDeclarant("BE 1234567"),
+                                    ListClient("0987654321", "0000012345", "000000259N"),
+                                    ListClient("987654321", "0000000100", "0000000021"),
+                                    ListClient("", "0000099999", "0000099999"),
+                                    ListClient("ABCDEFGHIJ", "0000099999", "0000099999"), kEnd,
+                                    ListDeclarant("0222222222", "2011"), kEnd},
+                                   GetParam());
+    ASSERT_TRUE(f.Read(file));
+    EXPECT_EQ(f.DeclType, dtVatList);
+    EXPECT_EQ(f.Confirmations, 1);
+    EXPECT_EQ(f.Profile.ExpName, "Kantoor Peeters");
+    EXPECT_EQ(f.Profile.ExpStrt, "Kerkstraat 1");
+    EXPECT_EQ(f.Profile.ExpCity, "9000Gent");
+    EXPECT_EQ(f.Statuses, (std::vector<std::string>{"BE0001234567", "BE0222222222"}));
+
+    ASSERT_EQ(f.DeclList.Count(), 2);
+    const TDeclObj& older = f.DeclList.GetDeclaration(0);
+    EXPECT_EQ(older.DclPeri, "2011");
+    EXPECT_EQ(older.Declaration.Count(), 0);
+    const TDeclObj& d = f.DeclList.GetDeclaration(1);
+    EXPECT_EQ(f.DeclList.Code(1), "20120001234567");
+    EXPECT_EQ(d.DclVatN, "0001234567");
+    EXPECT_EQ(d.DclName, "Bakkerij");
+    EXPECT_EQ(d.DclStrt, "Dorp 2");
+    EXPECT_EQ(d.DclCity, "2000Antwerpen");
+    EXPECT_EQ(d.FranchTO, TMoney::FromUnits(100000));
+    EXPECT_EQ(d.Farmer, 1);
+    // Two records of one client make one line; blank and all-letter VAT numbers are skipped.
+    ASSERT_EQ(d.Declaration.Count(), 1);
+    const TDetlObj& line = d.Declaration.GetDetail(0);
+    EXPECT_EQ(line.DetCtry, "BE");
+    EXPECT_EQ(line.DetVatN, "0987654321");
+    EXPECT_EQ(line.Trnovr, TMoney::FromUnits(12445));
+    EXPECT_EQ(line.Amount, TMoney::FromUnits(-2595 + 21));
+    EXPECT_EQ(line.DetPeri, "");
+    EXPECT_EQ(line.DetCode, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ClientListingTest, testing::Values("\r\n", "", "\n"));
+
+TEST(IntraListingTest, ReadsPeriodsCodesAndCountries) {
+    TReaderFixture f;
+    ASSERT_TRUE(f.Read(JoinRecords({IntraDeclarant("0444444444", "42012"),
+                                    IntraCustomer("DE", " 123456789 ", "L", "0000000010000"),
+                                    IntraCustomer("DE", "123456789", "L", "000000000500J", "22012"),
+                                    IntraCustomer("FR", "XX123", "T", "0000000000100"),
+                                    // A declarant record among the details is read as a detail.
+                                    IntraDeclarant("0555555555"), kEnd},
+                                   "")));
+    EXPECT_EQ(f.DeclType, dtVatIntra);
+    ASSERT_EQ(f.DeclList.Count(), 1);
+    const TDeclObj& d = f.DeclList.GetDeclaration(0);
+    EXPECT_EQ(d.DclPeri, "342012");
+    EXPECT_EQ(d.DclCity, "8000Brugge");
+    EXPECT_EQ(d.FranchTO, TMoney());
+    EXPECT_EQ(d.Farmer, 0);
+    ASSERT_EQ(d.Declaration.Count(), 4);
+    const TDetlObj& blankPeriod = d.Declaration.GetDetail(1);
+    EXPECT_EQ(blankPeriod.DetCtry, "DE");
+    EXPECT_EQ(blankPeriod.DetVatN, "123456789");
+    EXPECT_EQ(blankPeriod.DetPeri, "      ");
+    EXPECT_EQ(blankPeriod.Amount, TMoney::FromUnits(10000));
+    EXPECT_EQ(blankPeriod.Trnovr, TMoney());
+    const TDetlObj& corrected = d.Declaration.GetDetail(2);
+    EXPECT_EQ(corrected.DetPeri, "322012");
+    EXPECT_EQ(corrected.Amount, TMoney::FromUnits(-5001));
+    EXPECT_EQ(d.Declaration.GetDetail(3).DetCode, "T");
+    // The stray declarant record became a detail with its columns 91.. as a customer.
+    EXPECT_EQ(d.Declaration.GetDetail(0).DetCtry, "  ");
+}
+
+struct TTypeCase {
+    const char* Name;
+    TDeclType Before;
+    TRecord First;
+    bool Result;
+    TDeclType After;
+};
+
+TEST(ListingTypeTest, FirstRecordDecidesOrMustMatchTheTypeInForce) {
+    const TTypeCase cases[] = {
+        {"E in column 121", dtUnknown, TRecord("000000").At(121, "E"), true, dtVatList},
+        {"E in column 124", dtUnknown, TRecord("000000").At(124, "E"), true, dtVatIntra},
+        {"E in both columns", dtUnknown, TRecord("000000").At(121, "E").At(124, "E"), true,
+         dtVatList},
+        {"no E", dtUnknown, TRecord("000000"), false, dtUnknown},
+        {"intra file while list in force", dtVatList, TRecord("000000").At(124, "E"), false,
+         dtVatList},
+        {"list file while intra in force", dtVatIntra, TRecord("000000").At(121, "E"), false,
+         dtVatIntra},
+        {"sender with list number", dtUnknown, TRecord("555555").At(101, "0000000003"), true,
+         dtVatList},
+        {"sender with intra number", dtUnknown, TRecord("555555").At(119, "000005"), true,
+         dtVatIntra},
+        {"sender without numbers", dtUnknown, TRecord("555555"), false, dtUnknown},
+        {"sender with negative list number", dtUnknown,
+         TRecord("555555").At(101, "-000000003").At(119, "000005"), true, dtVatIntra},
+        {"sender of other type while list in force", dtVatList, TRecord("555555").At(119, "000005"),
+         false, dtVatList},
+        {"intra sender with list number, list in force", dtVatList,
+         TRecord("555555").At(101, "0000000003").At(119, "000005"), true, dtVatList},
+        {"unknown record code", dtUnknown, TRecord("123456").At(121, "E"), false, dtUnknown},
+        {"XML declaration in capitals", dtUnknown, TRecord("<?XML version=\"1.0\"?>"), false,
+         dtUnknown},
+        {"empty file", dtUnknown, TRecord("", 0), false, dtUnknown},
+    };
+    for (const auto& c : cases) {
+        TReaderFixture f;
+        f.DeclType = c.Before;
+        EXPECT_EQ(f.Read(JoinRecords({c.First, kEnd})), c.Result) << c.Name;
+        EXPECT_EQ(f.DeclType, c.After) << c.Name;
+        EXPECT_EQ(f.Confirmations, c.Result ? 1 : 0) << c.Name;
+    }
+}
+
+TEST(SenderRecordTest, FillsTheProfileOnlyWithoutAStoredName) {
+    TReaderFixture f;
+    f.Profile.ExpName = "Stored";
+    ASSERT_TRUE(f.Read(JoinRecords({ListSender("From file")})));
+    EXPECT_EQ(f.Profile.ExpName, "Stored");
+    EXPECT_EQ(f.Profile.ExpStrt, "");
+
+    TReaderFixture g;
+    g.Profile.ExpStrt = "old street";
+    // The sender fields are taken even when the file then turns out invalid.
+    EXPECT_FALSE(g.Read(JoinRecords({TRecord("555555").At(63, "1000Brussel")})));
+    EXPECT_EQ(g.Profile.ExpStrt, "");
+    EXPECT_EQ(g.Profile.ExpCity, "1000Brussel");
+}
+
+TEST(SenderRecordTest, SenderAloneOrTwiceStoresNothingButCounts) {
+    TReaderFixture f;
+    EXPECT_TRUE(f.Read(JoinRecords({ListSender()})));
+    EXPECT_TRUE(f.Read(JoinRecords({ListSender(), ListSender(), ListDeclarant("1"), kEnd})));
+    EXPECT_EQ(f.Confirmations, 2);
+    EXPECT_EQ(f.DeclList.Count(), 0);
+}
+
+TEST(ConfirmationTest, DeclinedStoresNothingButKeepsTheDecidedType) {
+    TReaderFixture f;
+    f.ConfirmAnswer = false;
+    EXPECT_FALSE(f.Read(JoinRecords({ListDeclarant("1"), ListClient("2", "1", "1"), kEnd})));
+    EXPECT_EQ(f.DeclType, dtVatList);
+    EXPECT_EQ(f.DeclList.Count(), 0);
+    EXPECT_TRUE(f.Statuses.empty());
+}
+
+TEST(StructureTest, RecordsAfterTheGroupsAreIgnored) {
+    TReaderFixture f;
+    EXPECT_TRUE(f.Read(JoinRecords({ListDeclarant("1"), kEnd, TRecord("123456"), ListDeclarant("2"),
+                                    ListClient("3", "1", "1"), kEnd})));
+    EXPECT_EQ(f.DeclList.Count(), 1);
+}
+
+TEST(StructureTest, EndOfFileInsideDetailsIsInvalidButKeepsWhatWasStored) {
+    TReaderFixture f;
+    EXPECT_FALSE(f.Read(JoinRecords({ListDeclarant("1"), ListClient("5", "1", "1"), kEnd,
+                                     ListDeclarant("2"), ListClient("6", "1", "1")})));
+    ASSERT_EQ(f.DeclList.Count(), 2);
+    EXPECT_EQ(f.DeclList.GetDeclaration(0).Declaration.Count(), 1);
+    EXPECT_EQ(f.DeclList.GetDeclaration(1).Declaration.Count(), 1);
+    TReaderFixture g;
+    EXPECT_FALSE(g.Read(JoinRecords({ListDeclarant("1")})));
+}
+
+TEST(StructureTest, ShortRecordsWithLineBreaksAreReadOutOfStep) {
+    // Records of 100 characters: every later record starts in the wrong column.
+    TReaderFixture f;
+    std::string file = JoinRecords({ListSender(), ListDeclarant("1"),
+                                    ListClient("0987654321", "0000012345", "0000000001"), kEnd});
+    std::string shortFile;
+    for (std::size_t i = 0; i < file.size(); i += 130)
+        shortFile += file.substr(i, 100) + "\r\n";
+    f.Read(shortFile);
+    for (int i = 0; i < f.DeclList.Count(); ++i)
+        EXPECT_NE(f.DeclList.GetDeclaration(i).DclVatN, "0000000001");
+}
+
+TEST(MergeTest, SameDeclarantInTwoFilesGivesOneDeclarationWithTheLastHeader) {
+    TReaderFixture f;
+    ASSERT_TRUE(f.Read(JoinRecords(
+        {ListDeclarant("1", "2012", "First name"), ListClient("7", "0000000100", "1"), kEnd})));
+    ASSERT_TRUE(f.Read(JoinRecords({ListDeclarant("0000000001", "2012", "Second name"),
+                                    ListClient("7", "0000000200", "1"),
+                                    ListClient("8", "0000000200", "1"), kEnd})));
+    ASSERT_EQ(f.DeclList.Count(), 1);
+    const TDeclObj& d = f.DeclList.GetDeclaration(0);
+    EXPECT_EQ(d.DclName, "Second name");
+    ASSERT_EQ(d.Declaration.Count(), 2);
+    EXPECT_EQ(d.Declaration.GetDetail(0).Trnovr, TMoney::FromUnits(300));
+}
+
+TEST(EncodingTest, BytesAreWindows1252) {
+    TReaderFixture f;
+    ASSERT_TRUE(f.Read(JoinRecords({ListDeclarant("1", "2012", "Crème brûlée €"), kEnd})));
+    EXPECT_EQ(f.DeclList.GetDeclaration(0).DclName, "Crème brûlée €");
+}
+
+} // namespace
+} // namespace lisvert
