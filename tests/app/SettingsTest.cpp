@@ -1,0 +1,150 @@
+#include "app/Settings.h"
+
+#include "app/Platform.h"
+#include "model/Errors.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace lisvert {
+namespace {
+
+using test::ReadFile;
+using test::TTempDir;
+
+TEST(SettingsReadTest, SectionAndKeysIgnoreLetterCaseAndBlanks) {
+    TSettingsFile file = TSettingsFile::Parse("; comment\r\n"
+                                              "SenderName=outside any section\r\n"
+                                              "  [ lisVERT ]  \r\n"
+                                              "  sendername =  Peeters BV  \r\n"
+                                              "\r\n"
+                                              "; SenderMail=commented@out\r\n"
+                                              "SENDERMAIL=a=b@c\n"
+                                              "[Other]\r\n"
+                                              "SenderPhon=123\r\n");
+    EXPECT_EQ(file.ReadString("Lisvert", "SenderName", ""), "Peeters BV");
+    EXPECT_EQ(file.ReadString("Lisvert", "SenderMail", ""), "a=b@c");
+    EXPECT_EQ(file.ReadString("Lisvert", "SenderPhon", "none"), "none");
+}
+
+TEST(SettingsReadTest, ControlReferenceValues) {
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"41", 41}, {"0x10", 16}, {"0X1f", 31}, {"abc", 0},  {"", 0},
+        {"-5", -5}, {"12abc", 0}, {"0x", 0},    {"0xZZ", 0}, {"99999999999", 0}};
+    for (auto [value, expected] : cases) {
+        TSettingsFile file =
+            TSettingsFile::Parse(std::string("[Lisvert]\r\nLastControlRef = ") + value + "\r\n");
+        EXPECT_EQ(file.ReadInteger("Lisvert", "LastControlRef", 0), expected) << value;
+    }
+}
+
+TEST(SettingsReadTest, ByteOrderMarks) {
+    EXPECT_EQ(TSettingsFile::Parse("\xEF\xBB\xBF[Lisvert]\r\nSenderName=Zoë\r\n")
+                  .ReadString("Lisvert", "SenderName", ""),
+              "Zoë");
+    std::string utf16 = "\xFF\xFE";
+    for (char ch : std::string("[Lisvert]\r\nSenderName=Zo\xEB\r\n")) {
+        utf16.push_back(ch);
+        utf16.push_back('\0');
+    }
+    EXPECT_EQ(TSettingsFile::Parse(utf16).ReadString("Lisvert", "SenderName", ""), "Zoë");
+    EXPECT_EQ(TSettingsFile::Parse("[Lisvert]\r\nSenderName=Zo\xEB\r\n")
+                  .ReadString("Lisvert", "SenderName", ""),
+              "Zoë");
+}
+
+TEST(SettingsWriteTest, RewritesWholeFileKeepingOtherSectionsAndDroppingComments) {
+    TTempDir dir;
+    std::string path = dir.Write("lisvert.INI", "; my settings\r\n"
+                                                "junk before sections\r\n"
+                                                "[Window]\r\n"
+                                                "Left=10\r\n"
+                                                "[LISVERT]\r\n"
+                                                "SenderName=Old\r\n"
+                                                "a line without equals\r\n"
+                                                "lastcontrolref=6\r\n"
+                                                "\r\n");
+    WriteSettingsKeys(path, "Lisvert", {{"LastControlRef", "7"}, {"SenderCity", "9000Gent"}});
+    EXPECT_EQ(ReadFile(path), "[Window]\r\n"
+                              "Left=10\r\n"
+                              "\r\n"
+                              "[LISVERT]\r\n"
+                              "SenderName=Old\r\n"
+                              "a line without equals\r\n"
+                              "lastcontrolref=7\r\n"
+                              "SenderCity=9000Gent\r\n"
+                              "\r\n");
+}
+
+TEST(SettingsWriteTest, NewFileIsWindows1252WithoutMark) {
+    TTempDir dir;
+    std::string path = dir.File("new.INI");
+    WriteSettingsKeys(path, "Lisvert", {{"LastControlRef", "1"}, {"SenderName", "Zoë ł"}});
+    EXPECT_EQ(ReadFile(path), "[Lisvert]\r\nLastControlRef=1\r\nSenderName=Zo\xEB ?\r\n\r\n");
+}
+
+TEST(SettingsWriteTest, FileWithMarkIsWrittenBackInItsEncoding) {
+    TTempDir dir;
+    std::string path = dir.Write("utf8.INI", "\xEF\xBB\xBF[Lisvert]\r\nSenderName=Zoë\r\n");
+    WriteSettingsKeys(path, "Lisvert", {{"SenderPhon", "ł"}});
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF[Lisvert]\r\nSenderName=Zoë\r\nSenderPhon=ł\r\n\r\n");
+
+    std::string path16 = dir.Write("utf16.INI", std::string("\xFF\xFE[\0]\0", 6));
+    WriteSettingsKeys(path16, "L", {{"k", "v"}});
+    using namespace std::string_literals;
+    EXPECT_EQ(ReadFile(path16),
+              "\xFF\xFE[\0]\0\r\0\n\0\r\0\n\0[\0L\0]\0\r\0\n\0k\0=\0v\0\r\0\n\0\r\0\n\0"s);
+}
+
+TEST(SettingsWriteTest, FailedWriteLeavesTheOldFileIntact) {
+    TTempDir dir;
+    const std::string old = "[Lisvert]\r\nSenderName=Old\r\n";
+    std::string path = dir.Write("keep.INI", old);
+
+    // A file size limit makes the write fail part-way, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 40;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    try {
+        WriteSettingsKeys(path, "Lisvert", {{"SenderStrt", std::string(100, 'x')}});
+        ADD_FAILURE() << "the write should have failed";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file \"" + path + "\". " + SystemErrorText(EFBIG));
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(std::filesystem::directory_iterator(dir.Path())->path().filename(), "keep.INI");
+}
+
+TEST(SettingsWriteTest, UnwritableFolderRaisesCannotCreate) {
+    TTempDir dir;
+    std::string path = dir.File("missing-folder/lisvert.INI");
+    try {
+        WriteSettingsKeys(path, "Lisvert", {{"LastControlRef", "1"}});
+        ADD_FAILURE() << "the write should have failed";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file \"" + path + "\". No such file or directory");
+    }
+}
+
+TEST(SettingsPathTest, ExtensionIsReplacedByIni) {
+    EXPECT_EQ(platform::ChangeExtension("/opt/lisvert/lisvert.exe", ".INI"),
+              "/opt/lisvert/lisvert.INI");
+    EXPECT_EQ(platform::ChangeExtension("/opt/lisvert/lisvert", ".INI"),
+              "/opt/lisvert/lisvert.INI");
+    EXPECT_EQ(platform::ChangeExtension("/opt/v1.2/lisvert", ".INI"), "/opt/v1.2/lisvert.INI");
+}
+
+} // namespace
+} // namespace lisvert
