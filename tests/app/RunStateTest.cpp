@@ -1,0 +1,168 @@
+#include "app/RunState.h"
+
+#include "app/Platform.h"
+#include "model/Errors.h"
+#include "support/RecordBuilder.h"
+#include "support/TempDir.h"
+#include "support/UiRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace lisvert {
+namespace {
+
+using test::JoinRecords;
+using test::TRecord;
+
+std::string ClientListing(const char* declarantVat, std::vector<const char*> clientVats) {
+    std::vector<TRecord> records{
+        TRecord("000000").At(91, declarantVat).At(121, "E").At(122, "2012")};
+    for (const char* vat : clientVats)
+        records.push_back(TRecord("1").At(91, vat).At(101, "0000001000").At(111, "0000000210"));
+    records.push_back(TRecord("999999"));
+    return JoinRecords(records);
+}
+
+void SetMTime(const std::string& path, std::time_t when) {
+    utimbuf times{when, when};
+    ASSERT_EQ(::utime(path.c_str(), &times), 0);
+}
+
+class RunStateTest : public testing::Test {
+protected:
+    test::TTempDir Dir;
+    test::TUiRecorder Ui;
+    std::string Ini = Dir.File("lisvert.INI");
+    TRunState State{Ui, Ini};
+
+    void SetUp() override {
+        // A complete stored profile, so no sender dialog is asked for.
+        Dir.Write("lisvert.INI", "[Lisvert]\r\nSenderVatNumber=0123456749\r\nSenderMail=a@b.be\r\n"
+                                 "SenderPhon=09 123 45 67\r\nLastControlRef=41\r\n");
+    }
+
+    bool Open(std::vector<std::string> files) {
+        Ui.OpenAnswers.push_back(std::move(files));
+        return State.OpenBtnClick();
+    }
+};
+
+TEST_F(RunStateTest, CancelledDialogChangesNothing) {
+    EXPECT_FALSE(State.OpenBtnClick());
+    EXPECT_EQ(Ui.Statuses, std::vector<std::string>{""});
+    EXPECT_EQ(State.CtrlRef, 0);
+    EXPECT_TRUE(State.IniFileName.empty());
+}
+
+TEST_F(RunStateTest, OneDeclarationShowsItsRecordCountAndLoadsTheSettings) {
+    std::string file = Dir.Write("a.txt", ClientListing("1", {"7", "8", "7"}));
+    EXPECT_TRUE(Open({file}));
+    EXPECT_EQ(State.IniFileName, Ini);
+    EXPECT_EQ(State.CtrlRef, 42);
+    EXPECT_EQ(State.Profile.ExpVatN, "0123456749");
+    EXPECT_EQ(Ui.Statuses, (std::vector<std::string>{"", "BE0000000001", "2 records ingelezen."}));
+    EXPECT_TRUE(Ui.Messages.empty());
+    EXPECT_TRUE(Ui.SenderDialogs.empty());
+}
+
+TEST_F(RunStateTest, BatchReportsDuplicatesAndInvalidFilesInOrder) {
+    std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
+    std::string b = Dir.Write("b.txt", ClientListing("2", {}));
+    std::string bad = Dir.Write("bad.txt", "not a listing");
+    EXPECT_TRUE(Open({a, bad, a, b}));
+    EXPECT_EQ(Ui.Messages, (std::vector<std::string>{"Ongeldig invoerbestand: " + bad,
+                                                     "Bestand reeds ingelezen: " + a}));
+    EXPECT_EQ(Ui.Status(), "2 aangiftes ingelezen.");
+
+    // A second Open: the rejected file is now "already read", counts cover the whole model.
+    Ui.Messages.clear();
+    EXPECT_TRUE(Open({bad, a}));
+    EXPECT_EQ(Ui.Messages, (std::vector<std::string>{"Bestand reeds ingelezen: " + bad,
+                                                     "Bestand reeds ingelezen: " + a}));
+    EXPECT_EQ(Ui.Status(), "2 aangiftes ingelezen.");
+    EXPECT_EQ(State.DeclList.GetDeclaration(0).Declaration.GetDetail(0).Trnovr,
+              TMoney::FromUnits(1000));
+}
+
+TEST_F(RunStateTest, OpenThatStoresNothingLeavesStatusEmpty) {
+    std::string bad = Dir.Write("bad.txt", "nothing");
+    EXPECT_FALSE(Open({bad}));
+    EXPECT_EQ(Ui.Status(), "");
+    EXPECT_EQ(Ui.Messages.size(), 1u);
+}
+
+TEST_F(RunStateTest, ModifiedFileIsReadAgainAndItsAmountsAdded) {
+    std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
+    SetMTime(a, 1'000'000'000);
+    EXPECT_TRUE(Open({a}));
+    SetMTime(a, 1'000'000'100);
+    EXPECT_TRUE(Open({a}));
+    EXPECT_TRUE(Ui.Messages.empty());
+    EXPECT_EQ(State.DeclList.GetDeclaration(0).Declaration.GetDetail(0).Trnovr,
+              TMoney::FromUnits(2000));
+    EXPECT_EQ(State.FileList.size(), 2u);
+}
+
+TEST_F(RunStateTest, SameFileByAnotherPathIsRecognisedButOtherCaseIsAnotherFile) {
+    std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
+    std::string upper = Dir.Write("A.txt", ClientListing("2", {"7"}));
+    std::filesystem::create_directory(Dir.File("sub"));
+    std::filesystem::create_symlink(a, Dir.File("link.txt"));
+    EXPECT_TRUE(Open({a, Dir.File("sub/../a.txt"), Dir.File("link.txt"), upper}));
+    EXPECT_EQ(Ui.Messages,
+              (std::vector<std::string>{"Bestand reeds ingelezen: " + Dir.File("sub/../a.txt"),
+                                        "Bestand reeds ingelezen: " + Dir.File("link.txt")}));
+    EXPECT_EQ(State.DeclList.Count(), 2);
+}
+
+TEST_F(RunStateTest, UnreadableFileStopsTheBatchThere) {
+    std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
+    std::string missing = Dir.File("gone.txt");
+    std::string c = Dir.Write("c.txt", ClientListing("3", {"7"}));
+    Ui.OpenAnswers.push_back({a, missing, c});
+    try {
+        State.OpenBtnClick();
+        ADD_FAILURE() << "the Open should have failed";
+    } catch (const ELisvertError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot open file \"" + missing + "\". No such file or directory");
+    }
+    EXPECT_EQ(State.DeclList.Count(), 1);
+    EXPECT_EQ(State.FileList.size(), 2u); // the failed file's key stays taken
+    EXPECT_EQ(Ui.Status(), "BE0000000001");
+}
+
+TEST_F(RunStateTest, SettingsFileMissingGivesControlReferenceOne) {
+    std::filesystem::remove(Ini);
+    Ui.SenderAnswers.push_back(std::nullopt); // the sender dialog is declined
+    std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
+    EXPECT_FALSE(Open({a}));
+    EXPECT_EQ(State.CtrlRef, 1);
+    EXPECT_EQ(Ui.Messages, std::vector<std::string>{"Ongeldig invoerbestand: " + a});
+    EXPECT_FALSE(std::filesystem::exists(Ini));
+}
+
+TEST_F(RunStateTest, ControlReferenceIsWrittenToTheSettingsFile) {
+    std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
+    Open({a});
+    State.WriteControlRef();
+    EXPECT_EQ(test::ReadFile(Ini),
+              "[Lisvert]\r\nSenderVatNumber=0123456749\r\nSenderMail=a@b.be\r\n"
+              "SenderPhon=09 123 45 67\r\nLastControlRef=42\r\n\r\n");
+}
+
+TEST(FileStampTest, KeyIsCanonicalPathAndLastWriteTime) {
+    test::TTempDir dir;
+    std::string a = dir.Write("a.txt", "x");
+    SetMTime(a, 1'000'000'001); // odd seconds round down to two-second resolution
+    EXPECT_EQ(GetFileStamp(dir.File("./a.txt")), a + platform::FormatLocalDateTime(1'000'000'000));
+    EXPECT_EQ(GetFileStamp(dir.File("none.txt")), dir.File("none.txt") + "30-12-1899");
+    EXPECT_EQ(GetFileStamp(dir.Path()), dir.Path() + "30-12-1899");
+}
+
+} // namespace
+} // namespace lisvert
