@@ -13,6 +13,11 @@
 #include <QScreen>
 #include <QUrl>
 
+// The pictures live in a static library, whose resources must be registered explicitly.
+static void InitPictures() {
+    Q_INIT_RESOURCE(lisvert);
+}
+
 namespace lisvert {
 
 namespace {
@@ -54,6 +59,7 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       State_(*this, std::move(settingsPath)) {
+    InitPictures();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ferrow Lisvert"));
     setFixedSize(428, 275);

@@ -1,0 +1,170 @@
+#include "app/MainFrm.h"
+
+#include "support/RecordBuilder.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMovie>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace lisvert {
+namespace {
+
+using test::JoinRecords;
+using test::TRecord;
+
+// The real window with its file dialog and message boxes answered by the test.
+class TTestMainForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+    std::vector<std::vector<std::string>> OpenAnswers;
+    std::vector<std::string> Shown; // messages and errors, in order, errors marked "error: "
+
+    std::vector<std::string> AskOpenFileNames() override {
+        if (OpenAnswers.empty())
+            return {};
+        auto answer = OpenAnswers.front();
+        OpenAnswers.erase(OpenAnswers.begin());
+        return answer;
+    }
+    void ShowMessage(const std::string& text) override { Shown.push_back(text); }
+    void ShowError(const std::string& text) override { Shown.push_back("error: " + text); }
+};
+
+template <class W> W* Child(QWidget& form, const char* name) {
+    W* widget = form.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+std::string Listing(const char* vat) {
+    return JoinRecords({TRecord("000000").At(91, vat).At(121, "E").At(122, "2012"),
+                        TRecord("1").At(91, "7").At(101, "0000030000"), TRecord("999999")});
+}
+
+class MainFormTest : public testing::Test {
+protected:
+    test::TTempDir Dir;
+    std::string Ini = Dir.Write("lisvert.INI", "[Lisvert]\r\nSenderVatNumber=0123456749\r\n"
+                                               "SenderMail=a@b.be\r\nSenderPhon=09 123 45 67\r\n");
+    TTestMainForm Form{Ini};
+
+    void SetUp() override {
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    }
+    void ClickOpen() { QTest::mouseClick(Child<QPushButton>(Form, "OpenBtn"), Qt::LeftButton); }
+    QString Status() { return Child<QLabel>(Form, "StatusTxt")->text(); }
+};
+
+TEST_F(MainFormTest, LayoutCaptionsAndStartState) {
+    EXPECT_EQ(Form.windowTitle(), "Ferrow Lisvert");
+    EXPECT_EQ(Form.size(), QSize(428, 275));
+    const std::tuple<const char*, QRect> geometry[] = {
+        {"TopPnl", {0, 0, 428, 10}},        {"GIFImage", {0, 10, 428, 93}},
+        {"OpenBtn", {48, 109, 75, 69}},     {"SaveBtn", {172, 109, 75, 69}},
+        {"ExitBtn", {296, 109, 75, 69}},    {"OpenNumLbl", {54, 181, 17, 21}},
+        {"SaveNumLbl", {178, 181, 17, 21}}, {"ExitNumLbl", {302, 181, 17, 21}},
+        {"StatusTxt", {48, 232, 323, 21}}};
+    for (const auto& [name, rect] : geometry)
+        EXPECT_EQ(Child<QWidget>(Form, name)->geometry(), rect) << name;
+    const std::tuple<const char*, const char*, QPoint> labels[] = {
+        {"OpenLbl", "Openen", {77, 184}},    {"SaveLbl", "Opslaan", {201, 184}},
+        {"ExitLbl", "Verlaten", {325, 184}}, {"StatusLbl", "Status:", {48, 217}},
+        {"OpenNumLbl", "\u2776", {54, 181}}, {"SaveNumLbl", "\u2777", {178, 181}},
+        {"ExitNumLbl", "\u2778", {302, 181}}};
+    for (const auto& [name, text, pos] : labels) {
+        auto* label = Child<QLabel>(Form, name);
+        EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
+        EXPECT_EQ(label->pos(), pos) << name;
+    }
+    EXPECT_FALSE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(Form, "OpenBtn")->hasFocus());
+    EXPECT_EQ(Status(), "");
+    QMovie* banner = Child<QLabel>(Form, "GIFImage")->movie();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isValid());
+    EXPECT_EQ(banner->state(), QMovie::Running);
+    EXPECT_GT(banner->frameCount(), 1);
+}
+
+TEST_F(MainFormTest, OpenReadsFilesShowsCountsAndEnablesSave) {
+    std::string a = Dir.Write("a.txt", Listing("1"));
+    Form.OpenAnswers.push_back({a, a});
+    ClickOpen();
+    EXPECT_EQ(Form.Shown, std::vector<std::string>{"Bestand reeds ingelezen: " + a});
+    EXPECT_EQ(Status(), "1 records ingelezen.");
+    auto* save = Child<QPushButton>(Form, "SaveBtn");
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(save->hasFocus());
+
+    // A later Open whose files are all rejected keeps Save and shows the whole model's counts.
+    std::string b = Dir.Write("b.txt", Listing("2"));
+    std::string bad = Dir.Write("bad.txt", "x");
+    Form.OpenAnswers.push_back({bad, b});
+    ClickOpen();
+    EXPECT_EQ(Form.Shown.back(), "Ongeldig invoerbestand: " + bad);
+    EXPECT_EQ(Status(), "2 aangiftes ingelezen.");
+    EXPECT_TRUE(save->isEnabled());
+}
+
+TEST_F(MainFormTest, CancelledOpenLeavesStatusEmptyAndSaveDisabled) {
+    ClickOpen();
+    EXPECT_EQ(Status(), "");
+    EXPECT_FALSE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());
+    EXPECT_TRUE(Form.Shown.empty());
+}
+
+TEST_F(MainFormTest, ErrorInTheBatchIsShownAndTheWindowGoesOn) {
+    std::string a = Dir.Write("a.txt", Listing("1"));
+    std::string missing = Dir.File("missing.txt");
+    std::string c = Dir.Write("c.txt", Listing("3"));
+    Form.OpenAnswers.push_back({a, missing, c});
+    ClickOpen();
+    EXPECT_EQ(Form.Shown, std::vector<std::string>{"error: Cannot open file \"" + missing +
+                                                   "\". No such file or directory"});
+    EXPECT_EQ(Form.State().DeclList.Count(), 1);
+    EXPECT_FALSE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());
+    EXPECT_EQ(Status(), "BE0000000001");
+
+    Form.OpenAnswers.push_back({c});
+    ClickOpen();
+    EXPECT_EQ(Status(), "2 aangiftes ingelezen.");
+}
+
+TEST_F(MainFormTest, ExitClosesAtOnce) {
+    Form.State().DeclList.FindOrAddCode("x");
+    QTest::mouseClick(Child<QPushButton>(Form, "ExitBtn"), Qt::LeftButton);
+    EXPECT_FALSE(Form.isVisible());
+}
+
+TEST(MainFormBoxTest, MessagesAreModalBoxesTitledLisvert) {
+    TMainForm form;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    auto answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    };
+    QTimer::singleShot(0, &form, answer);
+    form.ShowMessage("Ongeldig invoerbestand: /x.txt");
+    EXPECT_EQ(title, "Lisvert");
+    EXPECT_EQ(text, "Ongeldig invoerbestand: /x.txt");
+    QTimer::singleShot(0, &form, answer);
+    form.ShowError("Cannot open file");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(title, "Lisvert");
+}
+
+} // namespace
+} // namespace lisvert
