@@ -137,4 +137,50 @@ void RemoveFileQuietly(const std::string& path) {
     fs::remove(path, ec);
 }
 
+std::int64_t CurrentTime() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+TDosDateTime ToDosDateTime(std::int64_t secondsSinceEpoch) {
+    TLocalTime lt = ToLocalTime(secondsSinceEpoch);
+    if (lt.Year < 1980)
+        return {0, (1 << 5) | 1};
+    if (lt.Year > 2107)
+        return {(23 << 11) | (59 << 5) | 29, (127 << 9) | (12 << 5) | 31};
+    auto time = static_cast<std::uint16_t>((lt.Hour << 11) | (lt.Minute << 5) | (lt.Second / 2));
+    auto date = static_cast<std::uint16_t>(((lt.Year - 1980) << 9) | (lt.Month << 5) | lt.Day);
+    return {time, date};
+}
+
+std::optional<std::uint32_t> DosFileAttributes(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    std::uint32_t attributes = 0x20;
+    if ((st.st_mode & S_IWUSR) == 0)
+        attributes |= 0x01;
+    return attributes;
+}
+
+std::string CreateTempFileBeside(const std::string& path) {
+    std::string tmp = path + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        RaiseCannotCreate(path, errno);
+    ::close(fd);
+    return tmp;
+}
+
+void FlushFileToDisk(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        RaiseCannotCreate(path, errno);
+    if (::fsync(fd) != 0) {
+        int error = errno;
+        ::close(fd);
+        RaiseCannotCreate(path, error);
+    }
+    ::close(fd);
+}
+
 } // namespace lisvert::platform

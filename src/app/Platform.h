@@ -47,4 +47,27 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Removes a file; failures are ignored.
 void RemoveFileQuietly(const std::string& path);
 
+// The current time in seconds since the epoch.
+std::int64_t CurrentTime();
+
+// An MS-DOS date and time (local time, two-second resolution), as ZIP headers hold them.
+// Times before 1980 become 1 January 1980 00:00:00, times after 2107 the last DOS time.
+struct TDosDateTime {
+    std::uint16_t Time, Date;
+};
+TDosDateTime ToDosDateTime(std::int64_t secondsSinceEpoch);
+
+// The file's attributes in the MS-DOS form that Windows reports (archive 0x20, read-only 0x01,
+// ...): here the archive bit for every file, plus read-only when the owner may not write it.
+// Nothing when there is no such file.
+std::optional<std::uint32_t> DosFileAttributes(const std::string& path);
+
+// Creates a new empty file with a unique name in the folder of path and gives its name. Throws
+// EFileError "Cannot create file ..." naming path.
+std::string CreateTempFileBeside(const std::string& path);
+
+// Brings the contents of an existing file up to date on disk. Throws EFileError
+// "Cannot create file ..." naming path.
+void FlushFileToDisk(const std::string& path);
+
 } // namespace lisvert::platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace lisvert {
+
+// Where a writer puts its bytes. Write throws when the bytes cannot be taken.
+class TByteSink {
+public:
+    virtual ~TByteSink() = default;
+    virtual void Write(std::string_view bytes) = 0;
+};
+
+// Keeps every byte in memory.
+class TStringSink : public TByteSink {
+public:
+    void Write(std::string_view bytes) override { Bytes.append(bytes); }
+    std::string Bytes;
+};
+
+// Writes a file, creating or replacing it. Every failure throws EFileError
+// "Cannot create file "<path>". <system text>".
+class TFileSink : public TByteSink {
+public:
+    explicit TFileSink(std::string path);
+    // Closes the file if Close was not called; failures are then ignored.
+    ~TFileSink() override;
+    TFileSink(const TFileSink&) = delete;
+    TFileSink& operator=(const TFileSink&) = delete;
+
+    void Write(std::string_view bytes) override;
+    // Writes what is buffered and closes the file.
+    void Close();
+
+private:
+    [[noreturn]] void Fail(int error);
+
+    std::string Path_;
+    std::FILE* File_ = nullptr;
+};
+
+} // namespace lisvert

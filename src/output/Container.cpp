@@ -1,0 +1,89 @@
+#include "output/Container.h"
+
+#include "app/Platform.h"
+#include "model/Errors.h"
+
+#include <zip.h>
+
+#include <cerrno>
+
+namespace lisvert {
+
+namespace {
+
+// The text of a libzip error: the system's text when the system reported it.
+std::string ZipErrorText(zip_error_t* error) {
+    if (zip_error_system_type(error) == ZIP_ET_SYS)
+        return SystemErrorText(zip_error_code_system(error));
+    return zip_error_strerror(error);
+}
+
+[[noreturn]] void RaiseZipError(const char* what, const std::string& path, zip_error_t* error) {
+    std::string text = std::string(what) + " \"" + path + "\". " + ZipErrorText(error);
+    zip_error_fini(error);
+    throw EFileError(text);
+}
+
+// Opens the container at target: the existing archive, or a new one when there is no file or
+// the file is not a ZIP archive.
+zip_t* OpenContainer(const std::string& target) {
+    int code = 0;
+    zip_t* za = zip_open(target.c_str(), 0, &code);
+    if (za)
+        return za;
+    if (code == ZIP_ER_NOENT)
+        za = zip_open(target.c_str(), ZIP_CREATE, &code);
+    else if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
+        za = zip_open(target.c_str(), ZIP_TRUNCATE, &code);
+    if (za)
+        return za;
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    RaiseZipError("Cannot open file", target, &error);
+}
+
+} // namespace
+
+void PackIntoContainer(const std::string& target, const std::string& entryName,
+                       const std::string& source, const TEntryStamp& stamp) {
+    zip_t* za = OpenContainer(target);
+    auto fail = [&](const char* what, const std::string& path) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_error_set(&error, zip_error_code_zip(zip_get_error(za)),
+                      zip_error_code_system(zip_get_error(za)));
+        zip_discard(za);
+        RaiseZipError(what, path, &error);
+    };
+
+    zip_source_t* src = zip_source_file(za, source.c_str(), 0, -1);
+    if (!src)
+        fail("Cannot open file", source);
+
+    zip_int64_t index = zip_name_locate(za, entryName.c_str(), ZIP_FL_NOCASE);
+    if (index >= 0) {
+        if (zip_file_replace(za, static_cast<zip_uint64_t>(index), src, ZIP_FL_ENC_UTF_8) != 0 ||
+            zip_file_rename(za, static_cast<zip_uint64_t>(index), entryName.c_str(),
+                            ZIP_FL_ENC_UTF_8) != 0) {
+            zip_source_free(src);
+            fail("Cannot create file", target);
+        }
+    } else {
+        index = zip_file_add(za, entryName.c_str(), src, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(src);
+            fail("Cannot create file", target);
+        }
+    }
+    auto i = static_cast<zip_uint64_t>(index);
+    if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 1) != 0 ||
+        zip_file_set_dostime(za, i, stamp.DosTime, stamp.DosDate, 0) != 0 ||
+        zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, stamp.Attributes) != 0)
+        fail("Cannot create file", target);
+
+    if (zip_close(za) != 0)
+        fail("Cannot create file", target);
+    platform::FlushFileToDisk(target);
+}
+
+} // namespace lisvert

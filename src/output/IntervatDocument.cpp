@@ -1,0 +1,278 @@
+#include "output/IntervatDocument.h"
+
+#include "input/FieldDecoders.h"
+#include "model/Text.h"
+#include "output/TextForms.h"
+
+#include <initializer_list>
+
+namespace lisvert {
+
+namespace {
+
+struct TAttr {
+    std::string_view Name;
+    std::string_view Value;
+};
+
+// Builds the text form line by line into a buffer that goes to the sink in large pieces.
+class TDocWriter {
+public:
+    explicit TDocWriter(TByteSink& sink) : Sink_(sink) { Buf_.reserve(kFlushAt + 4096); }
+
+    void Declaration() { Buf_ += "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n"; }
+
+    // A start tag on its own line; depth 0 is the root, at two blanks.
+    void Open(int depth, std::string_view name, std::initializer_list<TAttr> attrs = {}) {
+        StartTag(depth, name, attrs);
+        Buf_ += ">\r\n";
+        MaybeFlush();
+    }
+
+    void Close(int depth, std::string_view name) {
+        Indent(depth);
+        Buf_ += "</";
+        Buf_ += name;
+        Buf_ += ">\r\n";
+        MaybeFlush();
+    }
+
+    // An element without children: text between the tags, or an empty-element tag when the
+    // text holds nothing but blanks and control characters.
+    void Leaf(int depth, std::string_view name, std::string_view text,
+              std::initializer_list<TAttr> attrs = {}) {
+        StartTag(depth, name, attrs);
+        if (TrimControl(text).empty()) {
+            Buf_ += "/>\r\n";
+        } else {
+            Buf_ += '>';
+            AppendText(text);
+            Buf_ += "</";
+            Buf_ += name;
+            Buf_ += ">\r\n";
+        }
+        MaybeFlush();
+    }
+
+    void Finish() {
+        if (!Buf_.empty())
+            Sink_.Write(Buf_);
+        Buf_.clear();
+    }
+
+private:
+    static constexpr std::size_t kFlushAt = 1 << 18;
+
+    void Indent(int depth) { Buf_.append(static_cast<std::size_t>(depth + 1) * 2, ' '); }
+
+    void StartTag(int depth, std::string_view name, std::initializer_list<TAttr> attrs) {
+        Indent(depth);
+        Buf_ += '<';
+        Buf_ += name;
+        for (const TAttr& attr : attrs) {
+            if (attr.Value.empty())
+                continue;
+            Buf_ += ' ';
+            Buf_ += attr.Name;
+            Buf_ += "=\"";
+            AppendText(attr.Value);
+            Buf_ += '"';
+        }
+    }
+
+    // Escapes and encodes UTF-8 text as Windows-1252 ("?" for what the code page lacks).
+    void AppendText(std::string_view text) {
+        std::size_t pos = 0;
+        std::size_t run = 0; // start of the plain ASCII bytes not yet copied
+        while (pos < text.size()) {
+            auto byte = static_cast<unsigned char>(text[pos]);
+            if (byte >= 0x80) {
+                Buf_.append(text, run, pos - run);
+                int mapped = Cp1252ByteOf(NextCodePoint(text, pos));
+                Buf_ += mapped < 0 ? '?' : static_cast<char>(mapped);
+                run = pos;
+                continue;
+            }
+            const char* entity = nullptr;
+            std::size_t width = 1;
+            switch (byte) {
+            case '&':
+                entity = "&amp;";
+                break;
+            case '<':
+                entity = "&lt;";
+                break;
+            case '>':
+                entity = "&gt;";
+                break;
+            case '"':
+                entity = "&quot;";
+                break;
+            case '\r':
+                if (pos + 1 < text.size() && text[pos + 1] == '\n') {
+                    entity = "<br/>";
+                    width = 2;
+                }
+                break;
+            default:
+                break;
+            }
+            if (entity) {
+                Buf_.append(text, run, pos - run);
+                Buf_ += entity;
+                pos += width;
+                run = pos;
+            } else {
+                ++pos;
+            }
+        }
+        Buf_.append(text, run, pos - run);
+    }
+
+    void MaybeFlush() {
+        if (Buf_.size() >= kFlushAt) {
+            Sink_.Write(Buf_);
+            Buf_.clear();
+        }
+    }
+
+    TByteSink& Sink_;
+    std::string Buf_;
+};
+
+void WritePeriod(TDocWriter& w, int depth, std::string_view name, std::string_view period) {
+    w.Open(depth, name);
+    for (const auto& [part, text] : PeriodParts(period))
+        w.Leaf(depth + 1, part, text);
+    w.Close(depth, name);
+}
+
+// Characters 1 to 4 of a postcode-and-town text.
+std::string PostCode(std::string_view city) {
+    return CharSubstr(city, 0, 4);
+}
+
+// Characters 5 to 36 of a postcode-and-town text, cut at both ends.
+std::string Town(std::string_view city) {
+    return std::string(TrimControl(CharSubstr(city, 4, 32)));
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> PeriodParts(std::string_view period) {
+    std::vector<std::pair<std::string, std::string>> parts;
+    if (!period.empty() && period.front() == '3')
+        parts.emplace_back("ns2:Quarter", CharSubstr(period, 1, 1));
+    else if (std::string month = CharSubstr(period, 0, 2); month > "00")
+        parts.emplace_back("ns2:Month", std::move(month));
+    parts.emplace_back("ns2:Year", CharSubstr(period, 2, 4));
+    return parts;
+}
+
+void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink) {
+    const bool clientListing = input.DeclType == dtVatList;
+    const TSenderProfile& p = input.Profile;
+    TDeclList& list = input.DeclList;
+    const std::string count = std::to_string(list.Count());
+
+    TDocWriter w(sink);
+    w.Declaration();
+    const char* root = clientListing ? "ns2:ClientListingConsignment" : "ns2:IntraConsignment";
+    w.Open(0, root,
+           {{clientListing ? "ClientListingsNbr" : "IntraListingsNbr", count},
+            {"xmlns:ns2", clientListing ? kClientListingNamespace : kIntraListingNamespace},
+            {"xmlns", kInputCommonNamespace}});
+
+    w.Open(1, "ns2:Representative");
+    w.Leaf(2, "RepresentativeID", p.ExpVatN, {{"issuedBy", "BE"}, {"identificationType", "NVAT"}});
+    w.Leaf(2, "Name", p.ExpName);
+    w.Leaf(2, "Street", p.ExpStrt);
+    w.Leaf(2, "PostCode", PostCode(p.ExpCity));
+    w.Leaf(2, "City", Town(p.ExpCity));
+    w.Leaf(2, "CountryCode", "BE");
+    w.Leaf(2, "EmailAddress", p.ExpMail);
+    w.Leaf(2, "Phone", CleanPhone(p.ExpPhon));
+    w.Close(1, "ns2:Representative");
+    w.Leaf(1, "ns2:RepresentativeReference", p.ExpVatN + ZeroPad(input.CtrlRef, 4));
+
+    const char* listing = clientListing ? "ns2:ClientListing" : "ns2:IntraListing";
+    const char* client = clientListing ? "ns2:Client" : "ns2:IntraClient";
+    const TMoney threshold = TMoney::FromUnits(25000);
+    std::vector<int> pruned;
+    for (int i = 0; i < list.Count(); ++i) {
+        TDeclObj& decl = list.GetDeclaration(i);
+        if (input.SetStatus)
+            input.SetStatus("BE" + decl.DclVatN);
+
+        TMoney turnOverSum, amountSum;
+        pruned.clear();
+        int index = 0;
+        decl.Declaration.ForEach([&](const std::string&, const TDetlObj& detail) {
+            if (!clientListing)
+                amountSum += detail.Amount;
+            else if (detail.Trnovr >= threshold) {
+                turnOverSum += detail.Trnovr;
+                amountSum += detail.Amount;
+            } else
+                pruned.push_back(index);
+            ++index;
+        });
+        for (auto it = pruned.rbegin(); it != pruned.rend(); ++it)
+            decl.Declaration.Delete(*it);
+
+        const std::string seq = std::to_string(i + 1);
+        const std::string clients = std::to_string(decl.Declaration.Count());
+        if (clientListing)
+            w.Open(1, listing,
+                   {{"SequenceNumber", seq},
+                    {"ClientsNbr", clients},
+                    {"TurnOverSum", FormatCents(turnOverSum)},
+                    {"VATAmountSum", FormatCents(amountSum)}});
+        else
+            w.Open(1, listing,
+                   {{"SequenceNumber", seq},
+                    {"ClientsNbr", clients},
+                    {"AmountSum", FormatCents(amountSum)}});
+
+        w.Open(2, "ns2:Declarant");
+        w.Leaf(3, "VATNumber", TrimControl(StripVatNumber(decl.DclVatN)));
+        w.Leaf(3, "Name", decl.DclName);
+        w.Leaf(3, "Street", decl.DclStrt);
+        w.Leaf(3, "PostCode", PostCode(decl.DclCity));
+        w.Leaf(3, "City", Town(decl.DclCity));
+        w.Leaf(3, "CountryCode", "BE");
+        w.Close(2, "ns2:Declarant");
+
+        if (clientListing) {
+            w.Leaf(2, "ns2:Period", decl.DclPeri);
+            // The published schema has both in the listing's namespace, Farmer as YES or NO.
+            if (decl.FranchTO != TMoney())
+                w.Leaf(2, "ns2:TurnOver", FormatCents(decl.FranchTO));
+            if (decl.Farmer != 0)
+                w.Leaf(2, "ns2:Farmer", "YES");
+        } else {
+            WritePeriod(w, 2, "ns2:Period", decl.DclPeri);
+        }
+
+        int sequence = 0;
+        decl.Declaration.ForEach([&](const std::string&, const TDetlObj& detail) {
+            w.Open(2, client, {{"SequenceNumber", std::to_string(++sequence)}});
+            w.Leaf(3, "ns2:CompanyVATNumber", detail.DetVatN, {{"issuedBy", detail.DetCtry}});
+            if (clientListing) {
+                w.Leaf(3, "ns2:TurnOver", FormatCents(detail.Trnovr));
+                w.Leaf(3, "ns2:VATAmount", FormatCents(detail.Amount));
+            } else {
+                w.Leaf(3, "ns2:Code", TrimControl(detail.DetCode).empty() ? "L" : detail.DetCode);
+                w.Leaf(3, "ns2:Amount", FormatCents(detail.Amount));
+                if (ReadInt32Field(detail.DetPeri) > 0)
+                    WritePeriod(w, 3, "ns2:CorrectingPeriod", detail.DetPeri);
+            }
+            w.Close(2, client);
+        });
+        w.Close(1, listing);
+    }
+    w.Close(0, root);
+    w.Finish();
+}
+
+} // namespace lisvert

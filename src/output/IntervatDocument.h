@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/DeclModel.h"
+#include "model/SenderProfile.h"
+#include "output/ByteSink.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace lisvert {
+
+// The published namespaces of the two submissions and of their common part.
+inline constexpr const char* kClientListingNamespace =
+    "http://www.minfin.fgov.be/ClientListingConsignment";
+inline constexpr const char* kIntraListingNamespace = "http://www.minfin.fgov.be/IntraConsignment";
+inline constexpr const char* kInputCommonNamespace = "http://www.minfin.fgov.be/InputCommon";
+
+// What the submission is made of.
+struct TIntervatInput {
+    TDeclType DeclType;  // dtVatList: a client listing; anything else: an intra listing
+    TDeclList& DeclList; // client listings lose their clients under 250.00 for good
+    const TSenderProfile& Profile;
+    std::int32_t CtrlRef;
+    // Shows "BE" and the declarant's VAT number as each declaration is written.
+    std::function<void(const std::string&)> SetStatus;
+};
+
+// Writes the INTERVAT document of every declaration in one pass to sink: a
+// ClientListingConsignment or an IntraConsignment in Windows-1252 bytes, CR LF lines, two blanks
+// of indentation per level. Pruning and counts happen on the way; errors of the sink propagate.
+void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink);
+
+// The period elements of a period code: Quarter (first character "3"), or Month (first two
+// characters above "00"), then Year; as (name, text) pairs, for tests and the writer.
+std::vector<std::pair<std::string, std::string>> PeriodParts(std::string_view period);
+
+} // namespace lisvert

@@ -1,0 +1,25 @@
+#include "output/SaveNames.h"
+
+#include "app/Platform.h"
+#include "model/Text.h"
+#include "output/TextForms.h"
+
+#include <filesystem>
+
+namespace lisvert {
+
+TSaveProposal ProposeSaveName(TDeclType declType, std::int32_t ctrlRef) {
+    if (declType == dtVatList)
+        return {"LST" + ZeroPad(ctrlRef, 4) + ".LK", "LK", {"LK File (*.lk)", "All Files (*.*)"}};
+    return {"ICL" + ZeroPad(ctrlRef, 4) + ".IC", "IC", {"IC File (*.ic)", "All Files (*.*)"}};
+}
+
+TSavePaths DeriveSavePaths(const std::string& target) {
+    std::string loose = platform::ChangeExtension(target, ".XML");
+    std::string entry = std::filesystem::path(loose).filename().string();
+    std::string targetName = std::filesystem::path(target).filename().string();
+    bool targetIsXml = AsciiUpper(targetName) == AsciiUpper(entry);
+    return {targetIsXml ? std::string() : loose, entry};
+}
+
+} // namespace lisvert
