@@ -1,0 +1,350 @@
+#include "output/IntervatDocument.h"
+
+#include "model/Text.h"
+#include "output/SchemaCheck.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace lisvert {
+namespace {
+
+// The expected document: written here as UTF-8 with LF, compared as Windows-1252 with CR LF.
+std::string Expected(std::string_view text) {
+    std::string crlf;
+    for (char ch : text) {
+        if (ch == '\n')
+            crlf += '\r';
+        crlf += ch;
+    }
+    return Utf8ToCp1252(crlf);
+}
+
+TMoney Cents(std::int64_t cents) {
+    return TMoney::FromUnits(cents);
+}
+
+TDeclObj& AddDeclaration(TDeclList& list, std::string_view vatN, std::string_view name,
+                         std::string_view street, std::string_view city, std::string_view peri) {
+    TDeclObj& d = list.FindOrAddCode(std::string(peri) + std::string(vatN));
+    d.DclVatN = vatN;
+    d.DclName = name;
+    d.DclStrt = street;
+    d.DclCity = city;
+    d.DclPeri = peri;
+    return d;
+}
+
+TSenderProfile Sender() {
+    return {"0123456749",
+            "Fiduciaire Dupr\u00e9 & Fils",
+            "Rue de l'\u00c9glise 16",
+            "1000 Sint-Agatha-Berchem-Koekelberg-Jette",
+            "info@dupre.be",
+            " +32 (0)2 123.45.67 "};
+}
+
+struct TWritten {
+    std::string Bytes;
+    std::vector<std::string> Statuses;
+};
+
+TWritten Write(TDeclType type, TDeclList& list, const TSenderProfile& sender, int ctrlRef = 7) {
+    TWritten out;
+    TStringSink sink;
+    WriteIntervatDocument(
+        {type, list, sender, ctrlRef, [&](const std::string& s) { out.Statuses.push_back(s); }},
+        sink);
+    out.Bytes = sink.Bytes;
+    return out;
+}
+
+// Two declarations: escaping and characters outside the code page, a franchise turnover and a
+// farmer, clients at 249.99, 250.00 and 300.00; then one left without clients and without any
+// address.
+void FillClientListing(TDeclList& list) {
+    TDeclObj& a =
+        AddDeclaration(list, "0403.002.237", "Brasserie <S\u00e9gaert> \"NV\" \u0141\u00f3d\u017a",
+                       "Korenmarkt 1\r\nbus 2", "9000GENT", "2012");
+    a.FranchTO = Cents(-123450);
+    a.Farmer = 2;
+    a.Declaration.UpdateDetail("BE", "0000000097", "", "", Cents(24999), Cents(5250));
+    a.Declaration.UpdateDetail("BE", "0876543270", "", "", Cents(30000), Cents(6300));
+    a.Declaration.UpdateDetail("BE", "0123456749", "", "", Cents(20000), Cents(4200));
+    a.Declaration.UpdateDetail("BE", "0123456749", "", "", Cents(5000), Cents(1050));
+    TDeclObj& b = AddDeclaration(list, "0876543270", "", "   ", "", "2012");
+    b.Declaration.UpdateDetail("BE", "0403002237", "", "", Cents(100), Cents(21));
+}
+
+constexpr std::string_view kClientListing = R"(<?xml version="1.0" encoding="ISO-8859-1" ?>
+  <ns2:ClientListingConsignment ClientListingsNbr="2" xmlns:ns2="http://www.minfin.fgov.be/ClientListingConsignment" xmlns="http://www.minfin.fgov.be/InputCommon">
+    <ns2:Representative>
+      <RepresentativeID issuedBy="BE" identificationType="NVAT">0123456749</RepresentativeID>
+      <Name>Fiduciaire Dupré &amp; Fils</Name>
+      <Street>Rue de l'Église 16</Street>
+      <PostCode>1000</PostCode>
+      <City>Sint-Agatha-Berchem-Koekelberg-</City>
+      <CountryCode>BE</CountryCode>
+      <EmailAddress>info@dupre.be</EmailAddress>
+      <Phone>+32021234567</Phone>
+    </ns2:Representative>
+    <ns2:RepresentativeReference>01234567490007</ns2:RepresentativeReference>
+    <ns2:ClientListing SequenceNumber="1" ClientsNbr="2" TurnOverSum="550.00" VATAmountSum="115.50">
+      <ns2:Declarant>
+        <VATNumber>0403002237</VATNumber>
+        <Name>Brasserie &lt;Ségaert&gt; &quot;NV&quot; ?ód?</Name>
+        <Street>Korenmarkt 1<br/>bus 2</Street>
+        <PostCode>9000</PostCode>
+        <City>GENT</City>
+        <CountryCode>BE</CountryCode>
+      </ns2:Declarant>
+      <ns2:Period>2012</ns2:Period>
+      <ns2:TurnOver>-1234.50</ns2:TurnOver>
+      <ns2:Farmer>YES</ns2:Farmer>
+      <ns2:Client SequenceNumber="1">
+        <ns2:CompanyVATNumber issuedBy="BE">0123456749</ns2:CompanyVATNumber>
+        <ns2:TurnOver>250.00</ns2:TurnOver>
+        <ns2:VATAmount>52.50</ns2:VATAmount>
+      </ns2:Client>
+      <ns2:Client SequenceNumber="2">
+        <ns2:CompanyVATNumber issuedBy="BE">0876543270</ns2:CompanyVATNumber>
+        <ns2:TurnOver>300.00</ns2:TurnOver>
+        <ns2:VATAmount>63.00</ns2:VATAmount>
+      </ns2:Client>
+    </ns2:ClientListing>
+    <ns2:ClientListing SequenceNumber="2" ClientsNbr="0" TurnOverSum="0.00" VATAmountSum="0.00">
+      <ns2:Declarant>
+        <VATNumber>0876543270</VATNumber>
+        <Name/>
+        <Street/>
+        <PostCode/>
+        <City/>
+        <CountryCode>BE</CountryCode>
+      </ns2:Declarant>
+      <ns2:Period>2012</ns2:Period>
+    </ns2:ClientListing>
+  </ns2:ClientListingConsignment>
+)";
+
+TEST(IntervatDocumentTest, ClientListingByteForByteWithPruning) {
+    TDeclList list;
+    FillClientListing(list);
+    TWritten out = Write(dtVatList, list, Sender());
+    EXPECT_EQ(out.Bytes, Expected(kClientListing));
+    // The bytes themselves: Windows-1252, no byte-order mark, CR LF to the very end.
+    EXPECT_NE(out.Bytes.find("Dupr\xe9 &amp; Fils"), std::string::npos);
+    EXPECT_EQ(out.Bytes.substr(0, 5), "<?xml");
+    EXPECT_EQ(out.Bytes.substr(out.Bytes.size() - 2), "\r\n");
+    // The status line names each declarant as held.
+    EXPECT_EQ(out.Statuses, (std::vector<std::string>{"BE0403.002.237", "BE0876543270"}));
+
+    // The clients under 250.00 are gone from the model for good: a second document is the same.
+    EXPECT_EQ(list.GetDeclaration(0).Declaration.Count(), 2);
+    EXPECT_EQ(list.GetDeclaration(0).Declaration.IndexOf("BE0000000097"), -1);
+    EXPECT_EQ(list.GetDeclaration(1).Declaration.Count(), 0);
+    EXPECT_EQ(Write(dtVatList, list, Sender()).Bytes, out.Bytes);
+}
+
+TEST(IntervatDocumentTest, ClientListingIsValidAgainstThePublishedSchema) {
+    if (test::SharedDir().empty())
+        GTEST_SKIP() << "no shared schemas";
+    TDeclList list;
+    FillClientListing(list);
+    // A CR LF in a text is written as "<br/>", which the schema takes for an element.
+    list.GetDeclaration(0).DclStrt = "Korenmarkt 1";
+    EXPECT_EQ(test::SchemaErrors(Write(dtVatList, list, Sender()).Bytes), "");
+}
+
+// Three declarations in key order: a year only, a month, a quarter; customers with and without
+// a code and correcting periods.
+void FillIntraListing(TDeclList& list) {
+    TDeclObj& q = AddDeclaration(list, "0403002237", "Brasserie S\u00e9gaert NV", "Korenmarkt 1",
+                                 "9000GENT", "312012");
+    q.Declaration.UpdateDetail("NL", "123456789B01", "      ", "", Cents(777777), Cents(1500000));
+    q.Declaration.UpdateDetail("DE", "123456789", "342011", "S", TMoney(), Cents(100050));
+    q.Declaration.UpdateDetail("FR", "12345678901", "032011", "T", TMoney(), Cents(2500));
+    q.Declaration.UpdateDetail("LU", "12345678", "000000", "T", TMoney(), Cents(-5000));
+    TDeclObj& y = AddDeclaration(list, "0876543270", "Y", "Straat 2", "2000Antwerpen", "002012");
+    y.Declaration.UpdateDetail("IT", "12345678901", "", "T", TMoney(), Cents(100));
+    TDeclObj& m = AddDeclaration(list, "0403002237", "M", "Straat 3", "3000Leuven", "032012");
+    m.Declaration.UpdateDetail("AT", "U12345678", "", "L", TMoney(), Cents(0));
+}
+
+constexpr std::string_view kIntraListing = R"(<?xml version="1.0" encoding="ISO-8859-1" ?>
+  <ns2:IntraConsignment IntraListingsNbr="3" xmlns:ns2="http://www.minfin.fgov.be/IntraConsignment" xmlns="http://www.minfin.fgov.be/InputCommon">
+    <ns2:Representative>
+      <RepresentativeID issuedBy="BE" identificationType="NVAT">0123456749</RepresentativeID>
+      <Name>Fiduciaire Dupré &amp; Fils</Name>
+      <Street>Rue de l'Église 16</Street>
+      <PostCode>1000</PostCode>
+      <City>Sint-Agatha-Berchem-Koekelberg-</City>
+      <CountryCode>BE</CountryCode>
+      <EmailAddress>info@dupre.be</EmailAddress>
+      <Phone>+32021234567</Phone>
+    </ns2:Representative>
+    <ns2:RepresentativeReference>01234567490123</ns2:RepresentativeReference>
+    <ns2:IntraListing SequenceNumber="1" ClientsNbr="1" AmountSum="1.00">
+      <ns2:Declarant>
+        <VATNumber>0876543270</VATNumber>
+        <Name>Y</Name>
+        <Street>Straat 2</Street>
+        <PostCode>2000</PostCode>
+        <City>Antwerpen</City>
+        <CountryCode>BE</CountryCode>
+      </ns2:Declarant>
+      <ns2:Period>
+        <ns2:Year>2012</ns2:Year>
+      </ns2:Period>
+      <ns2:IntraClient SequenceNumber="1">
+        <ns2:CompanyVATNumber issuedBy="IT">12345678901</ns2:CompanyVATNumber>
+        <ns2:Code>T</ns2:Code>
+        <ns2:Amount>1.00</ns2:Amount>
+      </ns2:IntraClient>
+    </ns2:IntraListing>
+    <ns2:IntraListing SequenceNumber="2" ClientsNbr="1" AmountSum="0.00">
+      <ns2:Declarant>
+        <VATNumber>0403002237</VATNumber>
+        <Name>M</Name>
+        <Street>Straat 3</Street>
+        <PostCode>3000</PostCode>
+        <City>Leuven</City>
+        <CountryCode>BE</CountryCode>
+      </ns2:Declarant>
+      <ns2:Period>
+        <ns2:Month>03</ns2:Month>
+        <ns2:Year>2012</ns2:Year>
+      </ns2:Period>
+      <ns2:IntraClient SequenceNumber="1">
+        <ns2:CompanyVATNumber issuedBy="AT">U12345678</ns2:CompanyVATNumber>
+        <ns2:Code>L</ns2:Code>
+        <ns2:Amount>0.00</ns2:Amount>
+      </ns2:IntraClient>
+    </ns2:IntraListing>
+    <ns2:IntraListing SequenceNumber="3" ClientsNbr="4" AmountSum="15975.50">
+      <ns2:Declarant>
+        <VATNumber>0403002237</VATNumber>
+        <Name>Brasserie Ségaert NV</Name>
+        <Street>Korenmarkt 1</Street>
+        <PostCode>9000</PostCode>
+        <City>GENT</City>
+        <CountryCode>BE</CountryCode>
+      </ns2:Declarant>
+      <ns2:Period>
+        <ns2:Quarter>1</ns2:Quarter>
+        <ns2:Year>2012</ns2:Year>
+      </ns2:Period>
+      <ns2:IntraClient SequenceNumber="1">
+        <ns2:CompanyVATNumber issuedBy="DE">123456789</ns2:CompanyVATNumber>
+        <ns2:Code>S</ns2:Code>
+        <ns2:Amount>1000.50</ns2:Amount>
+        <ns2:CorrectingPeriod>
+          <ns2:Quarter>4</ns2:Quarter>
+          <ns2:Year>2011</ns2:Year>
+        </ns2:CorrectingPeriod>
+      </ns2:IntraClient>
+      <ns2:IntraClient SequenceNumber="2">
+        <ns2:CompanyVATNumber issuedBy="FR">12345678901</ns2:CompanyVATNumber>
+        <ns2:Code>T</ns2:Code>
+        <ns2:Amount>25.00</ns2:Amount>
+        <ns2:CorrectingPeriod>
+          <ns2:Month>03</ns2:Month>
+          <ns2:Year>2011</ns2:Year>
+        </ns2:CorrectingPeriod>
+      </ns2:IntraClient>
+      <ns2:IntraClient SequenceNumber="3">
+        <ns2:CompanyVATNumber issuedBy="LU">12345678</ns2:CompanyVATNumber>
+        <ns2:Code>T</ns2:Code>
+        <ns2:Amount>-50.00</ns2:Amount>
+      </ns2:IntraClient>
+      <ns2:IntraClient SequenceNumber="4">
+        <ns2:CompanyVATNumber issuedBy="NL">123456789B01</ns2:CompanyVATNumber>
+        <ns2:Code>L</ns2:Code>
+        <ns2:Amount>15000.00</ns2:Amount>
+      </ns2:IntraClient>
+    </ns2:IntraListing>
+  </ns2:IntraConsignment>
+)";
+
+TEST(IntervatDocumentTest, IntraListingByteForByte) {
+    TDeclList list;
+    FillIntraListing(list);
+    TWritten out = Write(dtVatIntra, list, Sender(), 123);
+    EXPECT_EQ(out.Bytes, Expected(kIntraListing));
+    // Nothing is pruned in an intra-community listing, and turnovers are written nowhere.
+    EXPECT_EQ(list.GetDeclaration(2).Declaration.Count(), 4);
+    EXPECT_EQ(out.Bytes.find("7777.77"), std::string::npos);
+}
+
+TEST(IntervatDocumentTest, IntraListingIsValidAgainstThePublishedSchema) {
+    if (test::SharedDir().empty())
+        GTEST_SKIP() << "no shared schemas";
+    TDeclList list;
+    FillIntraListing(list);
+    EXPECT_EQ(test::SchemaErrors(Write(dtVatIntra, list, Sender()).Bytes), "");
+}
+
+// Values the schema would refuse are still written as held: an empty e-mail address, a detail
+// without country, a code with blanks around it, a listing without customers.
+TEST(IntervatDocumentTest, EdgeValuesAreWrittenAsHeld) {
+    TSenderProfile sender = Sender();
+    sender.ExpMail = "";
+    sender.ExpPhon = "tel 09";
+    sender.ExpCity = "1000";
+    TDeclList list;
+    TDeclObj& d = AddDeclaration(list, "0403 002 237", "N", "S", "9000GENT", "312012");
+    d.Declaration.UpdateDetail("", "123", "abc", " T ", TMoney(), Cents(1));
+    d.Declaration.UpdateDetail("DE", "124", "312010", "\t", TMoney(), Cents(2));
+    AddDeclaration(list, "0876543270", "E", "S", "", "3");
+    std::string doc = Write(dtVatIntra, list, sender).Bytes;
+    const char* expected[] = {
+        "\r\n      <EmailAddress/>\r\n",
+        "\r\n      <Phone>TEL09</Phone>\r\n",
+        "\r\n      <City/>\r\n",
+        "\r\n        <VATNumber>0403002237</VATNumber>\r\n",
+        "\r\n        <ns2:CompanyVATNumber>123</ns2:CompanyVATNumber>\r\n"
+        "        <ns2:Code> T </ns2:Code>\r\n"
+        "        <ns2:Amount>0.01</ns2:Amount>\r\n"
+        "      </ns2:IntraClient>\r\n",
+        "        <ns2:Code>L</ns2:Code>\r\n"
+        "        <ns2:Amount>0.02</ns2:Amount>\r\n"
+        "        <ns2:CorrectingPeriod>\r\n"
+        "          <ns2:Quarter>1</ns2:Quarter>\r\n"
+        "          <ns2:Year>2010</ns2:Year>\r\n"
+        "        </ns2:CorrectingPeriod>\r\n",
+        "<ns2:IntraListing SequenceNumber=\"1\" ClientsNbr=\"0\" AmountSum=\"0.00\">\r\n",
+        "      <ns2:Period>\r\n"
+        "        <ns2:Quarter/>\r\n"
+        "        <ns2:Year/>\r\n"
+        "      </ns2:Period>\r\n"
+        "    </ns2:IntraListing>\r\n"};
+    for (const char* part : expected)
+        EXPECT_NE(doc.find(part), std::string::npos) << part;
+}
+
+TEST(IntervatDocumentTest, ZeroFranchiseAndFarmerAreLeftOut) {
+    TDeclList list;
+    AddDeclaration(list, "0403002237", "N", "S", "9000GENT", "2012");
+    std::string doc = Write(dtVatList, list, Sender()).Bytes;
+    EXPECT_NE(doc.find("      <ns2:Period>2012</ns2:Period>\r\n    </ns2:ClientListing>\r\n"),
+              std::string::npos);
+}
+
+TEST(IntervatDocumentTest, PeriodRule) {
+    using TParts = std::vector<std::pair<std::string, std::string>>;
+    const std::pair<const char*, TParts> cases[] = {
+        {"032011", {{"ns2:Month", "03"}, {"ns2:Year", "2011"}}},
+        {"342011", {{"ns2:Quarter", "4"}, {"ns2:Year", "2011"}}},
+        {"002011", {{"ns2:Year", "2011"}}},
+        {"", {{"ns2:Year", ""}}},
+        {"0", {{"ns2:Year", ""}}},
+        {"1", {{"ns2:Month", "1"}, {"ns2:Year", ""}}},
+        {" 12011", {{"ns2:Year", "2011"}}},
+        {"12201", {{"ns2:Month", "12"}, {"ns2:Year", "201"}}},
+        {"3", {{"ns2:Quarter", ""}, {"ns2:Year", ""}}},
+        {"\u00e912345", {{"ns2:Month", "\u00e91"}, {"ns2:Year", "2345"}}}};
+    for (const auto& [period, parts] : cases)
+        EXPECT_EQ(PeriodParts(period), parts) << period;
+}
+
+} // namespace
+} // namespace lisvert
