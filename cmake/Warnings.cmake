@@ -5,4 +5,9 @@ function(lisvert_warnings target)
     if(LISVERT_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    # GCC 12 reports false -Wrestrict overlaps in std::string concatenation when optimising
+    # (GCC bug 105329); keep it visible without failing the build.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    endif()
 endfunction()

@@ -37,6 +37,13 @@ bool ColumnIs(std::string_view record, std::size_t column, char ch) {
     return record.size() >= column && record[column - 1] == ch;
 }
 
+// One character followed by the decoded field.
+std::string Prefixed(char first, std::string_view field) {
+    std::string text(1, first);
+    text += Cp1252ToUtf8(field);
+    return text;
+}
+
 TMoney Cents(std::string_view record, std::size_t from, std::size_t to) {
     return TMoney::FromUnits(DecodeAmount(Text(record, from, to)));
 }
@@ -56,7 +63,7 @@ void ReadDeclarant(std::string_view record, TDeclType type, TDeclObj*& decl, TRe
     } else {
         city = Trimmed(record, 63, 90);
         vatN = NormalizeVatNumber(Trimmed(record, 93, 102));
-        period = "3" + Text(record, 119, 123);
+        period = Prefixed('3', Columns(record, 119, 123));
     }
     ctx.SetStatus("BE" + vatN);
     TDeclObj& d = ctx.DeclList.FindOrAddCode(period + vatN);
@@ -79,8 +86,8 @@ void ReadDetail(std::string_view record, TDeclType type, TDeclObj& decl) {
                                       Cents(record, 111, 120));
         return;
     }
-    std::string period = Text(record, 119, 123);
-    period.insert(0, TrimControl(period).empty() ? " " : "3");
+    std::string_view field = Columns(record, 119, 123);
+    std::string period = Prefixed(TrimControl(field).empty() ? ' ' : '3', field);
     decl.Declaration.UpdateDetail(Text(record, 91, 92), Trimmed(record, 93, 104), period,
                                   Text(record, 105, 105), TMoney(), Cents(record, 106, 118));
 }

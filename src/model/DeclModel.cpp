@@ -3,27 +3,143 @@
 #include "model/Errors.h"
 #include "model/Text.h"
 
+#include <iterator>
+#include <memory>
+
 namespace lisvert {
 
-bool TCodeLess::operator()(const std::string& a, const std::string& b) const {
-    return CompareText(a, b) < 0;
+namespace {
+
+// A block is split in two when it grows beyond this many entries.
+constexpr std::size_t kMaxBlock = 128;
+
+} // namespace
+
+template <class T>
+typename TKeyedList<T>::TPos TKeyedList<T>::LowerBound(std::string_view code) const {
+    // The first block whose last code is not below code.
+    std::size_t lo = 0;
+    std::size_t hi = Blocks_.size();
+    while (lo < hi) {
+        std::size_t mid = lo + (hi - lo) / 2;
+        if (CompareText(LastCodes_[mid], code) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo == Blocks_.size())
+        return lo == 0 ? TPos{0, 0} : TPos{lo - 1, Blocks_[lo - 1].size()};
+    const TBlock& block = Blocks_[lo];
+    std::size_t first = 0;
+    std::size_t last = block.size();
+    while (first < last) {
+        std::size_t mid = first + (last - first) / 2;
+        if (CompareText(block[mid].Code, code) < 0)
+            first = mid + 1;
+        else
+            last = mid;
+    }
+    return {lo, first};
 }
 
-template <class T> void TKeyedList<T>::CheckIndex(int index) const {
-    if (index < 0 || index >= Count())
+template <class T> bool TKeyedList<T>::IsAt(TPos pos, std::string_view code) const {
+    return pos.first < Blocks_.size() && pos.second < Blocks_[pos.first].size() &&
+           CompareText(Blocks_[pos.first][pos.second].Code, code) == 0;
+}
+
+template <class T> int TKeyedList<T>::IndexOf(TPos pos) const {
+    int index = static_cast<int>(pos.second);
+    for (std::size_t i = pos.first; i > 0; i -= i & (~i + 1))
+        index += Sizes_[i];
+    return index;
+}
+
+template <class T> typename TKeyedList<T>::TPos TKeyedList<T>::PosOf(int index) const {
+    // Descend the Fenwick tree to the block that holds the entry.
+    std::size_t block = 0;
+    std::size_t step = 1;
+    while (step * 2 <= Blocks_.size())
+        step *= 2;
+    for (; step > 0; step /= 2) {
+        std::size_t next = block + step;
+        if (next <= Blocks_.size() && Sizes_[next] <= index) {
+            block = next;
+            index -= Sizes_[next];
+        }
+    }
+    return {block, static_cast<std::size_t>(index)};
+}
+
+template <class T> const typename TKeyedList<T>::TEntry& TKeyedList<T>::At(int index) const {
+    if (index < 0 || index >= Count_)
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    TPos pos = PosOf(index);
+    return Blocks_[pos.first][pos.second];
 }
 
-template <class T> typename TKeyedList<T>::Tree::const_iterator TKeyedList<T>::At(int index) const {
-    CheckIndex(index);
-    return Tree_.find_by_order(static_cast<typename Tree::size_type>(index));
+template <class T> void TKeyedList<T>::RebuildSizes() {
+    Sizes_.assign(Blocks_.size() + 1, 0);
+    for (std::size_t i = 1; i <= Blocks_.size(); ++i) {
+        Sizes_[i] += static_cast<int>(Blocks_[i - 1].size());
+        if (std::size_t parent = i + (i & (~i + 1)); parent <= Blocks_.size())
+            Sizes_[parent] += Sizes_[i];
+    }
+}
+
+template <class T>
+typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view code) {
+    auto object = std::make_unique<T>();
+    if (Blocks_.empty()) {
+        Blocks_.emplace_back();
+        LastCodes_.emplace_back();
+        RebuildSizes();
+    }
+    TBlock& block = Blocks_[pos.first];
+    block.insert(block.begin() + static_cast<std::ptrdiff_t>(pos.second),
+                 TEntry{std::string(code), object.get()});
+    object.release();
+    ++Count_;
+    if (pos.second + 1 == block.size())
+        LastCodes_[pos.first] = code;
+    if (block.size() <= kMaxBlock) {
+        for (std::size_t i = pos.first + 1; i <= Blocks_.size(); i += i & (~i + 1))
+            ++Sizes_[i];
+        return pos;
+    }
+    // Split the full block in two halves.
+    constexpr std::size_t half = kMaxBlock / 2;
+    TBlock upper(std::make_move_iterator(block.begin() + half),
+                 std::make_move_iterator(block.end()));
+    block.resize(half);
+    const auto at = static_cast<std::ptrdiff_t>(pos.first);
+    LastCodes_.insert(LastCodes_.begin() + at, block.back().Code);
+    Blocks_.insert(Blocks_.begin() + at + 1, std::move(upper));
+    RebuildSizes();
+    return pos.second < half ? pos : TPos{pos.first + 1, pos.second - half};
+}
+
+template <class T> void TKeyedList<T>::Erase(TPos pos) {
+    TBlock& block = Blocks_[pos.first];
+    T* object = block[pos.second].Object;
+    block.erase(block.begin() + static_cast<std::ptrdiff_t>(pos.second));
+    --Count_;
+    if (block.empty()) {
+        Blocks_.erase(Blocks_.begin() + static_cast<std::ptrdiff_t>(pos.first));
+        LastCodes_.erase(LastCodes_.begin() + static_cast<std::ptrdiff_t>(pos.first));
+        RebuildSizes();
+    } else {
+        if (pos.second == block.size())
+            LastCodes_[pos.first] = block.back().Code;
+        for (std::size_t i = pos.first + 1; i <= Blocks_.size(); i += i & (~i + 1))
+            --Sizes_[i];
+    }
+    delete object;
 }
 
 template <class T> bool TKeyedList<T>::Find(std::string_view code, int& index) const {
-    std::string key(code);
-    auto it = Tree_.lower_bound(key);
-    index = static_cast<int>(Tree_.order_of_key(key));
-    return it != Tree_.end() && CompareText(it->first, key) == 0;
+    TPos pos = LowerBound(code);
+    index = IndexOf(pos);
+    return IsAt(pos, code);
 }
 
 template <class T> int TKeyedList<T>::IndexOf(std::string_view code) const {
@@ -32,46 +148,40 @@ template <class T> int TKeyedList<T>::IndexOf(std::string_view code) const {
 }
 
 template <class T> int TKeyedList<T>::AddCode(std::string_view code) {
-    int index = 0;
-    if (Find(code, index))
+    TPos pos = LowerBound(code);
+    if (IsAt(pos, code))
         throw EListError("String list does not allow duplicates");
-    auto object = std::make_unique<T>();
-    Tree_.insert({std::string(code), object.get()});
-    object.release();
-    return index;
+    return IndexOf(Insert(pos, code));
 }
 
 template <class T> T& TKeyedList<T>::FindOrAddCode(std::string_view code) {
-    std::string key(code);
-    auto it = Tree_.find(key);
-    if (it != Tree_.end())
-        return *it->second;
-    auto object = std::make_unique<T>();
-    T& result = *object;
-    Tree_.insert({std::move(key), object.get()});
-    object.release();
-    return result;
+    TPos pos = LowerBound(code);
+    if (!IsAt(pos, code))
+        pos = Insert(pos, code);
+    return *Blocks_[pos.first][pos.second].Object;
 }
 
 template <class T> void TKeyedList<T>::Clear() {
-    for (auto& entry : Tree_)
-        delete entry.second;
-    Tree_.clear();
+    for (TBlock& block : Blocks_)
+        for (TEntry& entry : block)
+            delete entry.Object;
+    Blocks_.clear();
+    LastCodes_.clear();
+    Sizes_.clear();
+    Count_ = 0;
 }
 
 template <class T> void TKeyedList<T>::Delete(int index) {
-    CheckIndex(index);
-    auto it = Tree_.find_by_order(static_cast<typename Tree::size_type>(index));
-    T* object = it->second;
-    Tree_.erase(it);
-    delete object;
+    if (index < 0 || index >= Count_)
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    Erase(PosOf(index));
 }
 
 template <class T> bool TKeyedList<T>::DeleteByCode(std::string_view code) {
-    int index = 0;
-    if (!Find(code, index))
+    TPos pos = LowerBound(code);
+    if (!IsAt(pos, code))
         return false;
-    Delete(index);
+    Erase(pos);
     return true;
 }
 

@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <ext/pb_ds/assoc_container.hpp>
-#include <ext/pb_ds/tree_policy.hpp>
+#include <utility>
+#include <vector>
 
 namespace lisvert {
 
@@ -24,14 +23,10 @@ struct TDetlObj {
     std::string DetCode;
 };
 
-// Orders codes without regard to letter case.
-struct TCodeLess {
-    bool operator()(const std::string& a, const std::string& b) const;
-};
-
 // A sorted keyed list that owns its objects. Codes compare without regard to letter case and
-// are unique. Access by index, insertion and deletion cost O(log n): an order-statistic tree
-// keeps the sorted order, so a million codes added in any order stay fast.
+// are unique. The entries are kept in sorted blocks of bounded size with a Fenwick tree over
+// the block sizes, so search, insertion, deletion and access by index cost O(log n) plus a
+// bounded shift inside one block: a million codes added in any order stay fast.
 template <class T> class TKeyedList {
 public:
     TKeyedList() = default;
@@ -39,10 +34,10 @@ public:
     TKeyedList& operator=(const TKeyedList&) = delete;
     virtual ~TKeyedList() { Clear(); }
 
-    int Count() const { return static_cast<int>(Tree_.size()); }
+    int Count() const { return Count_; }
 
     // The code stored at index; throws EListError when the index is out of bounds.
-    const std::string& Code(int index) const { return At(index)->first; }
+    const std::string& Code(int index) const { return At(index).Code; }
 
     // Binary search: true when present; index is then the entry's index, otherwise the
     // index at which code would be inserted.
@@ -69,20 +64,38 @@ public:
 
     // Calls f(code, object) for every entry in index order.
     template <class F> void ForEach(F&& f) const {
-        for (const auto& entry : Tree_)
-            f(entry.first, *entry.second);
+        for (const auto& block : Blocks_)
+            for (const TEntry& entry : block)
+                f(entry.Code, *entry.Object);
     }
 
 protected:
-    T& ObjectAt(int index) const { return *At(index)->second; }
+    T& ObjectAt(int index) const { return *At(index).Object; }
 
 private:
-    using Tree = __gnu_pbds::tree<std::string, T*, TCodeLess, __gnu_pbds::rb_tree_tag,
-                                  __gnu_pbds::tree_order_statistics_node_update>;
-    void CheckIndex(int index) const;
-    typename Tree::const_iterator At(int index) const;
+    struct TEntry {
+        std::string Code;
+        T* Object;
+    };
+    using TBlock = std::vector<TEntry>;
+    // Position of an entry: block number and offset inside the block.
+    using TPos = std::pair<std::size_t, std::size_t>;
 
-    Tree Tree_;
+    // Where code is or would be inserted.
+    TPos LowerBound(std::string_view code) const;
+    bool IsAt(TPos pos, std::string_view code) const;
+    int IndexOf(TPos pos) const;
+    TPos PosOf(int index) const;
+    const TEntry& At(int index) const;
+    // Inserts a new object under code at pos; gives where the entry ended up.
+    TPos Insert(TPos pos, std::string_view code);
+    void Erase(TPos pos);
+    void RebuildSizes();
+
+    std::vector<TBlock> Blocks_;
+    std::vector<std::string> LastCodes_; // the last code of each block, for the block search
+    std::vector<int> Sizes_;             // Fenwick tree over the block sizes, 1-based
+    int Count_ = 0;
 };
 
 // The detail lines of one declaration.
