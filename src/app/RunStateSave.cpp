@@ -1,17 +1,56 @@
 #include "app/RunState.h"
 
-#include "model/Errors.h"
+#include "app/Platform.h"
+#include "output/ByteSink.h"
+#include "output/Container.h"
+#include "output/IntervatDocument.h"
+#include "output/SaveNames.h"
 
 namespace lisvert {
 
-// Saving arrives with the INTERVAT writer; until then Save reports that it cannot save.
 bool TRunState::SaveBtnClick() {
     Ui_.SetStatus("");
-    throw ELisvertError("Opslaan is nog niet beschikbaar.");
+    TSaveProposal proposal = ProposeSaveName(DeclType, CtrlRef);
+    std::optional<std::string> target = Ui_.AskSaveFileName(
+        {"Save INTERVAT File", proposal.FileName, proposal.DefaultExt, proposal.Filters});
+    if (!target)
+        return false;
+    // The control reference counts as used from here on, whatever happens to the output.
+    if (IniFileName.empty())
+        IniFileName = SettingsPath();
+    WriteControlRef();
+    WriteIntervatFile(*target);
+    Ui_.SetStatus(*target + " aangemaakt.");
+    return true;
 }
 
-void TRunState::WriteIntervatFile(const std::string& /*target*/) {
-    throw ELisvertError("Opslaan is nog niet beschikbaar.");
+void TRunState::WriteIntervatFile(const std::string& target) {
+    TSavePaths paths = DeriveSavePaths(target);
+    // A target named .XML would be its own loose document: the document then goes to a
+    // temporary file beside it, which is removed whatever happens.
+    const bool temporary = paths.LooseDocument.empty();
+    std::string loose = temporary ? platform::CreateTempFileBeside(target) : paths.LooseDocument;
+    try {
+        TFileSink sink(loose);
+        WriteIntervatDocument({DeclType, DeclList, Profile, CtrlRef,
+                               [this](const std::string& text) { Ui_.SetStatus(text); }},
+                              sink);
+        sink.Close();
+
+        TEntryStamp stamp;
+        auto written = platform::LastWriteTime(loose);
+        platform::TDosDateTime dos =
+            platform::ToDosDateTime(written ? *written : platform::CurrentTime());
+        stamp.DosTime = dos.Time;
+        stamp.DosDate = dos.Date;
+        stamp.Attributes = platform::DosFileAttributes(loose).value_or(0x20);
+        PackIntoContainer(target, paths.EntryName, loose, stamp);
+    } catch (...) {
+        if (temporary)
+            platform::RemoveFileQuietly(loose);
+        throw;
+    }
+    platform::RemoveFileQuietly(loose);
 }
 
 } // namespace lisvert

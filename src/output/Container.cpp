@@ -6,6 +6,7 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace lisvert {
 
@@ -46,6 +47,14 @@ zip_t* OpenContainer(const std::string& target) {
 
 void PackIntoContainer(const std::string& target, const std::string& entryName,
                        const std::string& source, const TEntryStamp& stamp) {
+    // libzip opens the source only while it writes; a source it cannot read is reported here,
+    // under its own name, before anything is touched.
+    errno = 0;
+    std::FILE* probe = std::fopen(source.c_str(), "rb");
+    if (!probe)
+        RaiseCannotOpen(source, errno);
+    std::fclose(probe);
+
     zip_t* za = OpenContainer(target);
     auto fail = [&](const char* what, const std::string& path) {
         zip_error_t error;

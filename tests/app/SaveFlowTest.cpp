@@ -1,0 +1,177 @@
+#include "app/RunState.h"
+
+#include "app/Platform.h"
+#include "model/Errors.h"
+#include "output/SchemaCheck.h"
+#include "output/ZipCheck.h"
+#include "support/RecordBuilder.h"
+#include "support/TempDir.h"
+#include "support/UiRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lisvert {
+namespace {
+
+using test::JoinRecords;
+using test::TRecord;
+
+std::string ClientListing() {
+    return JoinRecords(
+        {TRecord("000000").At(91, "0403002237").At(121, "E").At(122, "2012"),
+         TRecord("1").At(91, "0123456749").At(101, "0000030000").At(111, "0000006300"),
+         TRecord("1").At(91, "0876543270").At(101, "0000024999"), TRecord("999999")});
+}
+
+std::string IntraListing() {
+    return JoinRecords({TRecord("000000").At(93, "0403002237").At(119, "12012").At(124, "E"),
+                        TRecord("1").At(91, "NL").At(93, "123456789B01").At(106, "1500000"),
+                        TRecord("999999")});
+}
+
+// Names of the files in a folder, sorted.
+std::vector<std::string> Files(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SaveFlowTest : public testing::Test {
+protected:
+    test::TTempDir Dir;
+    test::TUiRecorder Ui;
+    std::string Ini = Dir.Write("lisvert.INI", "[Lisvert]\r\nSenderVatNumber=0123456749\r\n"
+                                               "SenderMail=a@b.be\r\nSenderPhon=09 123 45 67\r\n"
+                                               "LastControlRef=41\r\n");
+    TRunState State{Ui, Ini};
+
+    void Open(const std::string& listing) {
+        Ui.OpenAnswers.push_back({Dir.Write("in.txt", listing)});
+        ASSERT_TRUE(State.OpenBtnClick());
+        Ui.Statuses.clear();
+    }
+    bool Save(const std::string& target) {
+        Ui.SaveAnswers.push_back(target);
+        return State.SaveBtnClick();
+    }
+    std::string StoredControlRef() {
+        std::string ini = test::ReadFile(Ini);
+        std::size_t at = ini.find("LastControlRef=");
+        return ini.substr(at + 15, ini.find('\r', at) - at - 15);
+    }
+};
+
+TEST_F(SaveFlowTest, ClientListingBecomesAContainerWithTheDocumentAsItsOneEntry) {
+    Open(ClientListing());
+    std::string target = Dir.File("LST0042.LK");
+    std::int64_t before = platform::CurrentTime();
+    EXPECT_TRUE(Save(target));
+    std::int64_t after = platform::CurrentTime();
+
+    ASSERT_EQ(Ui.SaveDialogs.size(), 1u);
+    const TSaveDialogSetup& setup = Ui.SaveDialogs[0];
+    EXPECT_EQ(setup.Title, "Save INTERVAT File");
+    EXPECT_EQ(setup.FileName, "LST0042.LK");
+    EXPECT_EQ(setup.DefaultExt, "LK");
+    EXPECT_EQ(setup.Filters, (std::vector<std::string>{"LK File (*.lk)", "All Files (*.*)"}));
+    EXPECT_EQ(Ui.Statuses, (std::vector<std::string>{"", "BE0403002237", target + " aangemaakt."}));
+    EXPECT_EQ(StoredControlRef(), "42");
+    EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"LST0042.LK", "in.txt", "lisvert.INI"}));
+
+    std::vector<test::TZipEntry> entries = test::ReadZip(target);
+    ASSERT_EQ(entries.size(), 1u);
+    const test::TZipEntry& e = entries[0];
+    EXPECT_EQ(e.Name, "LST0042.XML");
+    EXPECT_EQ(e.ExternalAttributes, 0x20u);
+    // The loose document's last-write time, in local DOS form.
+    auto dos = [](std::int64_t t) {
+        platform::TDosDateTime d = platform::ToDosDateTime(t);
+        return (std::uint32_t{d.Date} << 16) | d.Time;
+    };
+    std::uint32_t stamp = (std::uint32_t{e.DosDate} << 16) | e.DosTime;
+    EXPECT_GE(stamp, dos(before));
+    EXPECT_LE(stamp, dos(after));
+    EXPECT_NE(e.Contents.find("<ns2:RepresentativeReference>01234567490042<"), std::string::npos);
+    EXPECT_NE(e.Contents.find("ClientsNbr=\"1\" TurnOverSum=\"300.00\" VATAmountSum=\"63.00\""),
+              std::string::npos);
+    if (!test::SharedDir().empty()) {
+        EXPECT_EQ(test::SchemaErrors(e.Contents), "");
+    }
+
+    // A second save without an Open proposes the same name and writes the same document.
+    EXPECT_TRUE(Save(target));
+    EXPECT_EQ(Ui.SaveDialogs[1].FileName, "LST0042.LK");
+    EXPECT_EQ(StoredControlRef(), "42");
+    EXPECT_EQ(test::ReadZip(target)[0].Contents, e.Contents);
+}
+
+TEST_F(SaveFlowTest, IntraListingProposesAnIcFile) {
+    Open(IntraListing());
+    std::string target = Dir.File("ICL0042.IC");
+    EXPECT_TRUE(Save(target));
+    EXPECT_EQ(Ui.SaveDialogs[0].FileName, "ICL0042.IC");
+    EXPECT_EQ(Ui.SaveDialogs[0].DefaultExt, "IC");
+    EXPECT_EQ(Ui.SaveDialogs[0].Filters,
+              (std::vector<std::string>{"IC File (*.ic)", "All Files (*.*)"}));
+    std::vector<test::TZipEntry> entries = test::ReadZip(target);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name, "ICL0042.XML");
+    if (!test::SharedDir().empty()) {
+        EXPECT_EQ(test::SchemaErrors(entries[0].Contents), "");
+    }
+}
+
+TEST_F(SaveFlowTest, CancelledDialogWritesNothing) {
+    Open(ClientListing());
+    std::string ini = test::ReadFile(Ini);
+    EXPECT_FALSE(State.SaveBtnClick());
+    EXPECT_EQ(Ui.Statuses, std::vector<std::string>{""});
+    EXPECT_EQ(test::ReadFile(Ini), ini);
+    EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
+}
+
+TEST_F(SaveFlowTest, TargetNamedXmlBecomesTheContainerAndNoLooseCopyStays) {
+    Open(ClientListing());
+    for (const char* name : {"LST0042.xml", "aangifte.XmL"}) {
+        std::string target = Dir.Write(name, "an old plain document");
+        EXPECT_TRUE(Save(target));
+        std::vector<test::TZipEntry> entries = test::ReadZip(target);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].Name, std::filesystem::path(name).stem().string() + ".XML");
+        EXPECT_NE(entries[0].Contents.find("<ns2:ClientListingConsignment"), std::string::npos);
+        std::filesystem::remove(target);
+        EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
+    }
+}
+
+TEST_F(SaveFlowTest, EntryIsNamedAfterTheTargetWithTheExtensionXml) {
+    Open(ClientListing());
+    const std::pair<const char*, const char*> cases[] = {{"aangifte.zip", "aangifte.XML"},
+                                                         {"LST0042", "LST0042.XML"}};
+    for (const auto& [name, entry] : cases) {
+        EXPECT_TRUE(Save(Dir.File(name)));
+        EXPECT_EQ(test::ReadZip(Dir.File(name)).at(0).Name, entry);
+    }
+}
+
+TEST_F(SaveFlowTest, ControlReferenceStaysStoredWhenTheOutputFails) {
+    Open(ClientListing());
+    // The loose document cannot be created: its folder does not exist.
+    std::string target = Dir.File("no/such/LST0042.LK");
+    EXPECT_THROW(Save(target), EFileError);
+    EXPECT_EQ(StoredControlRef(), "42");
+    EXPECT_EQ(Ui.Status(), "");
+
+    // The container cannot be written (a folder stands at the target): the loose document stays.
+    std::filesystem::create_directory(Dir.File("LST0042.LK"));
+    EXPECT_THROW(Save(Dir.File("LST0042.LK")), EFileError);
+    EXPECT_EQ(Ui.Status(), "BE0403002237");
+    EXPECT_TRUE(std::filesystem::exists(Dir.File("LST0042.XML")));
+}
+
+} // namespace
+} // namespace lisvert

@@ -1,0 +1,120 @@
+#include "output/Container.h"
+
+#include "model/Errors.h"
+#include "output/ZipCheck.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace lisvert {
+namespace {
+
+using test::ReadZip;
+using test::TZipEntry;
+
+// A document large enough that deflate matters.
+std::string Document() {
+    std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n";
+    for (int i = 0; i < 2000; ++i)
+        doc += "      <ns2:Client SequenceNumber=\"" + std::to_string(i) + "\">\r\n";
+    return doc;
+}
+
+// The size of raw deflate at level 1 with zlib's defaults, as libzip runs it.
+std::size_t DeflatedSizeAtLevel1(const std::string& data) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&z, data.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    std::size_t size = z.total_out;
+    deflateEnd(&z);
+    return size;
+}
+
+class ContainerTest : public testing::Test {
+protected:
+    test::TTempDir Dir;
+    std::string Doc = Document();
+    std::string Source = Dir.Write("LST0007.XML", Doc);
+    std::string Target = Dir.File("LST0007.LK");
+    TEntryStamp Stamp{(13 << 11) | (45 << 5) | 15, ((2024 - 1980) << 9) | (3 << 5) | 9, 0x20};
+};
+
+TEST_F(ContainerTest, NewContainerHoldsTheDocumentAsOneDeflatedDosEntry) {
+    PackIntoContainer(Target, "LST0007.XML", Source, Stamp);
+    std::vector<TZipEntry> entries = ReadZip(Target);
+    ASSERT_EQ(entries.size(), 1u);
+    const TZipEntry& e = entries[0];
+    EXPECT_EQ(e.Name, "LST0007.XML");
+    EXPECT_EQ(e.Contents, Doc);
+    EXPECT_EQ(e.Method, 8);
+    EXPECT_EQ(e.Crc,
+              crc32(0, reinterpret_cast<const Bytef*>(Doc.data()), static_cast<uInt>(Doc.size())));
+    EXPECT_EQ(e.Size, Doc.size());
+    EXPECT_EQ(e.CompressedSize, DeflatedSizeAtLevel1(Doc));
+    EXPECT_EQ(e.VersionMadeBy >> 8, 0) << "host system MS-DOS";
+    EXPECT_EQ(e.VersionNeeded, 20);
+    EXPECT_EQ(e.Flags & 0x0801, 0) << "no encryption, no UTF-8 name";
+    EXPECT_EQ(e.DosTime, Stamp.DosTime);
+    EXPECT_EQ(e.DosDate, Stamp.DosDate);
+    EXPECT_EQ(e.ExternalAttributes, 0x20u);
+}
+
+TEST_F(ContainerTest, ExistingContainerKeepsItsOtherEntriesAndGetsTheDocumentReplaced) {
+    test::WriteZip(Target, {{"readme.txt", "keep me"},
+                            {"lst0007.xml", "old document"},
+                            {"LST0006.XML", "an earlier one"}});
+    PackIntoContainer(Target, "LST0007.XML", Source, Stamp);
+    std::vector<TZipEntry> entries = ReadZip(Target);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Name, "readme.txt");
+    EXPECT_EQ(entries[0].Contents, "keep me");
+    EXPECT_EQ(entries[1].Name, "LST0007.XML");
+    EXPECT_EQ(entries[1].Contents, Doc);
+    EXPECT_EQ(entries[1].Method, 8);
+    EXPECT_EQ(entries[2].Name, "LST0006.XML");
+    EXPECT_EQ(entries[2].Contents, "an earlier one");
+}
+
+TEST_F(ContainerTest, FileThatIsNoZipArchiveIsReplacedByANewContainer) {
+    for (const char* old : {"plain text, not an archive", ""}) {
+        Dir.Write("LST0007.LK", old);
+        PackIntoContainer(Target, "LST0007.XML", Source, Stamp);
+        std::vector<TZipEntry> entries = ReadZip(Target);
+        ASSERT_EQ(entries.size(), 1u) << old;
+        EXPECT_EQ(entries[0].Contents, Doc);
+    }
+}
+
+TEST_F(ContainerTest, NonAsciiNameIsStoredInUtf8WithFlagBit11) {
+    PackIntoContainer(Target, "aangifte \u00e9\u00e9n.XML", Source, Stamp);
+    std::vector<TZipEntry> entries = ReadZip(Target);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name, "aangifte \u00e9\u00e9n.XML");
+    EXPECT_EQ(entries[0].Flags & 0x0800, 0x0800);
+}
+
+TEST_F(ContainerTest, FailuresThrowAndLeaveTheTargetAsItWas) {
+    test::WriteZip(Target, {{"readme.txt", "keep me"}});
+    std::string before = test::ReadFile(Target);
+    std::string missing = Dir.File("missing.XML");
+    try {
+        PackIntoContainer(Target, "LST0007.XML", missing, Stamp);
+        ADD_FAILURE() << "no error";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot open file \"" + missing + "\". No such file or directory");
+    }
+    EXPECT_EQ(test::ReadFile(Target), before);
+
+    std::string noFolder = Dir.File("no/such/folder/LST0007.LK");
+    EXPECT_THROW(PackIntoContainer(noFolder, "LST0007.XML", Source, Stamp), EFileError);
+}
+
+} // namespace
+} // namespace lisvert
