@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMovie>
@@ -164,6 +165,26 @@ TEST(MainFormBoxTest, MessagesAreModalBoxesTitledLisvert) {
     form.ShowError("Cannot open file");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(title, "Lisvert");
+}
+
+TEST(MainFormBoxTest, OpenDialogOffersSeveralExistingFilesWithTheFourFilters) {
+    TMainForm form;
+    QString title;
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    QTimer::singleShot(0, &form, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        mode = dialog->fileMode();
+        dialog->reject();
+    });
+    EXPECT_TRUE(form.AskOpenFileNames().empty());
+    EXPECT_EQ(title, "Open VAT file");
+    EXPECT_EQ(filters, QStringList({"TXT File (*.txt)", "SDF File (*.sdf)", "XML File (*.xml)",
+                                    "All Files (*)"}));
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
 }
 
 } // namespace
