@@ -1,5 +1,7 @@
 #include "app/MainFrm.h"
 
+#include "sender/VNbrFrm.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
@@ -223,9 +225,25 @@ std::optional<std::string> TMainForm::AskSaveFileName(const TSaveDialogSetup& se
     return dialog.selectedFiles().front().toStdString();
 }
 
-bool TMainForm::AskSenderData(TSenderProfile& /*profile*/) {
-    // The Sender Data dialog arrives with the sender issue; until then the profile is taken
-    // as it is.
+bool TMainForm::AskSenderData(TSenderProfile& profile) {
+    // One dialog, created on first need and owned by the window; every call sets all six fields.
+    auto* dialog = findChild<TVNbrForm*>(QStringLiteral("VNbrForm"), Qt::FindDirectChildrenOnly);
+    if (!dialog)
+        dialog = new TVNbrForm(*this, this);
+    dialog->SetVatNbr(profile.ExpVatN);
+    dialog->SetSndName(profile.ExpName);
+    dialog->SetSndStreet(profile.ExpStrt);
+    dialog->SetSndCity(profile.ExpCity);
+    dialog->SetSndEMail(profile.ExpMail);
+    dialog->SetSndPhone(profile.ExpPhon);
+    if (dialog->exec() != QDialog::Accepted)
+        return false;
+    profile.ExpVatN = dialog->GetVatNbr();
+    profile.ExpName = dialog->GetSndName();
+    profile.ExpStrt = dialog->GetSndStreet();
+    profile.ExpCity = dialog->GetSndCity();
+    profile.ExpMail = dialog->GetSndEMail();
+    profile.ExpPhon = dialog->GetSndPhone();
     return true;
 }
 

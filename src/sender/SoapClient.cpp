@@ -1,0 +1,378 @@
+#include "sender/SoapClient.h"
+
+#include "model/Text.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <sstream>
+
+namespace lisvert {
+
+namespace soap {
+
+std::string_view LocalName(std::string_view qualifiedName) {
+    std::size_t colon = qualifiedName.find(':');
+    return colon == std::string_view::npos ? qualifiedName : qualifiedName.substr(colon + 1);
+}
+
+std::string ResolvePrefix(pugi::xml_node node, std::string_view prefix) {
+    if (prefix == "xml")
+        return "http://www.w3.org/XML/1998/namespace";
+    std::string attribute = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
+    for (pugi::xml_node n = node; n; n = n.parent())
+        if (n.type() == pugi::node_element)
+            if (pugi::xml_attribute a = n.attribute(attribute.c_str()))
+                return a.value();
+    return {};
+}
+
+std::string NamespaceOf(pugi::xml_node element) {
+    std::string_view name = element.name();
+    std::size_t colon = name.find(':');
+    return ResolvePrefix(element, colon == std::string_view::npos ? std::string_view()
+                                                                  : name.substr(0, colon));
+}
+
+bool IsElement(pugi::xml_node node, std::string_view ns, std::string_view localName) {
+    return node.type() == pugi::node_element && LocalName(node.name()) == localName &&
+           NamespaceOf(node) == ns;
+}
+
+pugi::xml_node FindChild(pugi::xml_node parent, std::string_view ns, std::string_view localName) {
+    for (pugi::xml_node child : parent.children())
+        if (IsElement(child, ns, localName))
+            return child;
+    return {};
+}
+
+bool IsNil(pugi::xml_node element) {
+    for (pugi::xml_attribute a : element.attributes()) {
+        std::string_view name = a.name();
+        if (LocalName(name) != "nil" || name.find(':') == std::string_view::npos)
+            continue;
+        if (ResolvePrefix(element, name.substr(0, name.find(':'))) != kXsiNs)
+            continue;
+        std::string_view value = TrimControl(a.value());
+        return value == "true" || value == "1";
+    }
+    return false;
+}
+
+std::string TextOf(pugi::xml_node element) {
+    std::string text;
+    for (pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    return text;
+}
+
+} // namespace soap
+
+namespace {
+
+using soap::FindChild;
+using soap::IsElement;
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return AsciiUpper(a) == AsciiUpper(b);
+}
+
+// QName value of an attribute (binding="impl:checkVatBinding") as namespace URI and local name.
+std::pair<std::string, std::string> ResolveQName(pugi::xml_node node, std::string_view qname) {
+    std::size_t colon = qname.find(':');
+    std::string_view prefix =
+        colon == std::string_view::npos ? std::string_view() : qname.substr(0, colon);
+    return {soap::ResolvePrefix(node, prefix), std::string(soap::LocalName(qname))};
+}
+
+pugi::xml_node FindNamed(pugi::xml_node parent, std::string_view ns, std::string_view localName,
+                         std::string_view name) {
+    for (pugi::xml_node child : parent.children())
+        if (IsElement(child, ns, localName) && name == child.attribute("name").value())
+            return child;
+    return {};
+}
+
+// ---- HTTP on libcurl ----
+
+struct THttpAnswer {
+    long Status = 0;
+    std::string Reason;
+    std::string Location;
+    std::string Body;
+    bool TooLarge = false;
+    std::size_t MaxBytes = 0;
+};
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& answer = *static_cast<THttpAnswer*>(user);
+    std::size_t n = size * count;
+    if (answer.Body.size() + n > answer.MaxBytes) {
+        answer.TooLarge = true;
+        return 0; // ends the transfer with a write error
+    }
+    answer.Body.append(data, n);
+    return n;
+}
+
+std::size_t ReadHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& answer = *static_cast<THttpAnswer*>(user);
+    std::size_t n = size * count;
+    std::string_view line = TrimControl(std::string_view(data, n));
+    if (line.starts_with("HTTP/")) {
+        // A new status line (after "100 Continue"): "HTTP/1.1 500 Internal Server Error".
+        std::size_t code = line.find(' ');
+        std::size_t reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
+        answer.Reason =
+            reason == std::string_view::npos ? "" : std::string(line.substr(reason + 1));
+        answer.Location.clear();
+    } else if (EqualsIgnoringCase(line.substr(0, 9), "Location:")) {
+        answer.Location = std::string(TrimControl(line.substr(9)));
+    }
+    return n;
+}
+
+struct TCurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct TCurlListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+// One GET (body null) or POST. Throws ESoapError for a transport failure; any HTTP status is
+// given back to the caller.
+THttpAnswer HttpExchange(const std::string& url, const std::string* body,
+                         const std::vector<std::string>& headers, std::chrono::milliseconds connect,
+                         std::chrono::milliseconds total, std::size_t maxBytes) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        throw ESoapError("Cannot start an HTTP exchange.");
+    CURL* h = curl.get();
+    THttpAnswer answer;
+    answer.MaxBytes = maxBytes;
+    char error[CURL_ERROR_SIZE] = "";
+
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::min(connect, total).count()));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "Lisvert");
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, ReadHeader);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &answer);
+
+    std::unique_ptr<curl_slist, TCurlListDeleter> list;
+    for (const std::string& header : headers) {
+        curl_slist* next = curl_slist_append(list.get(), header.c_str());
+        if (!next)
+            throw ESoapError("Cannot start an HTTP exchange.");
+        list.release();
+        list.reset(next);
+    }
+    if (list)
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
+    if (body) {
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, body->data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+    } else {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
+
+    CURLcode rc = curl_easy_perform(h);
+    if (rc != CURLE_OK) {
+        if (answer.TooLarge)
+            throw ESoapError("The answer from " + Quoted(url) + " is larger than " +
+                             std::to_string(maxBytes) + " bytes.");
+        throw ESoapError(error[0] ? std::string(TrimControl(error)) : curl_easy_strerror(rc));
+    }
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.Status);
+    return answer;
+}
+
+bool IsSuccess(long status) {
+    return status >= 200 && status < 300;
+}
+
+std::string StatusText(const THttpAnswer& answer) {
+    std::string text = "HTTP status " + std::to_string(answer.Status);
+    if (!answer.Reason.empty())
+        text += " " + answer.Reason;
+    if (answer.Status >= 300 && answer.Status < 400 && !answer.Location.empty())
+        text += " (redirected to " + Quoted(answer.Location) + "; redirects are not followed)";
+    return text;
+}
+
+} // namespace
+
+TWsdlBinding ReadWsdlBinding(const pugi::xml_document& wsdl, std::string_view service,
+                             std::string_view port, std::string_view operation,
+                             const std::string& location) {
+    pugi::xml_node definitions = wsdl.document_element();
+    if (!IsElement(definitions, soap::kWsdlNs, "definitions"))
+        throw ESoapError("The service description " + Quoted(location) +
+                         " is not a WSDL document.");
+
+    TWsdlBinding result;
+    std::pair<std::string, std::string> binding;
+    if (pugi::xml_node s = FindNamed(definitions, soap::kWsdlNs, "service", service))
+        if (pugi::xml_node p = FindNamed(s, soap::kWsdlNs, "port", port)) {
+            result.Endpoint = TrimControl(
+                FindChild(p, soap::kWsdlSoapNs, "address").attribute("location").value());
+            binding = ResolveQName(p, p.attribute("binding").value());
+        }
+    if (result.Endpoint.empty())
+        throw ESoapError("The service description " + Quoted(location) +
+                         " gives no SOAP address for port " + Quoted(port) + " of service " +
+                         Quoted(service) + ".");
+
+    if (binding.first == definitions.attribute("targetNamespace").value())
+        if (pugi::xml_node b = FindNamed(definitions, soap::kWsdlNs, "binding", binding.second))
+            if (pugi::xml_node op = FindNamed(b, soap::kWsdlNs, "operation", operation))
+                if (pugi::xml_attribute action =
+                        FindChild(op, soap::kWsdlSoapNs, "operation").attribute("soapAction"))
+                    result.SoapAction = action.value();
+    return result;
+}
+
+std::string SecureServiceUrl(const std::string& url, std::string_view host) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return url;
+    auto part = [&](CURLUPart which) {
+        char* value = nullptr;
+        std::string text;
+        if (curl_url_get(parts.get(), which, &value, 0) == CURLUE_OK && value)
+            text = value;
+        curl_free(value);
+        return text;
+    };
+    if (!EqualsIgnoringCase(part(CURLUPART_SCHEME), "http") ||
+        !EqualsIgnoringCase(part(CURLUPART_HOST), host))
+        return url;
+    std::string portText = part(CURLUPART_PORT);
+    if (!portText.empty() && portText != "80")
+        return url;
+    if (curl_url_set(parts.get(), CURLUPART_SCHEME, "https", 0) != CURLUE_OK ||
+        curl_url_set(parts.get(), CURLUPART_PORT, nullptr, 0) != CURLUE_OK)
+        return url;
+    std::string secure = part(CURLUPART_URL);
+    return secure.empty() ? url : secure;
+}
+
+TSoapClient::TSoapClient(TSoapLimits limits) : Limits_(limits) {}
+
+std::chrono::milliseconds TSoapClient::TimeLeft() {
+    auto now = std::chrono::steady_clock::now();
+    if (!Deadline_)
+        Deadline_ = now + Limits_.Exchange;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*Deadline_ - now);
+    if (left.count() <= 0)
+        throw ESoapError("Operation timed out after " + std::to_string(Limits_.Exchange.count()) +
+                         " milliseconds.");
+    return left;
+}
+
+TSoapClient::TTarget TSoapClient::ResolveTarget(std::string_view operation,
+                                                std::string_view defaultAction) {
+    if (WSDLLocation.empty()) {
+        if (URL.empty())
+            throw ESoapError("No address is set for the service.");
+        return {URL, std::string(defaultAction)};
+    }
+    if (!Wsdl_) {
+        THttpAnswer answer = HttpExchange(WSDLLocation, nullptr, {}, Limits_.Connect, TimeLeft(),
+                                          Limits_.MaxAnswerBytes);
+        if (!IsSuccess(answer.Status))
+            throw ESoapError("Cannot read the service description " + Quoted(WSDLLocation) + ": " +
+                             StatusText(answer) + ".");
+        auto wsdl = std::make_unique<pugi::xml_document>();
+        pugi::xml_parse_result parsed = wsdl->load_buffer(answer.Body.data(), answer.Body.size());
+        if (!parsed)
+            throw ESoapError("Cannot read the service description " + Quoted(WSDLLocation) + ": " +
+                             parsed.description() + " at offset " + std::to_string(parsed.offset) +
+                             ".");
+        Wsdl_ = std::move(wsdl);
+    }
+    TWsdlBinding binding = ReadWsdlBinding(*Wsdl_, Service, Port, operation, WSDLLocation);
+    std::string endpoint = binding.Endpoint;
+    for (const std::string& host : SecureHosts)
+        endpoint = SecureServiceUrl(endpoint, host);
+    return {endpoint, binding.SoapAction.value_or(std::string(defaultAction))};
+}
+
+pugi::xml_node TSoapClient::Invoke(std::string_view operation, std::string_view defaultAction,
+                                   const std::function<void(pugi::xml_node body)>& writeBody,
+                                   pugi::xml_document& answer) {
+    TTarget target = ResolveTarget(operation, defaultAction);
+
+    pugi::xml_document request;
+    pugi::xml_node declaration = request.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node envelope = request.append_child("soap:Envelope");
+    envelope.append_attribute("xmlns:soap") = std::string(soap::kEnvelopeNs).c_str();
+    writeBody(envelope.append_child("soap:Body"));
+    std::ostringstream text;
+    request.save(text, "", pugi::format_raw, pugi::encoding_utf8);
+    std::string body = text.str();
+
+    THttpAnswer http = HttpExchange(target.Endpoint, &body,
+                                    {"Content-Type: text/xml; charset=utf-8",
+                                     "SOAPAction: " + Quoted(target.SoapAction), "Expect:"},
+                                    Limits_.Connect, TimeLeft(), Limits_.MaxAnswerBytes);
+
+    const std::string from = " from " + Quoted(target.Endpoint);
+    auto malformed = [&](const std::string& detail) -> ESoapError {
+        if (!IsSuccess(http.Status))
+            return ESoapError("The service at " + Quoted(target.Endpoint) + " answered with " +
+                              StatusText(http) + ".");
+        return ESoapError("The answer" + from + " cannot be read: " + detail + ".");
+    };
+
+    answer.reset();
+    pugi::xml_parse_result parsed = answer.load_buffer(http.Body.data(), http.Body.size());
+    if (!parsed)
+        throw malformed(http.Body.empty() ? std::string("it is empty")
+                                          : std::string(parsed.description()) + " at offset " +
+                                                std::to_string(parsed.offset));
+    pugi::xml_node root = answer.document_element();
+    if (!IsElement(root, soap::kEnvelopeNs, "Envelope"))
+        throw malformed("it is not a SOAP 1.1 envelope");
+    pugi::xml_node soapBody = FindChild(root, soap::kEnvelopeNs, "Body");
+    pugi::xml_node content =
+        soapBody.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
+    if (IsElement(content, soap::kEnvelopeNs, "Fault")) {
+        // faultcode and faultstring are unqualified; take them by local name whatever the form.
+        std::string faultString, faultCode;
+        for (pugi::xml_node child : content.children()) {
+            if (soap::LocalName(child.name()) == "faultstring")
+                faultString = TrimControl(soap::TextOf(child));
+            else if (soap::LocalName(child.name()) == "faultcode")
+                faultCode = TrimControl(soap::TextOf(child));
+        }
+        throw ESoapError(!faultString.empty() ? faultString : "SOAP fault " + faultCode);
+    }
+    if (!IsSuccess(http.Status))
+        throw malformed("");
+    if (!content)
+        throw malformed("its body is empty");
+    return content;
+}
+
+} // namespace lisvert

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/UserInterface.h"
+#include "sender/VatCPort.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace lisvert {
+
+// The masked VAT number field: "BE " and the dots are fixed, ten positions take digits only.
+// Leaving it after a change with a position unfilled beeps, keeps the focus and reports the
+// error; Escape restores what it held when it got the focus. OnExit runs for every other way
+// the focus leaves it within its window.
+class TVatMaskEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    static constexpr int kPositions = 10;
+
+    TVatMaskEdit(TUserInterface& ui, QWidget* parent);
+
+    // The ten positions, an unfilled one as a blank.
+    QString Positions() const;
+    // Lays the characters of text, from the left, into the ten positions (any characters: a
+    // stored value need not be digits); positions beyond its end stay unfilled.
+    void SetPositions(const QString& text);
+    bool IsComplete() const;
+
+    std::function<void()> OnExit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void PasteDigits(bool selection);
+
+    TUserInterface& Ui_;
+    QString OldText_;      // the content when the field got the focus
+    bool Entered_ = false; // the field holds the focus within its window
+    bool ReEnter_ = false; // the focus was taken back after a rejected exit
+};
+
+// The Sender Data dialog: VAT number, name, street, postcode and town, e-mail and phone of the
+// sender. Leaving the VAT number field checks it and, with a blank name, fetches name and address
+// from VIES; OK checks the number, the e-mail address and the phone number. Messages, errors and
+// the wait cursor go through the user interface it is given.
+class TVNbrForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TVNbrForm(TUserInterface& ui, QWidget* parent = nullptr);
+
+    std::string GetVatNbr() const;
+    void SetVatNbr(const std::string& value);
+    std::string GetSndName() const;
+    // Also shows InfoLbl exactly when the name is blank.
+    void SetSndName(const std::string& value);
+    std::string GetSndStreet() const;
+    void SetSndStreet(const std::string& value);
+    // Postcode and town joined; a postcode shorter than four characters is padded with blanks
+    // to four when a town follows, so that the split at character 5 finds the town again.
+    std::string GetSndCity() const;
+    // Characters 1 to 4 (trailing blanks cut) to the postcode, 5 to 36 (trimmed) to the town.
+    void SetSndCity(const std::string& value);
+    std::string GetSndEMail() const;
+    void SetSndEMail(const std::string& value);
+    std::string GetSndPhone() const;
+    void SetSndPhone(const std::string& value);
+
+    // Where the company lookup asks.
+    TViesOptions ViesOptions;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void ApplyCaptions();
+    void ControlEnter(QLineEdit* input);
+    void ControlExit(QLineEdit* input);
+    void VatNbrEdtExit();
+    // True when the key was Enter and moved the focus.
+    bool ControlKeyPress(QKeyEvent* event);
+    void OkBtnClick();
+    bool ValidateFields(bool vatOnly);
+    // ValidateFields, with an unreadable number's conversion error shown in the error box.
+    bool CheckFields(bool vatOnly);
+
+    TUserInterface& Ui_;
+    QLabel* VatNbrLbl = nullptr;
+    QLabel* ExampleLbl = nullptr;
+    QLabel* InfoLbl = nullptr;
+    QLabel* NameLbl = nullptr;
+    QLabel* StreetLbl = nullptr;
+    QLabel* CityLbl = nullptr;
+    QLabel* EMailLbl = nullptr;
+    QLabel* PhoneLbl = nullptr;
+    TVatMaskEdit* VatNbrEdt = nullptr;
+    QLineEdit* NameEdt = nullptr;
+    QLineEdit* StreetEdt = nullptr;
+    QLineEdit* PostEdt = nullptr;
+    QLineEdit* PlaceNEdt = nullptr;
+    QLineEdit* EMailEdt = nullptr;
+    QLineEdit* PhoneEdt = nullptr;
+    QPushButton* OkBtn = nullptr;
+};
+
+} // namespace lisvert
