@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

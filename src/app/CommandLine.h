@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/UserInterface.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace lisvert {
+
+class TRunState;
+
+// The user interface of a run without a window: the files of the command line stand for the
+// file dialog, the --save target for the save dialog; messages and errors go to err one per
+// line. The Sender Data dialog cannot be shown: asking for it declines it, with a line on err
+// naming the settings file and the keys that are missing or blank.
+class TConsoleUi : public TUserInterface {
+public:
+    TConsoleUi(std::ostream& err, std::vector<std::string> files, std::string target);
+
+    // The run state whose settings file is named when the sender data are incomplete.
+    void Attach(const TRunState& state) { State_ = &state; }
+
+    void SetStatus(const std::string& text) override { Status = text; }
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    std::vector<std::string> AskOpenFileNames() override { return Files_; }
+    std::optional<std::string> AskSaveFileName(const TSaveDialogSetup& setup) override;
+    bool AskSenderData(TSenderProfile& profile) override;
+    void SetWaitCursor(bool) override {}
+
+    // What the status line would show now.
+    std::string Status;
+
+private:
+    std::ostream& Err_;
+    std::vector<std::string> Files_;
+    std::string Target_;
+    const TRunState* State_ = nullptr;
+};
+
+// lisvert [--settings FILE] [--save TARGET] FILE...: the Open flow on the files, then with
+// --save the Save flow to TARGET; the final status lines go to out. Gives the exit status:
+// 0 when a container was written (without --save: when the model holds a declaration),
+// 1 when no declaration was read, 2 for a usage error or an error that ended the run.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace lisvert

@@ -1,0 +1,141 @@
+#include "app/CommandLine.h"
+
+#include "output/ZipCheck.h"
+#include "support/RecordBuilder.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace lisvert {
+namespace {
+
+using test::JoinRecords;
+using test::TRecord;
+
+std::string ClientListing(const char* vat) {
+    return JoinRecords({TRecord("000000").At(91, vat).At(121, "E").At(122, "2012"),
+                        TRecord("1").At(91, "0123456749").At(101, "0000030000"),
+                        TRecord("999999")});
+}
+
+struct TRun {
+    int Status;
+    std::string Out, Err;
+};
+
+TRun RunLisvert(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int status = RunCommandLine(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class CommandLineTest : public testing::Test {
+protected:
+    test::TTempDir Dir;
+    std::string Ini = Dir.Write("lisvert.INI", "[Lisvert]\r\nSenderVatNumber=0123456749\r\n"
+                                               "SenderMail=a@b.be\r\nSenderPhon=09 123 45 67\r\n"
+                                               "LastControlRef=6\r\n");
+    std::string A = Dir.Write("a.txt", ClientListing("1"));
+    std::string B = Dir.Write("b.txt", ClientListing("2"));
+};
+
+TEST_F(CommandLineTest, HelpAndUsageErrors) {
+    TRun help = RunLisvert({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Out.rfind("Usage: lisvert [--settings FILE] [--save TARGET] FILE...\n", 0), 0u);
+    EXPECT_EQ(help.Err, "");
+
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "lisvert: no input files\n"},
+        {{"--settings", Ini}, "lisvert: no input files\n"},
+        {{"--frobnicate", A}, "lisvert: unknown option --frobnicate\n"},
+        {{A, "--save"}, "lisvert: --save needs a file name\n"},
+        {{"--save", "x.LK", "--save", "y.LK", A}, "lisvert: --save given twice\n"}};
+    for (const auto& [args, first] : cases) {
+        TRun run = RunLisvert(args);
+        EXPECT_EQ(run.Status, 2) << first;
+        EXPECT_EQ(run.Err.rfind(first, 0), 0u) << run.Err;
+        EXPECT_NE(run.Err.find("Usage: lisvert"), std::string::npos);
+        EXPECT_EQ(run.Out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("x.LK")));
+}
+
+TEST_F(CommandLineTest, OpenWithoutSaveReportsTheCounts) {
+    TRun run = RunLisvert({"--settings", Ini, A, B, A});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "2 aangiftes ingelezen.\n");
+    EXPECT_EQ(run.Err, "Bestand reeds ingelezen: " + A + "\n");
+}
+
+TEST_F(CommandLineTest, SaveWritesTheContainerWithRelativePathsMadeAbsolute) {
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(Dir.Path());
+    TRun run = RunLisvert({"--settings", "lisvert.INI", "--save", "LST0007.LK", "a.txt"});
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "1 records ingelezen.\n" + Dir.File("LST0007.LK") + " aangemaakt.\n");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(test::ReadZip(Dir.File("LST0007.LK")).at(0).Name, "LST0007.XML");
+    EXPECT_NE(test::ReadFile(Ini).find("LastControlRef=7\r\n"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, NoDeclarationReadGivesOne) {
+    std::string bad = Dir.Write("bad.txt", "not a listing");
+    TRun run = RunLisvert({"--settings", Ini, "--save", Dir.File("LST0007.LK"), bad});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "Ongeldig invoerbestand: " + bad + "\n");
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("LST0007.LK")));
+}
+
+TEST_F(CommandLineTest, IncompleteSenderDataCountAsADeclinedDialog) {
+    std::string ini = Dir.Write("other.INI", "[Lisvert]\r\nSenderVatNumber=012345674\r\n"
+                                             "SenderMail=  \r\n");
+    TRun run = RunLisvert({"--settings", ini, A, B});
+    EXPECT_EQ(run.Status, 1);
+    std::string line =
+        "Afzendergegevens onvolledig in \"" + ini + "\": SenderVatNumber, SenderMail, SenderPhon\n";
+    EXPECT_EQ(run.Err, line + "Ongeldig invoerbestand: " + A + "\n" + line +
+                           "Ongeldig invoerbestand: " + B + "\n");
+    EXPECT_EQ(test::ReadFile(ini), "[Lisvert]\r\nSenderVatNumber=012345674\r\nSenderMail=  \r\n");
+}
+
+TEST_F(CommandLineTest, ErrorThatEndsTheRunGivesTwo) {
+    std::string missing = Dir.File("missing.txt");
+    TRun open = RunLisvert({"--settings", Ini, A, missing, B});
+    EXPECT_EQ(open.Status, 2);
+    EXPECT_EQ(open.Out, "");
+    EXPECT_EQ(open.Err, "Cannot open file \"" + missing + "\". No such file or directory\n");
+
+    std::string target = Dir.File("no/such/LST0007.LK");
+    TRun save = RunLisvert({"--settings", Ini, "--save", target, A});
+    EXPECT_EQ(save.Status, 2);
+    EXPECT_EQ(save.Out, "1 records ingelezen.\n");
+    EXPECT_EQ(save.Err.rfind("Cannot create file \"" + Dir.File("no/such/LST0007.XML") + "\". ", 0),
+              0u)
+        << save.Err;
+}
+
+#ifdef LISVERT_APP
+// The program itself: with arguments it runs without any display.
+TEST_F(CommandLineTest, ProgramRunsWithoutADisplay) {
+    std::string target = Dir.File("LST0007.LK");
+    std::string out = Dir.File("out.txt");
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" LISVERT_APP
+                          "' --settings '" +
+                          Ini + "' --save '" + target + "' '" + A + "' > '" + out + "' 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << test::ReadFile(out);
+    EXPECT_EQ(test::ReadFile(out), "1 records ingelezen.\n" + target + " aangemaakt.\n");
+    EXPECT_EQ(test::ReadZip(target).size(), 1u);
+}
+#endif
+
+} // namespace
+} // namespace lisvert
