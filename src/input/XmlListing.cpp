@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -16,11 +17,23 @@ namespace lisvert {
 
 namespace {
 
-// Reads everything that is left in the stream, in large blocks.
+// Reads everything that is left in the stream: in one piece when the stream tells its size,
+// in large blocks otherwise (or for what follows that size).
 std::string ReadAll(std::istream& in) {
-    constexpr std::size_t kBlock = std::size_t{1} << 20;
     std::string bytes;
-    while (in) {
+    const std::istream::pos_type start = in.tellg();
+    if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
+        const std::istream::pos_type end = in.tellg();
+        in.seekg(start);
+        if (in && end > start) {
+            bytes.resize(static_cast<std::size_t>(end - start));
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
+        }
+    }
+    in.clear(in.rdstate() & ~std::ios::failbit);
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    while (in && in.peek() != std::istream::traits_type::eof()) {
         std::size_t old = bytes.size();
         bytes.resize(old + kBlock);
         in.read(bytes.data() + old, static_cast<std::streamsize>(kBlock));
@@ -436,14 +449,14 @@ private:
 
     // Month and year, "3" with the quarter and year, or "00" and the year.
     std::string PeriodCode(pugi::xml_node period) const {
-        std::string code;
-        if (pugi::xml_node month = Child(period, P_.Month))
+        std::string code = "00";
+        if (pugi::xml_node month = Child(period, P_.Month)) {
             code = ElementText(month);
-        else if (pugi::xml_node quarter = Child(period, P_.Quarter))
-            code = "3" + ElementText(quarter);
-        else
-            code = "00";
-        return code + Text(period, P_.Year);
+        } else if (pugi::xml_node quarter = Child(period, P_.Quarter)) {
+            code = ElementText(quarter);
+            code.insert(code.begin(), '3');
+        }
+        return code.append(Text(period, P_.Year));
     }
 
     bool ReadIntraListing(pugi::xml_node listing) {
@@ -468,9 +481,10 @@ private:
     // A period of the VatList vocabulary: an intra-community period of five characters (the
     // quarter digit and the year, or "0" and the year) gets its third character in front.
     std::string VatListPeriod(std::string text) const {
-        if (Ctx_.DeclType == dtVatIntra && CharCount(text) == 5)
-            text.insert(0, text[0] == '0' ? "0" : "3");
-        return text;
+        if (Ctx_.DeclType != dtVatIntra || CharCount(text) != 5)
+            return text;
+        std::string code(1, text[0] == '0' ? '0' : '3');
+        return code.append(text);
     }
 
     bool ReadDeclarantList(pugi::xml_node listing) {
@@ -539,7 +553,7 @@ bool ReadXmlListing(std::istream& in, TReaderContext& ctx) {
     if (DeclaresUtf8(text)) {
         if (!IsValidUtf8(text))
             return false;
-    } else {
+    } else if (std::any_of(text.begin(), text.end(), [](char ch) { return ch & 0x80; })) {
         text = Cp1252ToUtf8(text);
     }
 
