@@ -3,6 +3,7 @@
 #include "output/IntervatDocument.h"
 
 #include "support/RecordBuilder.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,23 @@ TEST(XmlListingTest, InvalidFilesAreRefusedWithoutSideEffects) {
         EXPECT_EQ(run.Confirmations, 0) << fixture;
         EXPECT_EQ(Show(run.Profile), "|||||") << fixture;
     }
+}
+
+TEST(XmlListingTest, EveryTruncatedFileIsRefusedWithoutFault) {
+    const std::string whole = test::ReadFile(FixturePath("text-rules.xml"));
+    const std::string lastTag = "</ns2:ClientListingConsignment>";
+    const std::size_t complete = whole.rfind(lastTag) + lastTag.size();
+    for (std::size_t n = 0; n < complete; ++n) {
+        TXmlRun run;
+        std::istringstream in(whole.substr(0, n));
+        TReaderContext ctx = run.Context();
+        EXPECT_FALSE(ReadXmlListing(in, ctx)) << n;
+        EXPECT_EQ(run.DeclList.Count(), 0) << n;
+    }
+    TXmlRun run;
+    std::istringstream in(whole.substr(0, complete));
+    TReaderContext ctx = run.Context();
+    EXPECT_TRUE(ReadXmlListing(in, ctx));
 }
 
 TEST(XmlListingTest, MixedWithFixedRecordFilesInOneBatch) {
