@@ -1,0 +1,160 @@
+// Tools of the end-to-end benchmark:
+//   lisvert_benchtool generate list|intra RECORDS OUT  a fixed-record listing of RECORDS detail
+//       records: a few declarants, random clients with repeats to merge, negative and
+//       overpunched amounts, CR LF after every record
+//   lisvert_benchtool extract CONTAINER OUT            the container's first entry, unpacked
+#include <zip.h>
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+class TRecordWriter {
+public:
+    explicit TRecordWriter(std::FILE* out) : Out_(out) {}
+
+    // A blank record that starts with code; fields are placed at 1-based columns.
+    TRecordWriter& Start(const std::string& code) {
+        std::memset(Record_, ' ', sizeof Record_);
+        return At(1, code);
+    }
+    TRecordWriter& At(std::size_t column, const std::string& text) {
+        std::memcpy(Record_ + column - 1, text.data(), text.size());
+        return *this;
+    }
+    void End() {
+        std::fwrite(Record_, 1, sizeof Record_, Out_);
+        std::fputs("\r\n", Out_);
+    }
+
+private:
+    std::FILE* Out_;
+    char Record_[128];
+};
+
+std::string Digits(unsigned long long value, int width) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%0*llu", width, value);
+    return buffer;
+}
+
+// An amount field of width characters in cents: mostly positive, some with a minus sign, some
+// with a negative overpunch last character.
+std::string Amount(std::mt19937_64& random, unsigned long long cents, int width) {
+    std::string text = Digits(cents, width);
+    switch (random() % 20) {
+    case 0:
+        text[0] = '-';
+        break;
+    case 1:
+        text.back() = "}JKLMNOPQR"[text.back() - '0'];
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+int Generate(bool clientListing, unsigned long long records, const char* path) {
+    std::FILE* out = std::fopen(path, "wb");
+    if (!out) {
+        std::perror(path);
+        return 1;
+    }
+    std::setvbuf(out, nullptr, _IOFBF, 1 << 20);
+    std::mt19937_64 random(20240101);
+    TRecordWriter w(out);
+    const unsigned long long declarants = 3;
+    // Clients are drawn from a pool a little smaller than the records, so some repeat.
+    const unsigned long long pool = records - records / 8 + 1;
+    const char* countries[] = {"NL", "DE", "FR", "LU", "IT", "AT", "ES", "PL"};
+
+    w.Start("555555")
+        .At(7, "Fiduciaire Benchmark")
+        .At(39, "Rue de la Loi 16")
+        .At(63, "1000BRUSSEL");
+    if (clientListing)
+        w.At(101, Digits(1, 10));
+    else
+        w.At(119, Digits(1, 6));
+    w.End();
+    for (unsigned long long d = 0; d < declarants; ++d) {
+        unsigned long long count = records / declarants + (d < records % declarants ? 1 : 0);
+        w.Start("000000").At(7, "Declarant " + std::to_string(d + 1)).At(39, "Korenmarkt 1");
+        if (clientListing) {
+            w.At(63, "9000GENT").At(91, Digits(403002237 + d * 97, 10));
+            w.At(101, Digits(d == 0 ? 2500000 : 0, 10)).At(111, Digits(d == 1, 10));
+            w.At(121, "E").At(122, "2023");
+        } else {
+            w.At(63, "9000GENT").At(93, Digits(403002237 + d * 97, 10));
+            w.At(119, "42023").At(124, "E");
+        }
+        w.End();
+        for (unsigned long long i = 0; i < count; ++i) {
+            unsigned long long client = random() % pool;
+            w.Start(Digits(1 + i % 999998, 6));
+            if (clientListing) {
+                // One client in ten stays under the threshold of 250.00.
+                unsigned long long turnover =
+                    random() % 10 == 0 ? random() % 25000 : 25000 + random() % 100000000;
+                w.At(91, Digits(100000000 + client * 7, 10))
+                    .At(101, Amount(random, turnover, 10))
+                    .At(111, Amount(random, turnover * 21 / 100, 10));
+            } else {
+                w.At(91, countries[client % 8])
+                    .At(93, Digits(100000000 + client * 7, 12))
+                    .At(105, random() % 4 == 0   ? "S"
+                             : random() % 4 == 0 ? " "
+                                                 : "T")
+                    .At(106, Amount(random, random() % 100000000, 13));
+                if (random() % 10 == 0)
+                    w.At(119, "12022");
+            }
+            w.End();
+        }
+        w.Start("999999").End();
+    }
+    if (std::fclose(out) != 0) {
+        std::perror(path);
+        return 1;
+    }
+    return 0;
+}
+
+int Extract(const char* container, const char* path) {
+    int error = 0;
+    zip_t* za = zip_open(container, ZIP_RDONLY, &error);
+    if (!za) {
+        std::fprintf(stderr, "cannot open %s\n", container);
+        return 1;
+    }
+    zip_file_t* f = zip_fopen_index(za, 0, 0);
+    std::FILE* out = std::fopen(path, "wb");
+    if (!f || !out) {
+        std::fprintf(stderr, "cannot extract %s to %s\n", container, path);
+        return 1;
+    }
+    static char buffer[1 << 20];
+    zip_int64_t n = 0;
+    while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
+        std::fwrite(buffer, 1, static_cast<std::size_t>(n), out);
+    zip_fclose(f);
+    zip_discard(za);
+    return std::fclose(out) == 0 && n == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "generate") == 0 &&
+        (std::strcmp(argv[2], "list") == 0 || std::strcmp(argv[2], "intra") == 0))
+        return Generate(std::strcmp(argv[2], "list") == 0, std::stoull(argv[3]), argv[4]);
+    if (argc == 4 && std::strcmp(argv[1], "extract") == 0)
+        return Extract(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: lisvert_benchtool generate list|intra RECORDS OUT\n"
+                         "       lisvert_benchtool extract CONTAINER OUT\n");
+    return 2;
+}

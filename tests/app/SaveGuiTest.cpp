@@ -1,0 +1,134 @@
+#include "app/MainFrm.h"
+
+#include "output/ZipCheck.h"
+#include "support/RecordBuilder.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lisvert {
+namespace {
+
+using test::JoinRecords;
+using test::TRecord;
+
+// The real window with its file dialogs answered by the test.
+class TSaveTestForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+    std::vector<std::string> OpenAnswer;
+    std::optional<std::string> SaveAnswer;
+    std::vector<TSaveDialogSetup> SaveDialogs;
+    std::vector<std::string> Errors;
+
+    std::vector<std::string> AskOpenFileNames() override { return OpenAnswer; }
+    std::optional<std::string> AskSaveFileName(const TSaveDialogSetup& setup) override {
+        SaveDialogs.push_back(setup);
+        return SaveAnswer;
+    }
+    void ShowError(const std::string& text) override { Errors.push_back(text); }
+};
+
+template <class W> W* Child(QWidget& form, const char* name) {
+    W* widget = form.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+class SaveGuiTest : public testing::Test {
+protected:
+    test::TTempDir Dir;
+    std::string Ini = Dir.Write("lisvert.INI", "[Lisvert]\r\nSenderVatNumber=0123456749\r\n"
+                                               "SenderMail=a@b.be\r\nSenderPhon=09 123 45 67\r\n"
+                                               "LastControlRef=6\r\n");
+    TSaveTestForm Form{Ini};
+
+    void SetUp() override {
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        Form.OpenAnswer = {Dir.Write(
+            "a.txt",
+            JoinRecords({TRecord("000000").At(91, "0403002237").At(121, "E").At(122, "2012"),
+                         TRecord("1").At(91, "0123456749").At(101, "0000030000"),
+                         TRecord("999999")}))};
+        QTest::mouseClick(Child<QPushButton>(Form, "OpenBtn"), Qt::LeftButton);
+        ASSERT_TRUE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());
+    }
+    void ClickSave() { QTest::mouseClick(Child<QPushButton>(Form, "SaveBtn"), Qt::LeftButton); }
+    QString Status() { return Child<QLabel>(Form, "StatusTxt")->text(); }
+};
+
+TEST_F(SaveGuiTest, SaveWritesTheContainerShowsItAndFocusesExit) {
+    std::string target = Dir.File("LST0007.LK");
+    Form.SaveAnswer = target;
+    ClickSave();
+    EXPECT_TRUE(Form.Errors.empty());
+    ASSERT_EQ(Form.SaveDialogs.size(), 1u);
+    EXPECT_EQ(Form.SaveDialogs[0].FileName, "LST0007.LK");
+    EXPECT_EQ(Status(), QString::fromStdString(target + " aangemaakt."));
+    EXPECT_TRUE(Child<QPushButton>(Form, "ExitBtn")->hasFocus());
+    std::vector<test::TZipEntry> entries = test::ReadZip(target);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name, "LST0007.XML");
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("LST0007.XML")));
+}
+
+TEST_F(SaveGuiTest, CancelledSaveLeavesTheStatusEmpty) {
+    ClickSave();
+    EXPECT_EQ(Status(), "");
+    EXPECT_TRUE(Child<QPushButton>(Form, "SaveBtn")->hasFocus());
+    EXPECT_TRUE(Form.Errors.empty());
+}
+
+TEST_F(SaveGuiTest, FailedSaveShowsTheErrorAndTheWindowGoesOn) {
+    Form.SaveAnswer = Dir.File("no/such/LST0007.LK");
+    ClickSave();
+    ASSERT_EQ(Form.Errors.size(), 1u);
+    EXPECT_EQ(Form.Errors[0].rfind("Cannot create file \"" + Dir.File("no/such/LST0007.XML"), 0),
+              0u);
+    EXPECT_EQ(Status(), "");
+    EXPECT_NE(test::ReadFile(Ini).find("LastControlRef=7\r\n"), std::string::npos);
+    EXPECT_TRUE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());
+}
+
+// The window's own save dialog: its setup, and a name typed without extension.
+TEST(SaveDialogTest, AsksWithTheSetupAndAddsTheDefaultExtension) {
+    test::TTempDir dir;
+    TMainForm form;
+    QString title, suffix;
+    QStringList filters;
+    bool confirms = false, resizable = false, saves = false;
+    QTimer::singleShot(0, &form, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        suffix = dialog->defaultSuffix();
+        filters = dialog->nameFilters();
+        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        resizable = dialog->isSizeGripEnabled();
+        saves = dialog->acceptMode() == QFileDialog::AcceptSave;
+        dialog->selectFile(QString::fromStdString(dir.File("LST0007")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    std::optional<std::string> answer = form.AskSaveFileName(
+        {"Save INTERVAT File", "LST0007.LK", "LK", {"LK File (*.lk)", "All Files (*.*)"}});
+    EXPECT_EQ(title, "Save INTERVAT File");
+    EXPECT_EQ(suffix, "LK");
+    EXPECT_EQ(filters, (QStringList{"LK File (*.lk)", "All Files (*.*)"}));
+    EXPECT_TRUE(confirms);
+    EXPECT_TRUE(resizable);
+    EXPECT_TRUE(saves);
+    EXPECT_EQ(answer, dir.File("LST0007.LK"));
+}
+
+} // namespace
+} // namespace lisvert
