@@ -1,0 +1,440 @@
+#include "sender/VNbrFrm.h"
+
+#include "sender/FakeVies.h"
+#include "support/UiRecorder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace lisvert {
+namespace {
+
+using test::TFakeVies;
+using testing::ElementsAre;
+
+const char* const kInvalidInput = "Invalid input value.  Use escape key to abandon changes";
+
+class VNbrFrmTest : public testing::Test {
+protected:
+    test::TUiRecorder Ui;
+    TFakeVies Vies;
+    TVNbrForm Form{Ui};
+
+    void SetUp() override {
+        Form.ViesOptions = Vies.Options();
+        Show();
+    }
+    // Hidden as after closing, with another window (the main window) taking the focus; the
+    // offscreen platform otherwise keeps the hidden window focused and never reactivates it.
+    void Hide() {
+        Form.hide();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    }
+    void Show() {
+        Form.show();
+        Form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    }
+
+    template <class W = QLineEdit> W* Child(const char* name) {
+        W* widget = Form.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString Focused() const {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QString();
+    }
+    std::string Text(const char* name) { return Child(name)->text().toStdString(); }
+    // Focus to a field by clicking into it, as the user would.
+    void ClickInto(const char* name) { QTest::mouseClick(Child(name), Qt::LeftButton); }
+    void TypeInto(const char* name, const QString& text) {
+        Child(name)->setFocus();
+        QTest::keyClicks(Child(name), text);
+    }
+    int Posts() const {
+        int posts = 0;
+        for (const auto& request : Vies.Requests())
+            posts += request.Method == "POST";
+        return posts;
+    }
+    void Fill(const std::string& vat, const std::string& name, const std::string& mail,
+              const std::string& phone) {
+        Form.SetVatNbr(vat);
+        Form.SetSndName(name);
+        Form.SetSndStreet("");
+        Form.SetSndCity("");
+        Form.SetSndEMail(mail);
+        Form.SetSndPhone(phone);
+    }
+};
+
+TEST_F(VNbrFrmTest, LayoutCaptionsLimitsAndTabOrder) {
+    EXPECT_EQ(Form.windowTitle(), "Gegevens Verzender");
+    EXPECT_EQ(Form.size(), QSize(386, 317));
+    EXPECT_EQ(Form.minimumSize(), Form.maximumSize());
+    EXPECT_EQ(Form.pos(), QPoint(530, 279));
+    const std::tuple<const char*, QRect, int> inputs[] = {
+        {"VatNbrEdt", {156, 29, 129, 21}, 15},  {"NameEdt", {156, 117, 209, 21}, 32},
+        {"StreetEdt", {156, 141, 209, 21}, 24}, {"PostEdt", {156, 165, 37, 21}, 4},
+        {"PlaceNEdt", {199, 165, 166, 21}, 24}, {"EMailEdt", {156, 201, 209, 21}, 44},
+        {"PhoneEdt", {156, 225, 209, 21}, 24}};
+    for (const auto& [name, rect, limit] : inputs) {
+        EXPECT_EQ(Child(name)->geometry(), rect) << name;
+        EXPECT_EQ(Child(name)->maxLength(), limit) << name;
+    }
+    EXPECT_EQ(Child<QPushButton>("OkBtn")->geometry(), QRect(156, 272, 75, 25));
+    EXPECT_EQ(Child<QPushButton>("OkBtn")->text(), "OK");
+    const std::tuple<const char*, QPoint, const char*> labels[] = {
+        {"VatNbrLbl", {20, 32}, "BTW-nummer:"},
+        {"ExampleLbl", {163, 52}, "(b.v. BE 0123.456.789)"},
+        {"InfoLbl", {20, 88}, "(de adresgegevens worden opgehaald via internet, indien mogelijk)"},
+        {"NameLbl", {20, 120}, "Naam:"},
+        {"StreetLbl", {20, 144}, "Straat en nummer:"},
+        {"CityLbl", {20, 168}, "Postcode en plaatsnaam:"},
+        {"EMailLbl", {20, 204}, "E-mailadres:"},
+        {"PhoneLbl", {20, 228}, "Telefoon:"}};
+    for (const auto& [name, pos, caption] : labels) {
+        auto* label = Child<QLabel>(name);
+        EXPECT_EQ(label->pos(), pos) << name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption)) << name;
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << name;
+    }
+
+    // First shown: the VAT number field has the focus and the highlight; Tab then walks the
+    // order of the table (the number is valid and a name is present: no lookup on the way).
+    EXPECT_EQ(Focused(), "VatNbrEdt");
+    Fill("0123456749", "ACME", "", "");
+    QStringList order;
+    for (int i = 0; i < 8; ++i) {
+        order << Focused();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList({"VatNbrEdt", "NameEdt", "StreetEdt", "PostEdt", "PlaceNEdt",
+                                  "EMailEdt", "PhoneEdt", "OkBtn"}));
+    EXPECT_EQ(Focused(), "VatNbrEdt"); // wrapped around
+    EXPECT_EQ(Posts(), 0);
+}
+
+TEST_F(VNbrFrmTest, HighlightFollowsTheFocus) {
+    const QColor info = Form.palette().color(QPalette::ToolTipBase);
+    const QColor window = Form.palette().color(QPalette::Base);
+    ASSERT_NE(info, window);
+    Fill("0123456749", "ACME", "", "");
+    EXPECT_EQ(Child("VatNbrEdt")->palette().color(QPalette::Base), info);
+    QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Tab);
+    EXPECT_EQ(Child("VatNbrEdt")->palette().color(QPalette::Base), window);
+    EXPECT_EQ(Child("NameEdt")->palette().color(QPalette::Base), info);
+    ClickInto("PhoneEdt");
+    EXPECT_EQ(Child("NameEdt")->palette().color(QPalette::Base), window);
+    EXPECT_EQ(Child("PhoneEdt")->palette().color(QPalette::Base), info);
+}
+
+TEST_F(VNbrFrmTest, MaskedVatNumberField) {
+    auto* vat = Child("VatNbrEdt");
+    Form.SetVatNbr("0123456749");
+    EXPECT_EQ(vat->displayText(), "BE 0123.456.749");
+    EXPECT_EQ(Form.GetVatNbr(), "0123456749");
+
+    // Only digits can be typed; they fill the positions from the left around the fixed parts.
+    Form.SetVatNbr("");
+    EXPECT_EQ(Form.GetVatNbr(), "");
+    vat->setFocus();
+    vat->home(false);
+    QTest::keyClicks(vat, "a1 2.3B4-567x89");
+    EXPECT_EQ(vat->displayText(), "BE 1234.567.89 ");
+    EXPECT_EQ(Form.GetVatNbr(), "123456789"); // the unfilled last position is left out
+    QTest::keyClicks(vat, "0");
+    EXPECT_EQ(Form.GetVatNbr(), "1234567890");
+
+    // A stored value is laid into the positions whatever it holds.
+    const std::pair<const char*, const char*> stored[] = {
+        {"BE0123456749", "BE01234567"}, {"0123.456.749", "0123.456.7"}, {"01234", "01234"}};
+    for (const auto& [value, read] : stored) {
+        Form.SetVatNbr(value);
+        EXPECT_EQ(Form.GetVatNbr(), read) << value;
+    }
+}
+
+TEST_F(VNbrFrmTest, LeavingAChangedIncompleteNumberKeepsTheFocus) {
+    Hide(); // filled, then shown, as the main window does
+    Fill("0123456749", "", "", "");
+    Show();
+    auto* vat = Child("VatNbrEdt");
+    vat->setFocus();
+    vat->setCursorPosition(12);
+    QTest::keyClick(vat, Qt::Key_Backspace); // clears the position before the last dot
+    QTest::keyClick(vat, Qt::Key_Tab);
+    EXPECT_THAT(Ui.Errors, ElementsAre(kInvalidInput));
+    EXPECT_THAT(Ui.Messages, ElementsAre()); // the exit handling did not run
+    EXPECT_EQ(Focused(), "VatNbrEdt");
+    EXPECT_EQ(Posts(), 0);
+    EXPECT_EQ(vat->palette().color(QPalette::Base), Form.palette().color(QPalette::ToolTipBase));
+
+    // Escape gives back what the field held when it got the focus; leaving then is accepted
+    // and runs the exit handling (valid number, blank name: the lookup).
+    QTest::keyClick(vat, Qt::Key_Escape);
+    EXPECT_TRUE(Form.isVisible());
+    EXPECT_EQ(vat->displayText(), "BE 0123.456.749");
+    QTest::keyClick(vat, Qt::Key_Tab);
+    EXPECT_EQ(Ui.Errors.size(), 1u);
+    EXPECT_EQ(Posts(), 1);
+}
+
+TEST_F(VNbrFrmTest, InvalidNumberOnLeavingTheField) {
+    // Empty number and a click into the name field; then a wrong check pair and Tab.
+    Fill("", "", "", "");
+    ClickInto("NameEdt");
+    EXPECT_THAT(Ui.Messages, ElementsAre("Ongeldig BTW-nummer"));
+    EXPECT_EQ(Focused(), "VatNbrEdt");
+
+    TypeInto("VatNbrEdt", "0123456789");
+    QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Tab);
+    EXPECT_THAT(Ui.Messages, ElementsAre("Ongeldig BTW-nummer", "Ongeldig BTW-nummer"));
+    EXPECT_EQ(Focused(), "VatNbrEdt");
+    EXPECT_EQ(Posts(), 0);
+    EXPECT_EQ(Ui.WaitCursorCalls, 0);
+}
+
+TEST_F(VNbrFrmTest, LookupFillsNameAndAddressAndMovesToOk) {
+    Vies.SetAnswer({200, TFakeVies::CheckVatAnswer(
+                             true, TFakeVies::Element("name", "NV " + std::string(40, 'N')),
+                             TFakeVies::Element("address", std::string(30, 'S') + "\n12345 " +
+                                                               std::string(28, 'T')))});
+    Fill("0123456749", "   ", "a@b.be", "09");
+    Form.SetSndStreet("old street");
+    Form.SetSndCity("1000Brussel");
+    QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Tab);
+    EXPECT_EQ(Posts(), 1);
+    EXPECT_EQ(Text("NameEdt"), std::string(32, 'N'));
+    EXPECT_EQ(Text("StreetEdt"), std::string(24, 'S'));
+    EXPECT_EQ(Text("PostEdt"), "1234");
+    EXPECT_EQ(Text("PlaceNEdt"), std::string(24, 'T'));
+    EXPECT_EQ(Text("EMailEdt"), "a@b.be"); // never touched by the lookup
+    EXPECT_EQ(Text("PhoneEdt"), "09");
+    EXPECT_EQ(Focused(), "OkBtn");
+    EXPECT_FALSE(Child<QLabel>("InfoLbl")->isHidden()); // the lookup leaves InfoLbl alone
+    EXPECT_EQ(Ui.WaitCursorDepth, 0);
+    EXPECT_GE(Ui.WaitCursorCalls, 2);
+    EXPECT_THAT(Ui.Messages, ElementsAre());
+
+    // The request carried "BE" and the dialog's ten digits.
+    std::string body = Vies.Requests().back().Body;
+    EXPECT_NE(body.find(">BE<"), std::string::npos);
+    EXPECT_NE(body.find(">0123456749<"), std::string::npos);
+}
+
+TEST_F(VNbrFrmTest, NoLookupWhenANameIsPresent) {
+    Fill("0123456749", "ACME", "", "");
+    ClickInto("PhoneEdt");
+    EXPECT_EQ(Posts(), 0);
+    EXPECT_EQ(Focused(), "PhoneEdt");
+    EXPECT_EQ(Text("NameEdt"), "ACME");
+}
+
+TEST_F(VNbrFrmTest, FailedOrNegativeLookupChangesNothing) {
+    const std::pair<TFakeVies::TAnswer, std::vector<std::string>> cases[] = {
+        {{200, TFakeVies::CheckVatAnswer(false, TFakeVies::Element("name", "---"),
+                                         TFakeVies::Element("address", "---"))},
+         {}},
+        {{200, TFakeVies::CheckVatAnswer(true, TFakeVies::NilElement("name"),
+                                         TFakeVies::Element("address", "KERKSTRAAT 1\n9000 GENT"))},
+         {}},
+        {{500, TFakeVies::Fault("MS_UNAVAILABLE")}, {"MS_UNAVAILABLE"}},
+    };
+    for (const auto& [answer, messages] : cases) {
+        Ui = {};
+        Vies.SetAnswer(answer);
+        Fill("0123456749", "", "", "");
+        Form.SetSndStreet("old street");
+        Form.SetSndCity("1000Brussel");
+        Child("VatNbrEdt")->setFocus();
+        ClickInto("StreetEdt");
+        EXPECT_EQ(Text("NameEdt"), "");
+        EXPECT_EQ(Text("StreetEdt"), "old street");
+        EXPECT_EQ(Form.GetSndCity(), "1000Brussel");
+        EXPECT_EQ(Focused(), "StreetEdt");
+        EXPECT_EQ(Ui.Messages, messages);
+        EXPECT_EQ(Ui.WaitCursorDepth, 0);
+    }
+}
+
+TEST_F(VNbrFrmTest, OkChecksNumberThenEMailThenPhone) {
+    auto* ok = Child<QPushButton>("OkBtn");
+    Fill("0123456789", "ACME", " ", "");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_THAT(Ui.Messages, ElementsAre("Ongeldig BTW-nummer"));
+    EXPECT_EQ(Focused(), "VatNbrEdt");
+    EXPECT_TRUE(Form.isVisible());
+
+    Form.SetVatNbr("0123456749");
+    Ui = {};
+    QTest::mouseClick(ok, Qt::LeftButton); // the focus leaves the VAT number field: no lookup
+    EXPECT_THAT(Ui.Messages, ElementsAre("Mag niet leeg zijn"));
+    EXPECT_EQ(Focused(), "EMailEdt");
+
+    TypeInto("EMailEdt", "a@b.be");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_THAT(Ui.Messages, ElementsAre("Mag niet leeg zijn", "Mag niet leeg zijn"));
+    EXPECT_EQ(Focused(), "PhoneEdt");
+    EXPECT_TRUE(Form.isVisible());
+
+    // Name, street, postcode and town are not required.
+    Form.SetSndName("");
+    TypeInto("PhoneEdt", "09 123 45 67");
+    Child("PhoneEdt")->setFocus();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(Ui.Messages.size(), 2u);
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(Form.result(), QDialog::Accepted);
+    EXPECT_EQ(Posts(), 0);
+}
+
+TEST_F(VNbrFrmTest, ClickOnOkRefusedByTheNumberFieldIsNoClick) {
+    Fill("0123456789", "ACME", "a@b.be", "09");
+    Child("VatNbrEdt")->setFocus();
+    QTest::mouseClick(Child<QPushButton>("OkBtn"), Qt::LeftButton);
+    EXPECT_THAT(Ui.Messages, ElementsAre("Ongeldig BTW-nummer")); // once, from leaving the field
+    EXPECT_EQ(Focused(), "VatNbrEdt");
+    EXPECT_TRUE(Form.isVisible());
+    EXPECT_FALSE(Child<QPushButton>("OkBtn")->isDown());
+}
+
+TEST_F(VNbrFrmTest, UnreadableStoredNumberShowsTheConversionError) {
+    Hide();
+    Fill("BE0123456749", "ACME", "a@b.be", "09");
+    Show();
+    QTest::mouseClick(Child<QPushButton>("OkBtn"), Qt::LeftButton);
+    EXPECT_THAT(Ui.Errors, ElementsAre("''BE012345'' is not a valid integer value"));
+    EXPECT_THAT(Ui.Messages, ElementsAre());
+    EXPECT_TRUE(Form.isVisible());
+    EXPECT_EQ(Form.GetVatNbr(), "BE01234567");
+    EXPECT_EQ(Focused(), "VatNbrEdt");
+}
+
+TEST_F(VNbrFrmTest, EnterWalksTheTabOrder) {
+    Fill("0123456749", "ACME", "a@b.be", "09");
+    ClickInto("NameEdt");
+    QTest::keyClick(Child("NameEdt"), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), "VatNbrEdt");
+    QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Enter, Qt::ShiftModifier); // wraps around
+    EXPECT_EQ(Focused(), "OkBtn");
+    ClickInto("PhoneEdt");
+    QTest::keyClick(Child("PhoneEdt"), Qt::Key_Return);
+    EXPECT_EQ(Focused(), "OkBtn");
+    EXPECT_EQ(Text("PhoneEdt"), "09"); // consumed: no character
+    EXPECT_EQ(Posts(), 0);
+    EXPECT_TRUE(Form.isVisible());
+    QTest::keyClick(Child<QPushButton>("OkBtn"), Qt::Key_Return); // presses OK
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(Form.result(), QDialog::Accepted);
+}
+
+TEST_F(VNbrFrmTest, EnterInTheNumberFieldRunsItsLeaveHandling) {
+    Fill("0123456749", "", "", "");
+    Child("VatNbrEdt")->setFocus();
+    QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Return);
+    EXPECT_EQ(Posts(), 1);
+    EXPECT_EQ(Text("NameEdt"), "VOORBEELD NV");
+    EXPECT_EQ(Focused(), "OkBtn");
+}
+
+TEST_F(VNbrFrmTest, OnlyTheCloseBoxCancels) {
+    Fill("0123456749", "", "a@b.be", "09");
+    Child("VatNbrEdt")->setFocus();
+    QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Escape);
+    TypeInto("EMailEdt", "x");
+    QTest::keyClick(Child("EMailEdt"), Qt::Key_Escape);
+    EXPECT_TRUE(Form.isVisible());
+    EXPECT_EQ(Posts(), 1); // leaving the number field for the e-mail field looked it up
+    Ui = {};
+    Child("VatNbrEdt")->setFocus();
+    Form.close(); // closing is no exit from the field: no check, no lookup
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(Form.result(), QDialog::Rejected);
+    EXPECT_EQ(Posts(), 1);
+    EXPECT_THAT(Ui.Messages, ElementsAre());
+    EXPECT_THAT(Ui.Errors, ElementsAre());
+}
+
+TEST_F(VNbrFrmTest, PropertiesRoundTrip) {
+    const std::tuple<std::string, const char*, std::string, std::string> cities[] = {
+        {"1000Brussel", "1000", "Brussel", "1000Brussel"},
+        {"1000 Brussel", "1000", "Brussel", "1000Brussel"},
+        {"100 Brussel", "100", "Brussel", "100 Brussel"},
+        {"100", "100", "", "100"},
+        {"", "", "", ""},
+        {"9000" + std::string(40, 'T'), "9000", std::string(32, 'T'),
+         "9000" + std::string(32, 'T')},
+    };
+    for (const auto& [city, postcode, town, back] : cities) {
+        Form.SetSndCity(city);
+        EXPECT_EQ(Text("PostEdt"), postcode) << city;
+        EXPECT_EQ(Text("PlaceNEdt"), town) << city;
+        EXPECT_EQ(Form.GetSndCity(), back) << city;
+    }
+    // A postcode typed shorter than four characters is padded when joined, so that it reads
+    // back the same.
+    Form.SetSndCity("");
+    TypeInto("PostEdt", "L-1");
+    TypeInto("PlaceNEdt", "Luxemburg");
+    EXPECT_EQ(Form.GetSndCity(), "L-1 Luxemburg");
+    Form.SetSndCity(Form.GetSndCity());
+    EXPECT_EQ(Text("PostEdt"), "L-1");
+    EXPECT_EQ(Text("PlaceNEdt"), "Luxemburg");
+
+    auto* info = Child<QLabel>("InfoLbl");
+    Form.SetSndName(" \t");
+    EXPECT_FALSE(info->isHidden());
+    Form.SetSndName("ACME");
+    EXPECT_TRUE(info->isHidden());
+    Form.SetSndName("");
+    EXPECT_FALSE(info->isHidden());
+
+    // Texts read back as written, untrimmed; a text longer than the field's limit is kept whole.
+    const std::string name = " " + std::string(40, 'n') + " ";
+    Form.SetSndName(name);
+    Form.SetSndStreet(" Kerkstraat 1 ");
+    Form.SetSndEMail("a@b.be ");
+    Form.SetSndPhone(" 09");
+    EXPECT_EQ(Form.GetSndName(), name);
+    EXPECT_EQ(Form.GetSndStreet(), " Kerkstraat 1 ");
+    EXPECT_EQ(Form.GetSndEMail(), "a@b.be ");
+    EXPECT_EQ(Form.GetSndPhone(), " 09");
+}
+
+TEST_F(VNbrFrmTest, LimitsRestrictTypingOnly) {
+    Form.SetSndName("");
+    TypeInto("NameEdt", QString(40, u'a'));
+    EXPECT_EQ(Text("NameEdt"), std::string(32, 'a'));
+
+    Form.SetSndName(std::string(40, 'b'));
+    auto* name = Child("NameEdt");
+    name->end(false);
+    QTest::keyClicks(name, "c");
+    EXPECT_EQ(Text("NameEdt"), std::string(40, 'b')); // no longer by typing
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, "c");
+    EXPECT_EQ(Text("NameEdt"), std::string(39, 'b')); // nor back to its length
+    TypeInto("PostEdt", "12345");
+    EXPECT_EQ(Text("PostEdt"), "1234");
+}
+
+} // namespace
+} // namespace lisvert
