@@ -4,6 +4,7 @@
 #include "input/FieldDecoders.h"
 #include "model/Text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace lisvert {
@@ -164,18 +165,23 @@ std::int32_t TSettingsFile::ReadInteger(std::string_view section, std::string_vi
 }
 
 void TSettingsFile::WriteString(std::string_view section, std::string_view key,
-                                std::string_view value) {
+                                std::string_view text) {
+    // A value is one line: a line break in it (a name taken from an input file may hold one)
+    // would start lines of its own, even keys, when the file is read again.
+    std::string value(text);
+    std::replace(value.begin(), value.end(), '\r', ' ');
+    std::replace(value.begin(), value.end(), '\n', ' ');
     if (TLine* line = const_cast<TLine*>(FindLine(section, key))) {
-        line->Value = value;
+        line->Value = std::move(value);
         return;
     }
     for (TSection& s : Sections_) {
         if (CompareText(s.Name, section) == 0) {
-            s.Lines.push_back({true, std::string(key), std::string(value)});
+            s.Lines.push_back({true, std::string(key), std::move(value)});
             return;
         }
     }
-    Sections_.push_back({std::string(section), {{true, std::string(key), std::string(value)}}});
+    Sections_.push_back({std::string(section), {{true, std::string(key), std::move(value)}}});
 }
 
 std::string TSettingsFile::Serialize() const {

@@ -26,7 +26,8 @@ public:
     std::int32_t ReadInteger(std::string_view section, std::string_view key,
                              std::int32_t def) const;
 
-    // Changes key in place, or appends it to its section, or appends a new section.
+    // Changes key in place, or appends it to its section, or appends a new section. Line
+    // breaks in the value are written as blanks.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
     // The whole file in its encoding (with its byte-order mark, if it had one), CR LF lines.

@@ -546,9 +546,53 @@ pugi::xml_node DocumentElement(const pugi::xml_document& doc) {
     return root;
 }
 
+// False when the first bytes of the file show a document element that is not a listing, so that
+// a large XML file of another kind is refused without reading it whole. True otherwise (also
+// when the first start tag lies further on, or behind a document type declaration): the whole
+// file then decides. The stream is left where it was.
+bool MayHoldListing(std::istream& in) {
+    const std::istream::pos_type start = in.tellg();
+    if (start == std::istream::pos_type(-1))
+        return true;
+    std::string head(std::size_t{1} << 16, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    in.clear();
+    in.seekg(start);
+
+    std::string_view rest = head;
+    if (rest.starts_with("\xEF\xBB\xBF"))
+        rest.remove_prefix(3);
+    for (;;) {
+        while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32)
+            rest.remove_prefix(1);
+        std::string_view close = rest.starts_with("<?")     ? "?>"
+                                 : rest.starts_with("<!--") ? "-->"
+                                                            : "";
+        if (close.empty())
+            break;
+        std::size_t end = rest.find(close, 2);
+        if (end == std::string_view::npos)
+            return true;
+        rest.remove_prefix(end + close.size());
+    }
+    if (rest.size() < 2 || rest[0] != '<' || rest[1] == '!')
+        return true;
+    std::size_t end = 1;
+    while (end < rest.size() && static_cast<unsigned char>(rest[end]) > 32 && rest[end] != '/' &&
+           rest[end] != '>')
+        ++end;
+    if (end == rest.size())
+        return true;
+    std::string_view name = rest.substr(1, end - 1);
+    return TypeOfRoot(name.substr(PrefixOf(name).size())).has_value();
+}
+
 } // namespace
 
 bool ReadXmlListing(std::istream& in, TReaderContext& ctx) {
+    if (!MayHoldListing(in))
+        return false;
     std::string text = ReadAll(in);
     if (DeclaresUtf8(text)) {
         if (!IsValidUtf8(text))

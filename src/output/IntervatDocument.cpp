@@ -80,7 +80,8 @@ private:
         }
     }
 
-    // Escapes and encodes UTF-8 text as Windows-1252 ("?" for what the code page lacks).
+    // Escapes and encodes UTF-8 text as Windows-1252 ("?" for what the code page lacks, and for
+    // the control characters that XML does not allow, which would make the document unreadable).
     void AppendText(std::string_view text) {
         std::size_t pos = 0;
         std::size_t run = 0; // start of the plain ASCII bytes not yet copied
@@ -115,6 +116,8 @@ private:
                 }
                 break;
             default:
+                if (byte < 0x20 && byte != '\t' && byte != '\n')
+                    entity = "?";
                 break;
             }
             if (entity) {
