@@ -69,14 +69,22 @@ void PackIntoContainer(const std::string& target, const std::string& entryName,
     if (!src)
         fail("Cannot open file", source);
 
-    zip_int64_t index = zip_name_locate(za, entryName.c_str(), ZIP_FL_NOCASE);
+    // The entry of the same name; else one whose name differs in letter case only, which
+    // would otherwise stand beside the new entry and clash when unpacked on Windows.
+    zip_int64_t index = zip_name_locate(za, entryName.c_str(), 0);
+    if (index < 0)
+        index = zip_name_locate(za, entryName.c_str(), ZIP_FL_NOCASE);
     if (index >= 0) {
-        if (zip_file_replace(za, static_cast<zip_uint64_t>(index), src, ZIP_FL_ENC_UTF_8) != 0 ||
-            zip_file_rename(za, static_cast<zip_uint64_t>(index), entryName.c_str(),
-                            ZIP_FL_ENC_UTF_8) != 0) {
+        auto i = static_cast<zip_uint64_t>(index);
+        if (zip_file_replace(za, i, src, 0) != 0) {
             zip_source_free(src);
             fail("Cannot create file", target);
         }
+        // The archive owns the source from here on.
+        const char* old = zip_get_name(za, i, ZIP_FL_ENC_UTF_8);
+        if (!old ||
+            (entryName != old && zip_file_rename(za, i, entryName.c_str(), ZIP_FL_ENC_UTF_8) != 0))
+            fail("Cannot create file", target);
     } else {
         index = zip_file_add(za, entryName.c_str(), src, ZIP_FL_ENC_UTF_8);
         if (index < 0) {

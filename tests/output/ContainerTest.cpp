@@ -74,11 +74,21 @@ TEST_F(ContainerTest, ExistingContainerKeepsItsOtherEntriesAndGetsTheDocumentRep
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].Name, "readme.txt");
     EXPECT_EQ(entries[0].Contents, "keep me");
+    // An entry whose name differs in letter case only is the one replaced, under the new name.
     EXPECT_EQ(entries[1].Name, "LST0007.XML");
     EXPECT_EQ(entries[1].Contents, Doc);
     EXPECT_EQ(entries[1].Method, 8);
     EXPECT_EQ(entries[2].Name, "LST0006.XML");
     EXPECT_EQ(entries[2].Contents, "an earlier one");
+
+    // With both spellings present, the exact name is replaced and the other is left alone.
+    test::WriteZip(Target, {{"lst0007.xml", "lower"}, {"LST0007.XML", "upper"}});
+    PackIntoContainer(Target, "LST0007.XML", Source, Stamp);
+    entries = ReadZip(Target);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Contents, "lower");
+    EXPECT_EQ(entries[1].Name, "LST0007.XML");
+    EXPECT_EQ(entries[1].Contents, Doc);
 }
 
 TEST_F(ContainerTest, FileThatIsNoZipArchiveIsReplacedByANewContainer) {
