@@ -215,7 +215,11 @@ TVNbrForm::TVNbrForm(TUserInterface& ui, QWidget* parent)
     move(530, 279);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
+    // Tahoma where it exists (Windows); elsewhere a face of similar width rather than the often
+    // much wider default, so that the captions fit their places.
     QFont font(QStringLiteral("Tahoma"));
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("Nimbus Sans")});
     font.setPixelSize(11);
     setFont(font);
 
