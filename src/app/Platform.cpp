@@ -162,6 +162,11 @@ std::optional<std::uint32_t> DosFileAttributes(const std::string& path) {
     return attributes;
 }
 
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 std::string CreateTempFileBeside(const std::string& path) {
     std::string tmp = path + ".XXXXXX";
     int fd = ::mkstemp(tmp.data());

@@ -62,6 +62,9 @@ TDosDateTime ToDosDateTime(std::int64_t secondsSinceEpoch);
 // Nothing when there is no such file.
 std::optional<std::uint32_t> DosFileAttributes(const std::string& path);
 
+// True when anything (a file, a folder, ...) exists at path.
+bool PathExists(const std::string& path);
+
 // Creates a new empty file with a unique name in the folder of path and gives its name. Throws
 // EFileError "Cannot create file ..." naming path.
 std::string CreateTempFileBeside(const std::string& path);

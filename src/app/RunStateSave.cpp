@@ -26,9 +26,11 @@ bool TRunState::SaveBtnClick() {
 
 void TRunState::WriteIntervatFile(const std::string& target) {
     TSavePaths paths = DeriveSavePaths(target);
-    // A target named .XML would be its own loose document: the document then goes to a
-    // temporary file beside it, which is removed whatever happens.
-    const bool temporary = paths.LooseDocument.empty();
+    // A target named .XML would be its own loose document, and a file already at the loose
+    // document's name (the user's own, perhaps an input of this run) must not be overwritten
+    // and deleted: the document then goes to a temporary file beside the target, which is
+    // removed whatever happens. The entry keeps its name.
+    const bool temporary = paths.LooseDocument.empty() || platform::PathExists(paths.LooseDocument);
     std::string loose = temporary ? platform::CreateTempFileBeside(target) : paths.LooseDocument;
     try {
         TFileSink sink(loose);

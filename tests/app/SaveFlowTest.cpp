@@ -148,6 +148,19 @@ TEST_F(SaveFlowTest, TargetNamedXmlBecomesTheContainerAndNoLooseCopyStays) {
     }
 }
 
+TEST_F(SaveFlowTest, FileAlreadyAtTheLooseDocumentsNameIsLeftAlone) {
+    Open(ClientListing());
+    std::string own = Dir.Write("LST0042.XML", "the user's own file");
+    EXPECT_TRUE(Save(Dir.File("LST0042.LK")));
+    EXPECT_EQ(test::ReadFile(own), "the user's own file");
+    std::vector<test::TZipEntry> entries = test::ReadZip(Dir.File("LST0042.LK"));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name, "LST0042.XML");
+    EXPECT_NE(entries[0].Contents.find("<ns2:ClientListingConsignment"), std::string::npos);
+    EXPECT_EQ(Files(Dir.Path()),
+              (std::vector<std::string>{"LST0042.LK", "LST0042.XML", "in.txt", "lisvert.INI"}));
+}
+
 TEST_F(SaveFlowTest, EntryIsNamedAfterTheTargetWithTheExtensionXml) {
     Open(ClientListing());
     const std::pair<const char*, const char*> cases[] = {{"aangifte.zip", "aangifte.XML"},
