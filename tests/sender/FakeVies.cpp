@@ -73,6 +73,14 @@ struct TFakeVies::TState {
 
 TFakeVies::TFakeVies() : State_(std::make_unique<TState>()) {
     TState& state = *State_;
+    // Every request is recorded: GET and POST by their handlers (once the body is read), any
+    // other method (a proxy's CONNECT) before routing. What has no route gets 404.
+    state.Server.set_pre_routing_handler(
+        [&state](const httplib::Request& request, httplib::Response&) {
+            if (request.method != "GET" && request.method != "POST")
+                state.Record(request);
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
     state.Server.Get(std::string(kWsdlPath),
                      [&state](const httplib::Request& request, httplib::Response& response) {
                          state.Record(request);
@@ -98,7 +106,6 @@ TFakeVies::TFakeVies() : State_(std::make_unique<TState>()) {
     };
     state.Server.Get(".*", other);
     state.Server.Post(".*", other);
-
     state.Port = state.Server.bind_to_any_port("127.0.0.1");
     if (state.Port <= 0)
         throw std::runtime_error("the fake VIES server cannot bind to 127.0.0.1");

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -245,6 +246,45 @@ TEST_F(FetchCompanyDataTest, UnreachableServiceShowsTheTransportError) {
     ASSERT_EQ(Ui.Messages.size(), 1u);
     EXPECT_THAT(Ui.Messages[0], testing::HasSubstr("127.0.0.1"));
     EXPECT_EQ(Data, TCompanyData());
+    ExpectCursorRestored();
+}
+
+// Sets environment variables for its lifetime.
+class TEnvironment {
+public:
+    explicit TEnvironment(std::vector<std::pair<std::string, std::string>> values) {
+        for (auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            Saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~TEnvironment() {
+        for (const auto& [name, old] : Saved_)
+            old ? ::setenv(name.c_str(), old->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> Saved_;
+};
+
+TEST_F(FetchCompanyDataTest, HttpEndpointOnTheServiceHostIsReachedOverHttps) {
+    // The published WSDL names the service's own host over http. Through a proxy (the fake
+    // server) the client then asks for a tunnel to port 443 instead of posting in the clear.
+    Vies.SetWsdl(
+        TFakeVies::Wsdl("http://ec.europa.eu/taxation_customs/vies/services/checkVatService"));
+    {
+        TEnvironment proxy({{"http_proxy", Vies.Url("")},
+                            {"https_proxy", Vies.Url("")},
+                            {"no_proxy", "127.0.0.1"}});
+        EXPECT_FALSE(Fetch());
+    }
+    std::vector<TFakeVies::TRequest> requests = Vies.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Method, "GET"); // the WSDL, directly
+    EXPECT_EQ(requests[1].Method, "CONNECT");
+    EXPECT_EQ(requests[1].Path, "ec.europa.eu:443");
+    EXPECT_EQ(Ui.Messages.size(), 1u);
     ExpectCursorRestored();
 }
 
