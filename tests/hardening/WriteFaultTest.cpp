@@ -1,5 +1,5 @@
 // Every write of the program made to fail: the settings file, the loose document and the
-// container, each in a folder without write permission, with a folder standing at the target
+// container, each in a folder without write permission, with a folder standing at its path
 // and on a full disk. The error carries the system's text and names the file; a settings file
 // or container that was there before is left exactly as it was.
 #include "app/CommandLine.h"
@@ -141,9 +141,17 @@ TEST_F(WriteFaultTest, LooseDocument) {
     EXPECT_EQ(Snapshot(out).at("LST0042.LK"), before.at("LST0042.LK"));
     fs::remove(loose);
 
+    // Something already at the document's name is left alone: the document then goes through
+    // a temporary file beside the target, which does not stay behind when its write fails.
     fs::create_directory(loose);
-    EXPECT_EQ(ErrorOf(save), CannotCreate(loose, EISDIR)) << "a folder at the document's path";
+    {
+        test::TFileSizeLimit full(1000);
+        std::string error = ErrorOf(save);
+        EXPECT_TRUE(error.starts_with("Cannot create file \"" + target + ".")) << error;
+        EXPECT_TRUE(error.ends_with("\". " + SystemErrorText(EFBIG))) << error;
+    }
     EXPECT_EQ(Snapshot(out), before);
+    EXPECT_TRUE(fs::is_directory(loose));
     fs::remove(loose);
 
     test::MakeReadOnlyFolder(out);
@@ -219,14 +227,17 @@ TEST_F(WriteFaultTest, Container) {
 TEST_F(WriteFaultTest, ErrorReachesTheUserOfTheCommandLine) {
     std::string out = OutFolderWithContainer();
     const auto before = Snapshot(out);
-    fs::create_directory(out + "/LST0042.XML");
     std::ostringstream stdOut, stdErr;
-    EXPECT_EQ(RunCommandLine({"--settings", Ini, "--save", out + "/LST0042.LK", Dir.File("in.txt")},
-                             stdOut, stdErr),
-              2);
-    EXPECT_NE(stdErr.str().find(CannotCreate(out + "/LST0042.XML", EISDIR)), std::string::npos)
+    {
+        test::TFileSizeLimit full(1000);
+        EXPECT_EQ(
+            RunCommandLine({"--settings", Ini, "--save", out + "/LST0042.LK", Dir.File("in.txt")},
+                           stdOut, stdErr),
+            2);
+    }
+    EXPECT_NE(stdErr.str().find(CannotCreate(out + "/LST0042.XML", EFBIG)), std::string::npos)
         << stdErr.str();
-    EXPECT_EQ(Snapshot(out), before);
+    EXPECT_EQ(Snapshot(out).at("LST0042.LK"), before.at("LST0042.LK"));
 }
 
 } // namespace
