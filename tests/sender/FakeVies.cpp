@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <sstream>
@@ -39,6 +40,17 @@ constexpr std::string_view kSmallWsdl = R"(<?xml version="1.0" encoding="UTF-8"?
   </service>
 </definitions>
 )";
+
+// The client honours the proxy variables; a proxy set on the test machine must not come between
+// it and this server.
+void BypassProxyForLoopback() {
+    for (const char* name : {"no_proxy", "NO_PROXY"}) {
+        const char* value = std::getenv(name);
+        std::string list = value ? value : "";
+        if (list.find("127.0.0.1") == std::string::npos)
+            ::setenv(name, (list.empty() ? "" : list + ",").append("127.0.0.1").c_str(), 1);
+    }
+}
 
 std::string ReplaceFirst(std::string text, std::string_view from, std::string_view to) {
     std::size_t at = text.find(from);
@@ -72,6 +84,7 @@ struct TFakeVies::TState {
 };
 
 TFakeVies::TFakeVies() : State_(std::make_unique<TState>()) {
+    BypassProxyForLoopback();
     TState& state = *State_;
     // Every request is recorded: GET and POST by their handlers (once the body is read), any
     // other method (a proxy's CONNECT) before routing. What has no route gets 404.
