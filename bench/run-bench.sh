@@ -40,9 +40,13 @@ timed() {
     echo "$best $cpu $peak"
 }
 
+echo "$(nproc) cores ($(lscpu | sed -n 's/^Model name: *//p')), load average before the run:" \
+    "$(cut -d' ' -f1-3 /proc/loadavg); $(gzip --version | head -1)"
+echo
+
 mib() { awk "BEGIN{printf \"%.1f\", $(stat -c %s "$1") / 1048576}"; }
 
-echo "| detail records | listing | input MiB | XML MiB | container MiB | lisvert --save s (CPU s) | Open alone s | peak memory MiB | gzip -1 s (CPU s) | lisvert / gzip -1 |"
+echo "| detail records | listing | input MiB | XML MiB | container MiB | peak memory MiB | lisvert --save s, wall / CPU | Open alone s, wall / CPU | gzip -1 s, wall / CPU | lisvert / gzip -1, wall / CPU |"
 echo "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|"
 for n in $sizes; do
     for type in list intra; do
@@ -52,11 +56,12 @@ for n in $sizes; do
         before="rm -f '$target'"
         read -r wall cpu rss < <(timed "$app" --settings "$work/lisvert.INI" --save "$target" "$input")
         unset before
-        read -r open _ _ < <(timed "$app" --settings "$work/lisvert.INI" "$input")
+        read -r open opencpu _ < <(timed "$app" --settings "$work/lisvert.INI" "$input")
         "$tool" extract "$target" "$work/doc.xml"
         read -r gzip gzipcpu _ < <(timed sh -c "gzip -1 -c '$work/doc.xml' >/dev/null")
-        ratio=$(awk "BEGIN{printf \"%.2f\", $wall / ($gzip > 0 ? $gzip : 0.01)}")
-        echo "| $n | $type | $(mib "$input") | $(mib "$work/doc.xml") | $(mib "$target") | $wall ($cpu) | $open | $(awk "BEGIN{printf \"%.0f\", $rss / 1024}") | $gzip ($gzipcpu) | $ratio |"
+        ratio=$(awk "BEGIN{printf \"%.1f\", $wall / ($gzip > 0 ? $gzip : 0.01)}")
+        cpuratio=$(awk "BEGIN{printf \"%.1f\", $cpu / ($gzipcpu > 0 ? $gzipcpu : 0.01)}")
+        echo "| $n | $type | $(mib "$input") | $(mib "$work/doc.xml") | $(mib "$target") | $(awk "BEGIN{printf \"%.0f\", $rss / 1024}") | $wall / $cpu | $open / $opencpu | $gzip / $gzipcpu | $ratio / $cpuratio |"
         rm -f "$input" "$target" "$work/doc.xml"
     done
 done

@@ -24,14 +24,14 @@ constexpr std::array<char16_t, 256> MakeFoldMap() {
     map[0x9C] = 'O';
     map[0x9F] = 'Y';
     map[0xA0] = 0xA0;
-    // The Latin-1 letters from U+00C0, capitals and small letters alike; 0 where dropped.
+    // The Latin-1 letters from U+00C0 and their small forms 32 codes on; 0 where dropped
+    // (the multiplication and division signs, O and o with stroke, thorn).
     constexpr char16_t letters[32 + 1] = u"AAAAAAACEEEEIIIIDNOOOOO\0\0UUUUY\0S";
     for (std::size_t i = 0; i < 32; ++i) {
         map[0xC0 + i] = letters[i];
-        if (0xE0 + i <= 0xFF)
-            map[0xE0 + i] = letters[i];
+        map[0xE0 + i] = letters[i];
     }
-    map[0xF7] = 0; // division sign
+    // Where the capitals have sharp s, the small letters end with y diaeresis.
     map[0xFF] = 'Y';
     return map;
 }
