@@ -1,5 +1,7 @@
 #include "app/MainFrm.h"
 
+#include "app/WindowFont.h"
+
 #include "sender/VNbrFrm.h"
 
 #include <QApplication>
@@ -67,9 +69,7 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
     setFixedSize(428, 275);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(WindowFont());
 
     TopPnl = new QWidget(this);
     TopPnl->setObjectName(QStringLiteral("TopPnl"));
@@ -183,6 +183,12 @@ void TMainForm::SetStatus(const std::string& text) {
     StatusTxt->repaint();
 }
 
+QWidget* TMainForm::BoxParent() {
+    // Over the dialog that asked (the Sender Data dialog), else over the main window.
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : this;
+}
+
 void TMainForm::ShowMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lisvert"), Q(text), QMessageBox::Ok, this);
     box.exec();
@@ -190,7 +196,7 @@ void TMainForm::ShowMessage(const std::string& text) {
 
 void TMainForm::ShowError(const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Lisvert"), Q(text), QMessageBox::Ok,
-                    this);
+                    BoxParent());
     box.exec();
 }
 

@@ -51,6 +51,8 @@ private:
     void ApplyCaptions();
     // Runs a user action; an error it raises is shown in the error box and ends only it.
     void Guarded(const std::function<void()>& action);
+    // The parent of message boxes.
+    QWidget* BoxParent();
 
     TRunState State_;
     QWidget* TopPnl = nullptr;

@@ -1,5 +1,7 @@
 #include "sender/VNbrFrm.h"
 
+#include "app/WindowFont.h"
+
 #include "model/Text.h"
 #include "sender/VatNumber.h"
 
@@ -215,13 +217,7 @@ TVNbrForm::TVNbrForm(TUserInterface& ui, QWidget* parent)
     move(530, 279);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    // Tahoma where it exists (Windows); elsewhere a face of similar width rather than the often
-    // much wider default, so that the captions fit their places.
-    QFont font(QStringLiteral("Tahoma"));
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Nimbus Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(WindowFont());
 
     // Laid out with the English captions; ApplyCaptions puts the Dutch ones in place.
     VatNbrLbl = MakeLabel(this, "VatNbrLbl", "VAT number:", {20, 32, 63, 13});
