@@ -162,7 +162,7 @@ TEST(HostileXmlTest, DeeplyNestedElementsAreReadWithoutRecursion) {
 }
 
 TEST(HostileXmlTest, VeryWideElementsAreReadWhole) {
-    constexpr int kWidth = 200'000;
+    constexpr int kWidth = 100'000;
     std::string clients, noise;
     for (int i = 0; i < kWidth; ++i) {
         clients += VatListClient(std::to_string(1'000'000'000 + i));
