@@ -167,6 +167,11 @@ bool PathExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+bool IsDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::string CreateTempFileBeside(const std::string& path) {
     std::string tmp = path + ".XXXXXX";
     int fd = ::mkstemp(tmp.data());

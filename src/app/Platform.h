@@ -65,6 +65,9 @@ std::optional<std::uint32_t> DosFileAttributes(const std::string& path);
 // True when anything (a file, a folder, ...) exists at path.
 bool PathExists(const std::string& path);
 
+// True when path names a folder (or a link to one).
+bool IsDirectory(const std::string& path);
+
 // Creates a new empty file with a unique name in the folder of path and gives its name. Throws
 // EFileError "Cannot create file ..." naming path.
 std::string CreateTempFileBeside(const std::string& path);

@@ -38,6 +38,9 @@ zip_t* OpenContainer(const std::string& target) {
         za = zip_open(target.c_str(), ZIP_TRUNCATE, &code);
     if (za)
         return za;
+    // libzip reports a folder at target as an unsupported operation; the system's text is clearer.
+    if (code == ZIP_ER_OPNOTSUPP && platform::IsDirectory(target))
+        RaiseCannotOpen(target, EISDIR);
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     RaiseZipError("Cannot open file", target, &error);

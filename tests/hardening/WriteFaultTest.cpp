@@ -209,10 +209,10 @@ TEST_F(WriteFaultTest, Container) {
 
     std::string directory = Dir.File("dir.LK");
     fs::create_directory(directory);
-    EXPECT_NE(ErrorOf([&] {
+    EXPECT_EQ(ErrorOf([&] {
                   PackIntoContainer(directory, "dir.XML", source, {0, 0x21, 0x20});
-              }).find("\"" + directory + "\". "),
-              std::string::npos)
+              }),
+              "Cannot open file \"" + directory + "\". " + SystemErrorText(EISDIR))
         << "a folder at the container's path";
     EXPECT_TRUE(fs::is_empty(directory));
 
