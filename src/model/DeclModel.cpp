@@ -3,6 +3,7 @@
 #include "model/Errors.h"
 #include "model/Text.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -13,38 +14,29 @@ namespace {
 // A block is split in two when it grows beyond this many entries.
 constexpr std::size_t kMaxBlock = 128;
 
+[[noreturn]] void RaiseIndexError(int index) {
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
 } // namespace
 
 template <class T>
-typename TKeyedList<T>::TPos TKeyedList<T>::LowerBound(std::string_view code) const {
-    // The first block whose last code is not below code.
-    std::size_t lo = 0;
-    std::size_t hi = Blocks_.size();
-    while (lo < hi) {
-        std::size_t mid = lo + (hi - lo) / 2;
-        if (CompareText(LastCodes_[mid], code) < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    if (lo == Blocks_.size())
-        return lo == 0 ? TPos{0, 0} : TPos{lo - 1, Blocks_[lo - 1].size()};
-    const TBlock& block = Blocks_[lo];
-    std::size_t first = 0;
-    std::size_t last = block.size();
-    while (first < last) {
-        std::size_t mid = first + (last - first) / 2;
-        if (CompareText(block[mid].Code, code) < 0)
-            first = mid + 1;
-        else
-            last = mid;
-    }
-    return {lo, first};
+typename TKeyedList<T>::TPos TKeyedList<T>::LowerBound(const std::string& key) const {
+    // The first block whose last key is not below key, then the place inside it.
+    auto block = std::lower_bound(LastKeys_.begin(), LastKeys_.end(), key);
+    if (block == LastKeys_.end())
+        return LastKeys_.empty() ? TPos{0, 0} : TPos{LastKeys_.size() - 1, Blocks_.back().size()};
+    auto b = static_cast<std::size_t>(block - LastKeys_.begin());
+    const TBlock& entries = Blocks_[b];
+    auto at = std::lower_bound(
+        entries.begin(), entries.end(), key,
+        [](const TEntry& entry, const std::string& wanted) { return entry.Key < wanted; });
+    return {b, static_cast<std::size_t>(at - entries.begin())};
 }
 
-template <class T> bool TKeyedList<T>::IsAt(TPos pos, std::string_view code) const {
+template <class T> bool TKeyedList<T>::IsAt(TPos pos, const std::string& key) const {
     return pos.first < Blocks_.size() && pos.second < Blocks_[pos.first].size() &&
-           CompareText(Blocks_[pos.first][pos.second].Code, code) == 0;
+           Blocks_[pos.first][pos.second].Key == key;
 }
 
 template <class T> int TKeyedList<T>::IndexOf(TPos pos) const {
@@ -72,7 +64,7 @@ template <class T> typename TKeyedList<T>::TPos TKeyedList<T>::PosOf(int index) 
 
 template <class T> const typename TKeyedList<T>::TEntry& TKeyedList<T>::At(int index) const {
     if (index < 0 || index >= Count_)
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        RaiseIndexError(index);
     TPos pos = PosOf(index);
     return Blocks_[pos.first][pos.second];
 }
@@ -87,20 +79,22 @@ template <class T> void TKeyedList<T>::RebuildSizes() {
 }
 
 template <class T>
-typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view code) {
-    auto object = std::make_unique<T>();
+typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view code,
+                                                   std::string key) {
+    auto node = std::make_unique<TNode>(code);
     if (Blocks_.empty()) {
         Blocks_.emplace_back();
-        LastCodes_.emplace_back();
+        LastKeys_.emplace_back();
         RebuildSizes();
     }
     TBlock& block = Blocks_[pos.first];
+    bool last = pos.second == block.size();
     block.insert(block.begin() + static_cast<std::ptrdiff_t>(pos.second),
-                 TEntry{std::string(code), object.get()});
-    object.release();
+                 TEntry{std::move(key), node.get()});
+    node.release();
     ++Count_;
-    if (pos.second + 1 == block.size())
-        LastCodes_[pos.first] = code;
+    if (last)
+        LastKeys_[pos.first] = block.back().Key;
     if (block.size() <= kMaxBlock) {
         for (std::size_t i = pos.first + 1; i <= Blocks_.size(); i += i & (~i + 1))
             ++Sizes_[i];
@@ -112,7 +106,7 @@ typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view co
                  std::make_move_iterator(block.end()));
     block.resize(half);
     const auto at = static_cast<std::ptrdiff_t>(pos.first);
-    LastCodes_.insert(LastCodes_.begin() + at, block.back().Code);
+    LastKeys_.insert(LastKeys_.begin() + at, block.back().Key);
     Blocks_.insert(Blocks_.begin() + at + 1, std::move(upper));
     RebuildSizes();
     return pos.second < half ? pos : TPos{pos.first + 1, pos.second - half};
@@ -120,26 +114,27 @@ typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view co
 
 template <class T> void TKeyedList<T>::Erase(TPos pos) {
     TBlock& block = Blocks_[pos.first];
-    T* object = block[pos.second].Object;
+    TNode* node = block[pos.second].Node;
     block.erase(block.begin() + static_cast<std::ptrdiff_t>(pos.second));
     --Count_;
     if (block.empty()) {
         Blocks_.erase(Blocks_.begin() + static_cast<std::ptrdiff_t>(pos.first));
-        LastCodes_.erase(LastCodes_.begin() + static_cast<std::ptrdiff_t>(pos.first));
+        LastKeys_.erase(LastKeys_.begin() + static_cast<std::ptrdiff_t>(pos.first));
         RebuildSizes();
     } else {
         if (pos.second == block.size())
-            LastCodes_[pos.first] = block.back().Code;
+            LastKeys_[pos.first] = block.back().Key;
         for (std::size_t i = pos.first + 1; i <= Blocks_.size(); i += i & (~i + 1))
             --Sizes_[i];
     }
-    delete object;
+    delete node;
 }
 
 template <class T> bool TKeyedList<T>::Find(std::string_view code, int& index) const {
-    TPos pos = LowerBound(code);
+    std::string key = FoldCase(code);
+    TPos pos = LowerBound(key);
     index = IndexOf(pos);
-    return IsAt(pos, code);
+    return IsAt(pos, key);
 }
 
 template <class T> int TKeyedList<T>::IndexOf(std::string_view code) const {
@@ -148,38 +143,41 @@ template <class T> int TKeyedList<T>::IndexOf(std::string_view code) const {
 }
 
 template <class T> int TKeyedList<T>::AddCode(std::string_view code) {
-    TPos pos = LowerBound(code);
-    if (IsAt(pos, code))
+    std::string key = FoldCase(code);
+    TPos pos = LowerBound(key);
+    if (IsAt(pos, key))
         throw EListError("String list does not allow duplicates");
-    return IndexOf(Insert(pos, code));
+    return IndexOf(Insert(pos, code, std::move(key)));
 }
 
 template <class T> T& TKeyedList<T>::FindOrAddCode(std::string_view code) {
-    TPos pos = LowerBound(code);
-    if (!IsAt(pos, code))
-        pos = Insert(pos, code);
-    return *Blocks_[pos.first][pos.second].Object;
+    std::string key = FoldCase(code);
+    TPos pos = LowerBound(key);
+    if (!IsAt(pos, key))
+        pos = Insert(pos, code, std::move(key));
+    return Blocks_[pos.first][pos.second].Node->Object;
 }
 
 template <class T> void TKeyedList<T>::Clear() {
     for (TBlock& block : Blocks_)
         for (TEntry& entry : block)
-            delete entry.Object;
+            delete entry.Node;
     Blocks_.clear();
-    LastCodes_.clear();
+    LastKeys_.clear();
     Sizes_.clear();
     Count_ = 0;
 }
 
 template <class T> void TKeyedList<T>::Delete(int index) {
     if (index < 0 || index >= Count_)
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        RaiseIndexError(index);
     Erase(PosOf(index));
 }
 
 template <class T> bool TKeyedList<T>::DeleteByCode(std::string_view code) {
-    TPos pos = LowerBound(code);
-    if (!IsAt(pos, code))
+    std::string key = FoldCase(code);
+    TPos pos = LowerBound(key);
+    if (!IsAt(pos, key))
         return false;
     Erase(pos);
     return true;

@@ -37,7 +37,7 @@ public:
     int Count() const { return Count_; }
 
     // The code stored at index; throws EListError when the index is out of bounds.
-    const std::string& Code(int index) const { return At(index).Code; }
+    const std::string& Code(int index) const { return At(index).Node->Code; }
 
     // Binary search: true when present; index is then the entry's index, otherwise the
     // index at which code would be inserted.
@@ -66,35 +66,43 @@ public:
     template <class F> void ForEach(F&& f) const {
         for (const auto& block : Blocks_)
             for (const TEntry& entry : block)
-                f(entry.Code, *entry.Object);
+                f(entry.Node->Code, entry.Node->Object);
     }
 
 protected:
-    T& ObjectAt(int index) const { return *At(index).Object; }
+    T& ObjectAt(int index) const { return At(index).Node->Object; }
 
 private:
-    struct TEntry {
+    // An object with its code, allocated as one piece.
+    struct TNode {
+        explicit TNode(std::string_view code) : Code(code) {}
         std::string Code;
-        T* Object;
+        T Object;
+    };
+    // The folded code (letters upper-cased) orders the entries by plain byte comparison,
+    // which equals the case-insensitive order of the codes.
+    struct TEntry {
+        std::string Key;
+        TNode* Node;
     };
     using TBlock = std::vector<TEntry>;
     // Position of an entry: block number and offset inside the block.
     using TPos = std::pair<std::size_t, std::size_t>;
 
-    // Where code is or would be inserted.
-    TPos LowerBound(std::string_view code) const;
-    bool IsAt(TPos pos, std::string_view code) const;
+    // Where the folded key is or would be inserted.
+    TPos LowerBound(const std::string& key) const;
+    bool IsAt(TPos pos, const std::string& key) const;
     int IndexOf(TPos pos) const;
     TPos PosOf(int index) const;
     const TEntry& At(int index) const;
-    // Inserts a new object under code at pos; gives where the entry ended up.
-    TPos Insert(TPos pos, std::string_view code);
+    // Inserts a new object under code (folded: key) at pos; gives where the entry ended up.
+    TPos Insert(TPos pos, std::string_view code, std::string key);
     void Erase(TPos pos);
     void RebuildSizes();
 
     std::vector<TBlock> Blocks_;
-    std::vector<std::string> LastCodes_; // the last code of each block, for the block search
-    std::vector<int> Sizes_;             // Fenwick tree over the block sizes, 1-based
+    std::vector<std::string> LastKeys_; // the last key of each block, for the block search
+    std::vector<int> Sizes_;            // Fenwick tree over the block sizes, 1-based
     int Count_ = 0;
 };
 
