@@ -20,23 +20,41 @@ constexpr std::size_t kMaxBlock = 128;
 
 } // namespace
 
+template <class T> std::uint64_t TKeyedList<T>::PrefixOf(std::string_view key) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return prefix;
+}
+
 template <class T>
-typename TKeyedList<T>::TPos TKeyedList<T>::LowerBound(const std::string& key) const {
-    // The first block whose last key is not below key, then the place inside it.
-    auto block = std::lower_bound(LastKeys_.begin(), LastKeys_.end(), key);
-    if (block == LastKeys_.end())
-        return LastKeys_.empty() ? TPos{0, 0} : TPos{LastKeys_.size() - 1, Blocks_.back().size()};
-    auto b = static_cast<std::size_t>(block - LastKeys_.begin());
+TKeyedList<T>::TProbe::TProbe(std::string_view code) : Key(FoldCase(code)), Prefix(PrefixOf(Key)) {}
+
+template <class T> bool TKeyedList<T>::Less(const TEntry& entry, const TProbe& probe) {
+    // Different prefixes order as their keys do; equal ones need the whole keys.
+    if (entry.Prefix != probe.Prefix)
+        return entry.Prefix < probe.Prefix;
+    return entry.Node->Key < probe.Key;
+}
+
+template <class T>
+typename TKeyedList<T>::TPos TKeyedList<T>::LowerBound(const TProbe& probe) const {
+    // The first block whose last key is not below the probe, then the place inside it.
+    auto block = std::lower_bound(LastEntries_.begin(), LastEntries_.end(), probe, Less);
+    if (block == LastEntries_.end())
+        return LastEntries_.empty() ? TPos{0, 0}
+                                    : TPos{LastEntries_.size() - 1, Blocks_.back().size()};
+    auto b = static_cast<std::size_t>(block - LastEntries_.begin());
     const TBlock& entries = Blocks_[b];
-    auto at = std::lower_bound(
-        entries.begin(), entries.end(), key,
-        [](const TEntry& entry, const std::string& wanted) { return entry.Key < wanted; });
+    auto at = std::lower_bound(entries.begin(), entries.end(), probe, Less);
     return {b, static_cast<std::size_t>(at - entries.begin())};
 }
 
-template <class T> bool TKeyedList<T>::IsAt(TPos pos, const std::string& key) const {
-    return pos.first < Blocks_.size() && pos.second < Blocks_[pos.first].size() &&
-           Blocks_[pos.first][pos.second].Key == key;
+template <class T> bool TKeyedList<T>::IsAt(TPos pos, const TProbe& probe) const {
+    if (pos.first >= Blocks_.size() || pos.second >= Blocks_[pos.first].size())
+        return false;
+    const TEntry& entry = Blocks_[pos.first][pos.second];
+    return entry.Prefix == probe.Prefix && entry.Node->Key == probe.Key;
 }
 
 template <class T> int TKeyedList<T>::IndexOf(TPos pos) const {
@@ -80,21 +98,21 @@ template <class T> void TKeyedList<T>::RebuildSizes() {
 
 template <class T>
 typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view code,
-                                                   std::string key) {
-    auto node = std::make_unique<TNode>(code);
+                                                   TProbe&& probe) {
+    auto node = std::make_unique<TNode>(code, std::move(probe.Key));
     if (Blocks_.empty()) {
         Blocks_.emplace_back();
-        LastKeys_.emplace_back();
+        LastEntries_.emplace_back();
         RebuildSizes();
     }
     TBlock& block = Blocks_[pos.first];
     bool last = pos.second == block.size();
     block.insert(block.begin() + static_cast<std::ptrdiff_t>(pos.second),
-                 TEntry{std::move(key), node.get()});
+                 TEntry{probe.Prefix, node.get()});
     node.release();
     ++Count_;
     if (last)
-        LastKeys_[pos.first] = block.back().Key;
+        LastEntries_[pos.first] = block.back();
     if (block.size() <= kMaxBlock) {
         for (std::size_t i = pos.first + 1; i <= Blocks_.size(); i += i & (~i + 1))
             ++Sizes_[i];
@@ -102,11 +120,10 @@ typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view co
     }
     // Split the full block in two halves.
     constexpr std::size_t half = kMaxBlock / 2;
-    TBlock upper(std::make_move_iterator(block.begin() + half),
-                 std::make_move_iterator(block.end()));
+    TBlock upper(block.begin() + half, block.end());
     block.resize(half);
     const auto at = static_cast<std::ptrdiff_t>(pos.first);
-    LastKeys_.insert(LastKeys_.begin() + at, block.back().Key);
+    LastEntries_.insert(LastEntries_.begin() + at, block.back());
     Blocks_.insert(Blocks_.begin() + at + 1, std::move(upper));
     RebuildSizes();
     return pos.second < half ? pos : TPos{pos.first + 1, pos.second - half};
@@ -119,11 +136,11 @@ template <class T> void TKeyedList<T>::Erase(TPos pos) {
     --Count_;
     if (block.empty()) {
         Blocks_.erase(Blocks_.begin() + static_cast<std::ptrdiff_t>(pos.first));
-        LastKeys_.erase(LastKeys_.begin() + static_cast<std::ptrdiff_t>(pos.first));
+        LastEntries_.erase(LastEntries_.begin() + static_cast<std::ptrdiff_t>(pos.first));
         RebuildSizes();
     } else {
         if (pos.second == block.size())
-            LastKeys_[pos.first] = block.back().Key;
+            LastEntries_[pos.first] = block.back();
         for (std::size_t i = pos.first + 1; i <= Blocks_.size(); i += i & (~i + 1))
             --Sizes_[i];
     }
@@ -131,10 +148,10 @@ template <class T> void TKeyedList<T>::Erase(TPos pos) {
 }
 
 template <class T> bool TKeyedList<T>::Find(std::string_view code, int& index) const {
-    std::string key = FoldCase(code);
-    TPos pos = LowerBound(key);
+    TProbe probe(code);
+    TPos pos = LowerBound(probe);
     index = IndexOf(pos);
-    return IsAt(pos, key);
+    return IsAt(pos, probe);
 }
 
 template <class T> int TKeyedList<T>::IndexOf(std::string_view code) const {
@@ -143,18 +160,18 @@ template <class T> int TKeyedList<T>::IndexOf(std::string_view code) const {
 }
 
 template <class T> int TKeyedList<T>::AddCode(std::string_view code) {
-    std::string key = FoldCase(code);
-    TPos pos = LowerBound(key);
-    if (IsAt(pos, key))
+    TProbe probe(code);
+    TPos pos = LowerBound(probe);
+    if (IsAt(pos, probe))
         throw EListError("String list does not allow duplicates");
-    return IndexOf(Insert(pos, code, std::move(key)));
+    return IndexOf(Insert(pos, code, std::move(probe)));
 }
 
 template <class T> T& TKeyedList<T>::FindOrAddCode(std::string_view code) {
-    std::string key = FoldCase(code);
-    TPos pos = LowerBound(key);
-    if (!IsAt(pos, key))
-        pos = Insert(pos, code, std::move(key));
+    TProbe probe(code);
+    TPos pos = LowerBound(probe);
+    if (!IsAt(pos, probe))
+        pos = Insert(pos, code, std::move(probe));
     return Blocks_[pos.first][pos.second].Node->Object;
 }
 
@@ -163,7 +180,7 @@ template <class T> void TKeyedList<T>::Clear() {
         for (TEntry& entry : block)
             delete entry.Node;
     Blocks_.clear();
-    LastKeys_.clear();
+    LastEntries_.clear();
     Sizes_.clear();
     Count_ = 0;
 }
@@ -175,9 +192,9 @@ template <class T> void TKeyedList<T>::Delete(int index) {
 }
 
 template <class T> bool TKeyedList<T>::DeleteByCode(std::string_view code) {
-    std::string key = FoldCase(code);
-    TPos pos = LowerBound(key);
-    if (!IsAt(pos, key))
+    TProbe probe(code);
+    TPos pos = LowerBound(probe);
+    if (!IsAt(pos, probe))
         return false;
     Erase(pos);
     return true;

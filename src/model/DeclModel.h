@@ -73,36 +73,46 @@ protected:
     T& ObjectAt(int index) const { return At(index).Node->Object; }
 
 private:
-    // An object with its code, allocated as one piece.
+    // An object with its code and its folded code (letters upper-cased), which orders the
+    // entries by plain byte comparison: the case-insensitive order of the codes.
     struct TNode {
-        explicit TNode(std::string_view code) : Code(code) {}
+        TNode(std::string_view code, std::string key) : Key(std::move(key)), Code(code) {}
+        std::string Key;
         std::string Code;
         T Object;
     };
-    // The folded code (letters upper-cased) orders the entries by plain byte comparison,
-    // which equals the case-insensitive order of the codes.
+    // The first eight bytes of the key, read as a big-endian number, decide most comparisons
+    // without touching the node.
     struct TEntry {
-        std::string Key;
+        std::uint64_t Prefix;
         TNode* Node;
     };
+    // A key being searched for, with its prefix.
+    struct TProbe {
+        explicit TProbe(std::string_view code);
+        std::string Key;
+        std::uint64_t Prefix;
+    };
+    static std::uint64_t PrefixOf(std::string_view key);
+    static bool Less(const TEntry& entry, const TProbe& probe);
     using TBlock = std::vector<TEntry>;
     // Position of an entry: block number and offset inside the block.
     using TPos = std::pair<std::size_t, std::size_t>;
 
-    // Where the folded key is or would be inserted.
-    TPos LowerBound(const std::string& key) const;
-    bool IsAt(TPos pos, const std::string& key) const;
+    // Where the key is or would be inserted.
+    TPos LowerBound(const TProbe& probe) const;
+    bool IsAt(TPos pos, const TProbe& probe) const;
     int IndexOf(TPos pos) const;
     TPos PosOf(int index) const;
     const TEntry& At(int index) const;
-    // Inserts a new object under code (folded: key) at pos; gives where the entry ended up.
-    TPos Insert(TPos pos, std::string_view code, std::string key);
+    // Inserts a new object under code at pos; gives where the entry ended up.
+    TPos Insert(TPos pos, std::string_view code, TProbe&& probe);
     void Erase(TPos pos);
     void RebuildSizes();
 
     std::vector<TBlock> Blocks_;
-    std::vector<std::string> LastKeys_; // the last key of each block, for the block search
-    std::vector<int> Sizes_;            // Fenwick tree over the block sizes, 1-based
+    std::vector<TEntry> LastEntries_; // the last entry of each block, for the block search
+    std::vector<int> Sizes_;          // Fenwick tree over the block sizes, 1-based
     int Count_ = 0;
 };
 
