@@ -20,11 +20,14 @@ constexpr std::size_t kMaxBlock = 128;
 
 } // namespace
 
-template <class T> std::uint64_t TKeyedList<T>::PrefixOf(std::string_view key) {
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-    return prefix;
+template <class T> typename TKeyedList<T>::TPrefix TKeyedList<T>::PrefixOf(std::string_view key) {
+    auto word = [&](std::size_t from) {
+        std::uint64_t value = 0;
+        for (std::size_t i = from; i < from + 8; ++i)
+            value = value << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+        return value;
+    };
+    return {word(0), word(8)};
 }
 
 template <class T>

@@ -73,6 +73,7 @@ protected:
     T& ObjectAt(int index) const { return At(index).Node->Object; }
 
 private:
+    using TPrefix = std::pair<std::uint64_t, std::uint64_t>;
     // An object with its code and its folded code (letters upper-cased), which orders the
     // entries by plain byte comparison: the case-insensitive order of the codes.
     struct TNode {
@@ -81,19 +82,19 @@ private:
         std::string Code;
         T Object;
     };
-    // The first eight bytes of the key, read as a big-endian number, decide most comparisons
-    // without touching the node.
+    // The first sixteen bytes of the key, read as two big-endian numbers, decide most
+    // comparisons without touching the node (a whole client code fits in them).
     struct TEntry {
-        std::uint64_t Prefix;
+        TPrefix Prefix;
         TNode* Node;
     };
     // A key being searched for, with its prefix.
     struct TProbe {
         explicit TProbe(std::string_view code);
         std::string Key;
-        std::uint64_t Prefix;
+        TPrefix Prefix;
     };
-    static std::uint64_t PrefixOf(std::string_view key);
+    static TPrefix PrefixOf(std::string_view key);
     static bool Less(const TEntry& entry, const TProbe& probe);
     using TBlock = std::vector<TEntry>;
     // Position of an entry: block number and offset inside the block.
