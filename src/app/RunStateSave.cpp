@@ -32,23 +32,27 @@ void TRunState::WriteIntervatFile(const std::string& target) {
     // removed whatever happens. The entry keeps its name.
     const bool temporary = paths.LooseDocument.empty() || platform::PathExists(paths.LooseDocument);
     std::string loose = temporary ? platform::CreateTempFileBeside(target) : paths.LooseDocument;
+    bool written = false;
     try {
         TFileSink sink(loose);
         WriteIntervatDocument({DeclType, DeclList, Profile, CtrlRef,
                                [this](const std::string& text) { Ui_.SetStatus(text); }},
                               sink);
         sink.Close();
+        written = true;
 
         TEntryStamp stamp;
-        auto written = platform::LastWriteTime(loose);
+        auto lastWrite = platform::LastWriteTime(loose);
         platform::TDosDateTime dos =
-            platform::ToDosDateTime(written ? *written : platform::CurrentTime());
+            platform::ToDosDateTime(lastWrite ? *lastWrite : platform::CurrentTime());
         stamp.DosTime = dos.Time;
         stamp.DosDate = dos.Date;
         stamp.Attributes = platform::DosFileAttributes(loose).value_or(0x20);
         PackIntoContainer(target, paths.EntryName, loose, stamp);
     } catch (...) {
-        if (temporary)
+        // A document saved whole stays when only the container failed; a half-written one
+        // (a full disk) is never left behind.
+        if (temporary || !written)
             platform::RemoveFileQuietly(loose);
         throw;
     }

@@ -210,12 +210,15 @@ void TDetlList::UpdateDetail(std::string_view detCtry, std::string_view detVatN,
     code.reserve(detCtry.size() + detVatN.size() + detPeri.size() + detCode.size());
     code.append(detCtry).append(detVatN).append(detPeri).append(detCode);
     TDetlObj& line = FindOrAddCode(code);
+    // Both sums first, so that a sum out of range leaves the line as it was.
+    TMoney newTrnovr = line.Trnovr + trnovr;
+    TMoney newAmount = line.Amount + amount;
     line.DetCtry = detCtry;
     line.DetVatN = detVatN;
     line.DetPeri = detPeri;
     line.DetCode = detCode;
-    line.Trnovr += trnovr;
-    line.Amount += amount;
+    line.Trnovr = newTrnovr;
+    line.Amount = newAmount;
 }
 
 template class TKeyedList<TDetlObj>;

@@ -138,8 +138,8 @@ TEST_F(WriteFaultTest, LooseDocument) {
         test::TFileSizeLimit full(1000);
         EXPECT_EQ(ErrorOf(save), CannotCreate(loose, EFBIG)) << "full disk";
     }
-    EXPECT_EQ(Snapshot(out).at("LST0042.LK"), before.at("LST0042.LK"));
-    fs::remove(loose);
+    // The container is untouched and the half-written document does not stay behind.
+    EXPECT_EQ(Snapshot(out), before);
 
     // Something already at the document's name is left alone: the document then goes through
     // a temporary file beside the target, which does not stay behind when its write fails.

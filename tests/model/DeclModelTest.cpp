@@ -54,10 +54,13 @@ TEST(DetlListTest, SumsAreExact) {
 
 TEST(DetlListTest, OverflowingSumThrowsInsteadOfWrapping) {
     TDetlList list;
-    list.UpdateDetail("BE", "1", "", "", TMoney::FromCount(INT64_MAX), {});
-    EXPECT_THROW(list.UpdateDetail("BE", "1", "", "", TMoney::FromCount(1), {}),
+    list.UpdateDetail("BE", "1", "", "", {}, TMoney::FromCount(INT64_MAX));
+    EXPECT_THROW(list.UpdateDetail("be", "1", "", "", TMoney::FromCount(5), TMoney::FromCount(1)),
                  std::overflow_error);
-    EXPECT_EQ(list.GetDetail(0).Trnovr.Count(), INT64_MAX);
+    // The line is left exactly as it was: neither sum nor the letter case changed.
+    EXPECT_EQ(list.GetDetail(0).Amount.Count(), INT64_MAX);
+    EXPECT_EQ(list.GetDetail(0).Trnovr.Count(), 0);
+    EXPECT_EQ(list.GetDetail(0).DetCtry, "BE");
 }
 
 TEST(DeclListTest, IterationIsInCodeOrderNotInsertionOrder) {
