@@ -5,6 +5,7 @@
 #include "sender/VNbrFrm.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
+#include "support/TestMainForm.h"
 #include "support/UiRecorder.h"
 
 #include <QApplication>
@@ -22,8 +23,10 @@
 namespace lisvert {
 namespace {
 
+using test::Child;
 using test::JoinRecords;
 using test::TRecord;
+using test::TTestMainForm;
 using testing::ElementsAre;
 
 constexpr const char* kSenderKeys[] = {"SenderVatNumber", "SenderName", "SenderStrt",
@@ -138,23 +141,6 @@ TEST_F(ConfirmSenderDataTest, BatchOfTwoFiles) {
 
 // ---- the main window with the real dialog ----
 
-class TTestMainForm : public TMainForm {
-public:
-    using TMainForm::TMainForm;
-    std::vector<std::vector<std::string>> OpenAnswers;
-    std::vector<std::string> Shown; // messages and errors, errors marked "error: "
-
-    std::vector<std::string> AskOpenFileNames() override {
-        if (OpenAnswers.empty())
-            return {};
-        auto answer = OpenAnswers.front();
-        OpenAnswers.erase(OpenAnswers.begin());
-        return answer;
-    }
-    void ShowMessage(const std::string& text) override { Shown.push_back(text); }
-    void ShowError(const std::string& text) override { Shown.push_back("error: " + text); }
-};
-
 // Answers the Sender Data dialog whenever the window shows it modally: each showing is handed to
 // the answer, once the dialog has the focus; a dialog the answer leaves open is cancelled.
 class TDialogDriver {
@@ -190,12 +176,6 @@ private:
     QTimer Timer_;
     bool Busy_ = false;
 };
-
-template <class W = QLineEdit> W* Child(QWidget& parent, const char* name) {
-    W* widget = parent.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 // Clicks into the field (the masked number field: takes the focus, cursor at its start) and types.
 void TypeInto(QWidget& dialog, const char* name, const QString& text) {

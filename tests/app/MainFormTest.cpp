@@ -1,4 +1,5 @@
 #include "app/MainFrm.h"
+#include "support/TestMainForm.h"
 
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
@@ -17,32 +18,10 @@
 namespace lisvert {
 namespace {
 
+using test::Child;
 using test::JoinRecords;
 using test::TRecord;
-
-// The real window with its file dialog and message boxes answered by the test.
-class TTestMainForm : public TMainForm {
-public:
-    using TMainForm::TMainForm;
-    std::vector<std::vector<std::string>> OpenAnswers;
-    std::vector<std::string> Shown; // messages and errors, in order, errors marked "error: "
-
-    std::vector<std::string> AskOpenFileNames() override {
-        if (OpenAnswers.empty())
-            return {};
-        auto answer = OpenAnswers.front();
-        OpenAnswers.erase(OpenAnswers.begin());
-        return answer;
-    }
-    void ShowMessage(const std::string& text) override { Shown.push_back(text); }
-    void ShowError(const std::string& text) override { Shown.push_back("error: " + text); }
-};
-
-template <class W> W* Child(QWidget& form, const char* name) {
-    W* widget = form.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
+using test::TTestMainForm;
 
 std::string Listing(const char* vat) {
     return JoinRecords({TRecord("000000").At(91, vat).At(121, "E").At(122, "2012"),

@@ -1,4 +1,5 @@
 #include "app/MainFrm.h"
+#include "support/TestMainForm.h"
 
 #include "output/ZipCheck.h"
 #include "support/RecordBuilder.h"
@@ -18,6 +19,7 @@
 namespace lisvert {
 namespace {
 
+using test::Child;
 using test::JoinRecords;
 using test::TRecord;
 
@@ -37,12 +39,6 @@ public:
     }
     void ShowError(const std::string& text) override { Errors.push_back(text); }
 };
-
-template <class W> W* Child(QWidget& form, const char* name) {
-    W* widget = form.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 class SaveGuiTest : public testing::Test {
 protected:
