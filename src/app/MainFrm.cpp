@@ -1,6 +1,6 @@
 #include "app/MainFrm.h"
 
-#include "app/WindowFont.h"
+#include "platform/WindowFont.h"
 
 #include "sender/VNbrFrm.h"
 

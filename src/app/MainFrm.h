@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/RunState.h"
-#include "app/UserInterface.h"
+#include "platform/UserInterface.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "app/RunState.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "app/Settings.h"
 #include "input/ListingFile.h"
 #include "model/Text.h"

@@ -1,6 +1,6 @@
 #include "app/RunState.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "output/ByteSink.h"
 #include "output/Container.h"
 #include "output/IntervatDocument.h"

@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 
-#include "app/Platform.h"
-#include "input/FieldDecoders.h"
+#include "platform/Platform.h"
+#include "model/Numbers.h"
 #include "model/Text.h"
 
 #include <algorithm>
@@ -75,11 +75,7 @@ std::optional<std::int32_t> ParseSettingInteger(std::string_view text) {
         }
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     }
-    auto value = ParseDecimalInt64(text);
-    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
-        *value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(*value);
+    return ParseDecimalInt32(text);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "output/Container.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "model/Errors.h"
 
 #include <zip.h>

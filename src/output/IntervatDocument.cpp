@@ -1,6 +1,6 @@
 #include "output/IntervatDocument.h"
 
-#include "input/FieldDecoders.h"
+#include "model/Numbers.h"
 #include "model/Text.h"
 #include "output/TextForms.h"
 

@@ -1,6 +1,6 @@
 #include "output/SaveNames.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "model/Text.h"
 #include "output/TextForms.h"
 

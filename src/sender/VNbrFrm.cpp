@@ -1,6 +1,6 @@
 #include "sender/VNbrFrm.h"
 
-#include "app/WindowFont.h"
+#include "platform/WindowFont.h"
 
 #include "model/Text.h"
 #include "sender/VatNumber.h"

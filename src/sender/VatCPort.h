@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UserInterface.h"
+#include "platform/UserInterface.h"
 #include "sender/SoapClient.h"
 
 #include <pugixml.hpp>
@@ -252,17 +252,5 @@ void SplitCompanyAddress(std::string_view address, TCompanyData& data);
 // ui.ShowMessage with its own text and gives false.
 bool FetchCompanyData(const std::string& vatNumber, TCompanyData& data, TUserInterface& ui,
                       const TViesOptions& options = {});
-
-// The wait cursor for the lifetime of the object.
-class TWaitCursor {
-public:
-    explicit TWaitCursor(TUserInterface& ui) : Ui_(ui) { Ui_.SetWaitCursor(true); }
-    ~TWaitCursor() { Ui_.SetWaitCursor(false); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-
-private:
-    TUserInterface& Ui_;
-};
 
 } // namespace lisvert

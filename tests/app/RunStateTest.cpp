@@ -1,6 +1,6 @@
 #include "app/RunState.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "model/Errors.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"

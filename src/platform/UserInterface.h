@@ -39,4 +39,16 @@ public:
     virtual void SetWaitCursor(bool on) = 0;
 };
 
+// The wait cursor for the lifetime of the object.
+class TWaitCursor {
+public:
+    explicit TWaitCursor(TUserInterface& ui) : Ui_(ui) { Ui_.SetWaitCursor(true); }
+    ~TWaitCursor() { Ui_.SetWaitCursor(false); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+private:
+    TUserInterface& Ui_;
+};
+
 } // namespace lisvert
