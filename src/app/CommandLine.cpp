@@ -1,8 +1,8 @@
 #include "app/CommandLine.h"
 
-#include "platform/Platform.h"
 #include "app/RunState.h"
 #include "model/Text.h"
+#include "platform/Platform.h"
 
 #include <exception>
 #include <ostream>

@@ -1,9 +1,9 @@
 #include "app/RunState.h"
 
-#include "platform/Platform.h"
 #include "app/Settings.h"
 #include "input/ListingFile.h"
 #include "model/Text.h"
+#include "platform/Platform.h"
 
 namespace lisvert {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/UserInterface.h"
 #include "model/DeclModel.h"
 #include "model/SenderProfile.h"
+#include "platform/UserInterface.h"
 
 #include <cstdint>
 #include <string>

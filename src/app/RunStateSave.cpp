@@ -1,10 +1,10 @@
 #include "app/RunState.h"
 
-#include "platform/Platform.h"
 #include "output/ByteSink.h"
 #include "output/Container.h"
 #include "output/IntervatDocument.h"
 #include "output/SaveNames.h"
+#include "platform/Platform.h"
 
 namespace lisvert {
 

@@ -1,8 +1,8 @@
 #include "app/Settings.h"
 
-#include "platform/Platform.h"
 #include "model/Numbers.h"
 #include "model/Text.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,7 +4,6 @@
 
 #include <limits>
 
-
 namespace lisvert {
 
 char32_t OverpunchDigit(char32_t c) {

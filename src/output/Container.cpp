@@ -1,7 +1,7 @@
 #include "output/Container.h"
 
-#include "platform/Platform.h"
 #include "model/Errors.h"
+#include "platform/Platform.h"
 
 #include <zip.h>
 

@@ -1,8 +1,8 @@
 #include "output/SaveNames.h"
 
-#include "platform/Platform.h"
 #include "model/Text.h"
 #include "output/TextForms.h"
+#include "platform/Platform.h"
 
 #include <filesystem>
 

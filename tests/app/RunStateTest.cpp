@@ -1,7 +1,7 @@
 #include "app/RunState.h"
 
-#include "platform/Platform.h"
 #include "model/Errors.h"
+#include "platform/Platform.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 #include "support/UiRecorder.h"

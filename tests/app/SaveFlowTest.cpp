@@ -1,9 +1,9 @@
 #include "app/RunState.h"
 
-#include "platform/Platform.h"
 #include "model/Errors.h"
 #include "output/SchemaCheck.h"
 #include "output/ZipCheck.h"
+#include "platform/Platform.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 #include "support/UiRecorder.h"

@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 
-#include "platform/Platform.h"
 #include "model/Errors.h"
+#include "platform/Platform.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
