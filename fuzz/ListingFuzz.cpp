@@ -3,6 +3,7 @@
 // second file of a batch would be, and the model is written as an INTERVAT document, which must
 // be well-formed XML.
 #include "input/ListingFile.h"
+#include "model/Errors.h"
 #include "output/IntervatDocument.h"
 
 #include <pugixml.hpp>
@@ -22,7 +23,7 @@ void ReadOnce(const std::string& bytes, TReaderContext& ctx) {
     std::istringstream in(bytes);
     try {
         ReadListing(in, ctx);
-    } catch (const std::overflow_error&) {
+    } catch (const EAmountRangeError&) {
         // Sums beyond the amount's range end the action with an error, by design.
     }
 }
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TStringSink sink;
     try {
         WriteIntervatDocument({declType, declList, profile, 1, [](const std::string&) {}}, sink);
-    } catch (const std::overflow_error&) {
+    } catch (const EAmountRangeError&) {
         return 0; // totals beyond the amount's range, as above
     }
     // pugixml accepts control characters that XML forbids; look for them first.

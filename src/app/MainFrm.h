@@ -1,9 +1,11 @@
 #pragma once
 
+// Qt first: moc, which reads this header, cannot parse the standard library's <compare> (under
+// the model's headers) unless the library's configuration came in before.
+#include <QWidget>
+
 #include "app/RunState.h"
 #include "platform/UserInterface.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <memory>

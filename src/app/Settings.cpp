@@ -11,53 +11,6 @@ namespace lisvert {
 
 namespace {
 
-std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-    std::string out;
-    std::size_t i = 0;
-    auto unit = [&](std::size_t at) -> char32_t {
-        auto b0 = static_cast<unsigned char>(bytes[at]);
-        auto b1 = static_cast<unsigned char>(bytes[at + 1]);
-        return bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0);
-    };
-    while (i + 1 < bytes.size()) {
-        char32_t c = unit(i);
-        i += 2;
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < bytes.size()) {
-            char32_t low = unit(i);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                i += 2;
-            }
-        }
-        if (c >= 0xD800 && c <= 0xDFFF)
-            c = 0xFFFD;
-        AppendUtf8(out, c);
-    }
-    return out;
-}
-
-std::string EncodeUtf16(std::string_view text, bool bigEndian) {
-    std::string out;
-    auto put = [&](char32_t u) {
-        auto hi = static_cast<char>(u >> 8);
-        auto lo = static_cast<char>(u & 0xFF);
-        out.push_back(bigEndian ? hi : lo);
-        out.push_back(bigEndian ? lo : hi);
-    };
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        char32_t c = NextCodePoint(text, pos);
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            put(0xD800 + (c >> 10));
-            put(0xDC00 + (c & 0x3FF));
-        } else {
-            put(c);
-        }
-    }
-    return out;
-}
-
 std::optional<std::int32_t> ParseSettingInteger(std::string_view text) {
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         std::uint64_t value = 0;
@@ -88,15 +41,15 @@ TSettingsFile TSettingsFile::Load(const std::string& path) {
 TSettingsFile TSettingsFile::Parse(std::string_view bytes) {
     TSettingsFile file;
     std::string text;
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
+    if (bytes.starts_with(kUtf8Bom)) {
         file.Encoding_ = TEncoding::Utf8;
-        text = bytes.substr(3);
-    } else if (bytes.starts_with("\xFF\xFE")) {
+        text = bytes.substr(kUtf8Bom.size());
+    } else if (bytes.starts_with(kUtf16LeBom)) {
         file.Encoding_ = TEncoding::Utf16LE;
-        text = DecodeUtf16(bytes.substr(2), false);
-    } else if (bytes.starts_with("\xFE\xFF")) {
+        text = DecodeUtf16(bytes.substr(kUtf16LeBom.size()), false);
+    } else if (bytes.starts_with(kUtf16BeBom)) {
         file.Encoding_ = TEncoding::Utf16BE;
-        text = DecodeUtf16(bytes.substr(2), true);
+        text = DecodeUtf16(bytes.substr(kUtf16BeBom.size()), true);
     } else {
         text = Cp1252ToUtf8(bytes);
     }
@@ -198,11 +151,11 @@ std::string TSettingsFile::Serialize() const {
     }
     switch (Encoding_) {
     case TEncoding::Utf8:
-        return "\xEF\xBB\xBF" + text;
+        return std::string(kUtf8Bom) + text;
     case TEncoding::Utf16LE:
-        return "\xFF\xFE" + EncodeUtf16(text, false);
+        return std::string(kUtf16LeBom) + EncodeUtf16(text, false);
     case TEncoding::Utf16BE:
-        return "\xFE\xFF" + EncodeUtf16(text, true);
+        return std::string(kUtf16BeBom) + EncodeUtf16(text, true);
     case TEncoding::Ansi:
         break;
     }

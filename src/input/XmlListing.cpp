@@ -81,20 +81,6 @@ bool DeclaresUtf8(std::string_view bytes) {
     return false;
 }
 
-// True when every byte belongs to a well-formed UTF-8 sequence.
-bool IsValidUtf8(std::string_view bytes) {
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t before = pos;
-        auto lead = static_cast<unsigned char>(bytes[pos]);
-        NextCodePoint(bytes, pos);
-        // A well-formed sequence that starts above ASCII takes at least two bytes.
-        if (lead >= 0x80 && pos - before == 1)
-            return false;
-    }
-    return true;
-}
-
 // Decodes one reference starting at text[at] ("&"); gives its length, 0 when it is none of
 // the five predefined entities or a character reference to a valid character.
 std::size_t DecodeReference(std::string_view text, std::size_t at, std::string& out) {
@@ -561,8 +547,8 @@ bool MayHoldListing(std::istream& in) {
     in.seekg(start);
 
     std::string_view rest = head;
-    if (rest.starts_with("\xEF\xBB\xBF"))
-        rest.remove_prefix(3);
+    if (rest.starts_with(kUtf8Bom))
+        rest.remove_prefix(kUtf8Bom.size());
     for (;;) {
         while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32)
             rest.remove_prefix(1);

@@ -23,6 +23,12 @@ public:
     using ELisvertError::ELisvertError;
 };
 
+// A sum of amounts beyond the range of the money type.
+class EAmountRangeError : public ELisvertError {
+public:
+    using ELisvertError::ELisvertError;
+};
+
 // The system's text for an errno value.
 std::string SystemErrorText(int error);
 

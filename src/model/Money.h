@@ -7,7 +7,7 @@ namespace lisvert {
 
 // A money amount with four decimals, held as a signed 64-bit count of ten-thousandths.
 // Additions are exact; an addition that would leave the 64-bit range throws
-// std::overflow_error instead of wrapping.
+// EAmountRangeError instead of wrapping.
 class TMoney {
 public:
     constexpr TMoney() = default;

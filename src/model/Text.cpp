@@ -205,4 +205,64 @@ std::string AsciiUpper(std::string_view text) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t before = pos;
+        auto lead = static_cast<unsigned char>(bytes[pos]);
+        NextCodePoint(bytes, pos);
+        // A well-formed sequence that starts above ASCII takes at least two bytes.
+        if (lead >= 0x80 && pos - before == 1)
+            return false;
+    }
+    return true;
+}
+
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    std::size_t i = 0;
+    auto unit = [&](std::size_t at) -> char32_t {
+        auto b0 = static_cast<unsigned char>(bytes[at]);
+        auto b1 = static_cast<unsigned char>(bytes[at + 1]);
+        return bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0);
+    };
+    while (i + 1 < bytes.size()) {
+        char32_t c = unit(i);
+        i += 2;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < bytes.size()) {
+            char32_t low = unit(i);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD;
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
+std::string EncodeUtf16(std::string_view text, bool bigEndian) {
+    std::string out;
+    auto put = [&](char32_t u) {
+        auto hi = static_cast<char>(u >> 8);
+        auto lo = static_cast<char>(u & 0xFF);
+        out.push_back(bigEndian ? hi : lo);
+        out.push_back(bigEndian ? lo : hi);
+    };
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t c = NextCodePoint(text, pos);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            put(0xD800 + (c >> 10));
+            put(0xDC00 + (c & 0x3FF));
+        } else {
+            put(c);
+        }
+    }
+    return out;
+}
+
 } // namespace lisvert

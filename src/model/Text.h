@@ -47,4 +47,18 @@ int CompareText(std::string_view a, std::string_view b);
 // Upper-cases only the ASCII letters a to z.
 std::string AsciiUpper(std::string_view text);
 
+// True when every byte belongs to a well-formed UTF-8 sequence.
+bool IsValidUtf8(std::string_view bytes);
+
+// The byte-order marks of UTF-8, UTF-16 little-endian and UTF-16 big-endian.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+inline constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+inline constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+
+// UTF-16 bytes (without byte-order mark) to UTF-8. A surrogate without its partner becomes
+// U+FFFD; an odd last byte is dropped.
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian);
+// UTF-8 text to UTF-16 bytes (without byte-order mark), characters above U+FFFF as pairs.
+std::string EncodeUtf16(std::string_view text, bool bigEndian);
+
 } // namespace lisvert

@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "platform/Platform.h"
+#include "support/ErrorOf.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 #include "support/UiRecorder.h"
@@ -124,13 +125,8 @@ TEST_F(RunStateTest, UnreadableFileStopsTheBatchThere) {
     std::string missing = Dir.File("gone.txt");
     std::string c = Dir.Write("c.txt", ClientListing("3", {"7"}));
     Ui.OpenAnswers.push_back({a, missing, c});
-    try {
-        State.OpenBtnClick();
-        ADD_FAILURE() << "the Open should have failed";
-    } catch (const ELisvertError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot open file \"" + missing + "\". No such file or directory");
-    }
+    EXPECT_EQ(test::ErrorOf<EFileError>([&] { State.OpenBtnClick(); }),
+              "Cannot open file \"" + missing + "\". No such file or directory");
     EXPECT_EQ(State.DeclList.Count(), 1);
     EXPECT_EQ(State.FileList.size(), 2u); // the failed file's key stays taken
     EXPECT_EQ(Ui.Status(), "BE0000000001");

@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "platform/Platform.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -112,13 +113,10 @@ TEST(SettingsWriteTest, FailedWriteLeavesTheOldFileIntact) {
     rlimit limited = saved;
     limited.rlim_cur = 40;
     setrlimit(RLIMIT_FSIZE, &limited);
-    try {
-        WriteSettingsKeys(path, "Lisvert", {{"SenderStrt", std::string(100, 'x')}});
-        ADD_FAILURE() << "the write should have failed";
-    } catch (const EFileError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot create file \"" + path + "\". " + SystemErrorText(EFBIG));
-    }
+    EXPECT_EQ(test::ErrorOf<EFileError>([&] {
+                  WriteSettingsKeys(path, "Lisvert", {{"SenderStrt", std::string(100, 'x')}});
+              }),
+              "Cannot create file \"" + path + "\". " + SystemErrorText(EFBIG));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, SIG_DFL);
 
@@ -129,13 +127,10 @@ TEST(SettingsWriteTest, FailedWriteLeavesTheOldFileIntact) {
 TEST(SettingsWriteTest, UnwritableFolderRaisesCannotCreate) {
     TTempDir dir;
     std::string path = dir.File("missing-folder/lisvert.INI");
-    try {
-        WriteSettingsKeys(path, "Lisvert", {{"LastControlRef", "1"}});
-        ADD_FAILURE() << "the write should have failed";
-    } catch (const EFileError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot create file \"" + path + "\". No such file or directory");
-    }
+    EXPECT_EQ(test::ErrorOf<EFileError>([&] {
+                  WriteSettingsKeys(path, "Lisvert", {{"LastControlRef", "1"}});
+              }),
+              "Cannot create file \"" + path + "\". No such file or directory");
 }
 
 TEST(SettingsPathTest, ExtensionIsReplacedByIni) {

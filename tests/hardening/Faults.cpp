@@ -81,13 +81,4 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
     return files;
 }
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const EFileError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
-
 } // namespace lisvert::test

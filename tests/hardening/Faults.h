@@ -33,7 +33,4 @@ void MakeReadOnlyFolder(const std::string& folder);
 // Every file in folder (not its subfolders) with its bytes.
 std::map<std::string, std::string> Snapshot(const std::string& folder);
 
-// The message of the EFileError that action throws, or a note that it threw none.
-std::string ErrorOf(const std::function<void()>& action);
-
 } // namespace lisvert::test

@@ -10,6 +10,7 @@
 #include "output/ByteSink.h"
 #include "output/Container.h"
 #include "output/IntervatDocument.h"
+#include "support/ErrorOf.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 #include "support/UiRecorder.h"
@@ -96,7 +97,7 @@ TEST_F(WriteFaultTest, SettingsFile) {
 
     {
         test::TFileSizeLimit full(old.size() / 2);
-        EXPECT_EQ(ErrorOf(write), CannotCreate(Ini, EFBIG)) << "full disk";
+        EXPECT_EQ(ErrorOf<EFileError>(write), CannotCreate(Ini, EFBIG)) << "full disk";
     }
     EXPECT_EQ(test::ReadFile(Ini), old);
 
@@ -106,7 +107,9 @@ TEST_F(WriteFaultTest, SettingsFile) {
     fs::copy_file(Ini, ini);
     test::MakeReadOnlyFolder(folder);
     auto denied = test::RunUnprivileged([&] {
-        return ErrorOf([&] { WriteSettingsKeys(ini, "Lisvert", {{"SenderName", "x"}}); });
+        return ErrorOf<EFileError>([&] {
+            WriteSettingsKeys(ini, "Lisvert", {{"SenderName", "x"}});
+        });
     });
     if (denied) {
         EXPECT_EQ(*denied, CannotCreate(ini, EACCES)) << "folder without write permission";
@@ -115,7 +118,7 @@ TEST_F(WriteFaultTest, SettingsFile) {
 
     std::string directory = Dir.File("dir.INI");
     fs::create_directory(directory);
-    EXPECT_EQ(ErrorOf([&] {
+    EXPECT_EQ(ErrorOf<EFileError>([&] {
                   WriteSettingsKeys(directory, "Lisvert", {{"SenderName", "x"}});
               }),
               "Cannot open file \"" + directory + "\". " + SystemErrorText(EISDIR))
@@ -136,7 +139,7 @@ TEST_F(WriteFaultTest, LooseDocument) {
 
     {
         test::TFileSizeLimit full(1000);
-        EXPECT_EQ(ErrorOf(save), CannotCreate(loose, EFBIG)) << "full disk";
+        EXPECT_EQ(ErrorOf<EFileError>(save), CannotCreate(loose, EFBIG)) << "full disk";
     }
     // The container is untouched and the half-written document does not stay behind.
     EXPECT_EQ(Snapshot(out), before);
@@ -146,7 +149,7 @@ TEST_F(WriteFaultTest, LooseDocument) {
     fs::create_directory(loose);
     {
         test::TFileSizeLimit full(1000);
-        std::string error = ErrorOf(save);
+        std::string error = ErrorOf<EFileError>(save);
         EXPECT_TRUE(error.starts_with("Cannot create file \"" + target + ".")) << error;
         EXPECT_TRUE(error.ends_with("\". " + SystemErrorText(EFBIG))) << error;
     }
@@ -155,7 +158,7 @@ TEST_F(WriteFaultTest, LooseDocument) {
     fs::remove(loose);
 
     test::MakeReadOnlyFolder(out);
-    auto denied = test::RunUnprivileged([&] { return ErrorOf(save); });
+    auto denied = test::RunUnprivileged([&] { return ErrorOf<EFileError>(save); });
     EXPECT_EQ(Snapshot(out), before);
     if (!denied)
         GTEST_SKIP() << "no unprivileged user to test the folder without write permission";
@@ -181,7 +184,7 @@ TEST_F(WriteFaultTest, DocumentSinkFailingAfterNBytes) {
     for (std::size_t n :
          {std::size_t{0}, std::size_t{1}, whole.Bytes.size() / 2, whole.Bytes.size() - 1}) {
         TFailingSink sink(n);
-        EXPECT_EQ(ErrorOf([&] {
+        EXPECT_EQ(ErrorOf<EFileError>([&] {
                       WriteIntervatDocument({State.DeclType, State.DeclList, State.Profile, 42, {}},
                                             sink);
                   }),
@@ -203,13 +206,13 @@ TEST_F(WriteFaultTest, Container) {
 
     {
         test::TFileSizeLimit full(before.at("LST0042.LK").size() + 1000);
-        EXPECT_EQ(ErrorOf(pack), CannotCreate(target, EFBIG)) << "full disk";
+        EXPECT_EQ(ErrorOf<EFileError>(pack), CannotCreate(target, EFBIG)) << "full disk";
     }
     EXPECT_EQ(Snapshot(out), before);
 
     std::string directory = Dir.File("dir.LK");
     fs::create_directory(directory);
-    EXPECT_EQ(ErrorOf([&] {
+    EXPECT_EQ(ErrorOf<EFileError>([&] {
                   PackIntoContainer(directory, "dir.XML", source, {0, 0x21, 0x20});
               }),
               "Cannot open file \"" + directory + "\". " + SystemErrorText(EISDIR))
@@ -217,7 +220,7 @@ TEST_F(WriteFaultTest, Container) {
     EXPECT_TRUE(fs::is_empty(directory));
 
     test::MakeReadOnlyFolder(out);
-    auto denied = test::RunUnprivileged([&] { return ErrorOf(pack); });
+    auto denied = test::RunUnprivileged([&] { return ErrorOf<EFileError>(pack); });
     EXPECT_EQ(Snapshot(out), before);
     if (!denied)
         GTEST_SKIP() << "no unprivileged user to test the folder without write permission";

@@ -1,5 +1,6 @@
 #include "model/DeclModel.h"
 #include "model/Errors.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@ namespace {
 
 TMoney Cents(std::int64_t cents) {
     return TMoney::FromUnits(cents);
-}
-
-template <class F> void ExpectListError(F&& f, const std::string& message) {
-    try {
-        f();
-        FAIL() << "expected EListError " << message;
-    } catch (const EListError& e) {
-        EXPECT_EQ(e.what(), message);
-    }
 }
 
 TEST(DetlListTest, EqualKeysAggregateAndLetterCaseFollowsTheLatestCall) {
@@ -55,8 +47,10 @@ TEST(DetlListTest, SumsAreExact) {
 TEST(DetlListTest, OverflowingSumThrowsInsteadOfWrapping) {
     TDetlList list;
     list.UpdateDetail("BE", "1", "", "", {}, TMoney::FromCount(INT64_MAX));
-    EXPECT_THROW(list.UpdateDetail("be", "1", "", "", TMoney::FromCount(5), TMoney::FromCount(1)),
-                 std::overflow_error);
+    EXPECT_EQ(test::ErrorOf<EAmountRangeError>([&] {
+                  list.UpdateDetail("be", "1", "", "", TMoney::FromCount(5), TMoney::FromCount(1));
+              }),
+              "Bedrag buiten bereik: de som van de bedragen is te groot.");
     // The line is left exactly as it was: neither sum nor the letter case changed.
     EXPECT_EQ(list.GetDetail(0).Amount.Count(), INT64_MAX);
     EXPECT_EQ(list.GetDetail(0).Trnovr.Count(), 0);
@@ -88,12 +82,14 @@ TEST(DeclListTest, ListErrors) {
     EXPECT_EQ(list.AddCode("B"), 0);
     EXPECT_EQ(list.AddCode("A"), 0);
     EXPECT_EQ(list.AddCode("C"), 2);
-    ExpectListError([&] { list.AddCode("b"); }, "String list does not allow duplicates");
+    EXPECT_EQ(test::ErrorOf<EListError>([&] { list.AddCode("b"); }),
+              "String list does not allow duplicates");
     EXPECT_EQ(list.Count(), 3);
-    ExpectListError([&] { list.Delete(3); }, "List index out of bounds (3)");
-    ExpectListError([&] { list.GetDeclaration(-1); }, "List index out of bounds (-1)");
-    ExpectListError([&] { list.FindOrAddCode("A").Declaration.GetDetail(0); },
-                    "List index out of bounds (0)");
+    EXPECT_EQ(test::ErrorOf<EListError>([&] { list.Delete(3); }), "List index out of bounds (3)");
+    EXPECT_EQ(test::ErrorOf<EListError>([&] { list.GetDeclaration(-1); }),
+              "List index out of bounds (-1)");
+    EXPECT_EQ(test::ErrorOf<EListError>([&] { list.FindOrAddCode("A").Declaration.GetDetail(0); }),
+              "List index out of bounds (0)");
     EXPECT_EQ(list.Count(), 3);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "output/ZipCheck.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -113,13 +114,9 @@ TEST_F(ContainerTest, FailuresThrowAndLeaveTheTargetAsItWas) {
     test::WriteZip(Target, {{"readme.txt", "keep me"}});
     std::string before = test::ReadFile(Target);
     std::string missing = Dir.File("missing.XML");
-    try {
-        PackIntoContainer(Target, "LST0007.XML", missing, Stamp);
-        ADD_FAILURE() << "no error";
-    } catch (const EFileError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot open file \"" + missing + "\". No such file or directory");
-    }
+    EXPECT_EQ(test::ErrorOf<EFileError>(
+                  [&] { PackIntoContainer(Target, "LST0007.XML", missing, Stamp); }),
+              "Cannot open file \"" + missing + "\". No such file or directory");
     EXPECT_EQ(test::ReadFile(Target), before);
 
     std::string noFolder = Dir.File("no/such/folder/LST0007.LK");

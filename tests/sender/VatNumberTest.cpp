@@ -1,4 +1,5 @@
 #include "sender/VatNumber.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +42,8 @@ TEST(IsValidVatNumberTest, UnreadablePartIsAConversionError) {
         {"+123456749", "''+1234567'' is not a valid integer value"},
         {"0123456é49", "''0123456é'' is not a valid integer value"}, // ten characters, eleven bytes
     };
-    for (const auto& [text, message] : cases) {
-        try {
-            IsValidVatNumber(text);
-            ADD_FAILURE() << text << " gave a result";
-        } catch (const EConvertError& error) {
-            EXPECT_STREQ(error.what(), message);
-        }
-    }
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(test::ErrorOf<EConvertError>([&] { IsValidVatNumber(text); }), message) << text;
 }
 
 // The check pair computed digit by digit, independently of the check's own integer reading.
