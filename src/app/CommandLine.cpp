@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/RunState.h"
-#include "model/Text.h"
+#include "app/Settings.h"
 #include "platform/Platform.h"
 
 #include <exception>
@@ -77,15 +77,9 @@ std::optional<std::string> TConsoleUi::AskSaveFileName(const TSaveDialogSetup&) 
 }
 
 bool TConsoleUi::AskSenderData(TSenderProfile& profile) {
-    // The same test as the run state's: what is asked for here is what makes it fail.
     std::string keys;
-    auto add = [&](const char* key) { keys += keys.empty() ? key : std::string(", ") + key; };
-    if (CharCount(profile.ExpVatN) < 10)
-        add("SenderVatNumber");
-    if (TrimControl(profile.ExpMail).empty())
-        add("SenderMail");
-    if (TrimControl(profile.ExpPhon).empty())
-        add("SenderPhon");
+    for (TSenderField field : MissingSenderFields(profile))
+        keys += (keys.empty() ? "" : ", ") + std::string(SenderSettingKey(field));
     Err_ << "Afzendergegevens onvolledig in \"" << (State_ ? State_->IniFileName : std::string())
          << "\": " << keys << '\n';
     return false;

@@ -2,17 +2,9 @@
 
 #include "app/Settings.h"
 #include "input/ListingFile.h"
-#include "model/Text.h"
 #include "platform/Platform.h"
 
 namespace lisvert {
-
-namespace {
-
-constexpr std::string_view kSenderKeys[] = {"SenderVatNumber", "SenderName", "SenderStrt",
-                                            "SenderCity",      "SenderMail", "SenderPhon"};
-
-} // namespace
 
 TRunState::TRunState(TUserInterface& ui, std::string settingsPath)
     : Ui_(ui), SettingsOverride_(std::move(settingsPath)) {}
@@ -58,10 +50,8 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
 void TRunState::LoadSettings() {
     IniFileName = SettingsPath();
     TSettingsFile settings = TSettingsFile::Load(IniFileName);
-    std::string* fields[] = {&Profile.ExpVatN, &Profile.ExpName, &Profile.ExpStrt,
-                             &Profile.ExpCity, &Profile.ExpMail, &Profile.ExpPhon};
-    for (std::size_t i = 0; i < std::size(kSenderKeys); ++i)
-        *fields[i] = settings.ReadString(kSettingsSection, kSenderKeys[i], "");
+    for (const TSenderSettingKey& key : kSenderSettingKeys)
+        Profile.*key.Field = settings.ReadString(kSettingsSection, key.Key, "");
     // A stored value at the top of the range would wrap; it then starts again from 1.
     std::int32_t last = settings.ReadInteger(kSettingsSection, kLastControlRefKey, 0);
     CtrlRef = last == INT32_MAX ? 1 : last + 1;
@@ -93,9 +83,7 @@ bool TRunState::ReadListingFile(const std::string& fileName) {
 }
 
 bool TRunState::ConfirmSenderData() {
-    bool complete = CharCount(Profile.ExpVatN) >= 10 && !TrimControl(Profile.ExpMail).empty() &&
-                    !TrimControl(Profile.ExpPhon).empty();
-    if (complete)
+    if (IsSenderDataComplete(Profile))
         return true;
     TSenderProfile confirmed = Profile;
     if (!Ui_.AskSenderData(confirmed))
@@ -111,11 +99,9 @@ void TRunState::WriteControlRef() {
 }
 
 void TRunState::WriteSenderProfile() {
-    const std::string* fields[] = {&Profile.ExpVatN, &Profile.ExpName, &Profile.ExpStrt,
-                                   &Profile.ExpCity, &Profile.ExpMail, &Profile.ExpPhon};
     std::vector<std::pair<std::string, std::string>> keys;
-    for (std::size_t i = 0; i < std::size(kSenderKeys); ++i)
-        keys.emplace_back(kSenderKeys[i], *fields[i]);
+    for (const TSenderSettingKey& key : kSenderSettingKeys)
+        keys.emplace_back(key.Key, Profile.*key.Field);
     WriteSettingsKeys(IniFileName, kSettingsSection, keys);
 }
 

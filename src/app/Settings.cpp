@@ -162,6 +162,13 @@ std::string TSettingsFile::Serialize() const {
     return Utf8ToCp1252(text);
 }
 
+std::string_view SenderSettingKey(TSenderField field) {
+    for (const TSenderSettingKey& key : kSenderSettingKeys)
+        if (key.Field == field)
+            return key.Key;
+    return {};
+}
+
 void WriteSettingsKeys(const std::string& path, std::string_view section,
                        const std::vector<std::pair<std::string, std::string>>& keys) {
     TSettingsFile file = TSettingsFile::Load(path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SenderProfile.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,8 +59,22 @@ private:
 void WriteSettingsKeys(const std::string& path, std::string_view section,
                        const std::vector<std::pair<std::string, std::string>>& keys);
 
-// Section and keys of the program's settings.
+// The program's settings: one section, the last control reference used and the six keys of
+// the sender profile.
 inline constexpr std::string_view kSettingsSection = "Lisvert";
 inline constexpr std::string_view kLastControlRefKey = "LastControlRef";
+
+struct TSenderSettingKey {
+    std::string_view Key;
+    TSenderField Field;
+};
+inline constexpr TSenderSettingKey kSenderSettingKeys[] = {
+    {"SenderVatNumber", &TSenderProfile::ExpVatN}, {"SenderName", &TSenderProfile::ExpName},
+    {"SenderStrt", &TSenderProfile::ExpStrt},      {"SenderCity", &TSenderProfile::ExpCity},
+    {"SenderMail", &TSenderProfile::ExpMail},      {"SenderPhon", &TSenderProfile::ExpPhon},
+};
+
+// The settings key of a sender profile field.
+std::string_view SenderSettingKey(TSenderField field);
 
 } // namespace lisvert

@@ -150,16 +150,6 @@ void WritePeriod(TDocWriter& w, int depth, std::string_view name, std::string_vi
     w.Close(depth, name);
 }
 
-// Characters 1 to 4 of a postcode-and-town text.
-std::string PostCode(std::string_view city) {
-    return CharSubstr(city, 0, 4);
-}
-
-// Characters 5 to 36 of a postcode-and-town text, cut at both ends.
-std::string Town(std::string_view city) {
-    return std::string(TrimControl(CharSubstr(city, 4, 32)));
-}
-
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> PeriodParts(std::string_view period) {
@@ -190,8 +180,8 @@ void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink) {
     w.Leaf(2, "RepresentativeID", p.ExpVatN, {{"issuedBy", "BE"}, {"identificationType", "NVAT"}});
     w.Leaf(2, "Name", p.ExpName);
     w.Leaf(2, "Street", p.ExpStrt);
-    w.Leaf(2, "PostCode", PostCode(p.ExpCity));
-    w.Leaf(2, "City", Town(p.ExpCity));
+    w.Leaf(2, "PostCode", CityPostcode(p.ExpCity));
+    w.Leaf(2, "City", CityTown(p.ExpCity));
     w.Leaf(2, "CountryCode", "BE");
     w.Leaf(2, "EmailAddress", p.ExpMail);
     w.Leaf(2, "Phone", CleanPhone(p.ExpPhon));
@@ -241,8 +231,8 @@ void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink) {
         w.Leaf(3, "VATNumber", TrimControl(StripVatNumber(decl.DclVatN)));
         w.Leaf(3, "Name", decl.DclName);
         w.Leaf(3, "Street", decl.DclStrt);
-        w.Leaf(3, "PostCode", PostCode(decl.DclCity));
-        w.Leaf(3, "City", Town(decl.DclCity));
+        w.Leaf(3, "PostCode", CityPostcode(decl.DclCity));
+        w.Leaf(3, "City", CityTown(decl.DclCity));
         w.Leaf(3, "CountryCode", "BE");
         w.Close(2, "ns2:Declarant");
 

@@ -22,6 +22,15 @@ namespace lisvert {
 
 namespace {
 
+// How many characters the user may type into each field; a value the program sets may be
+// longer (see SetLimitedText).
+constexpr int kNameLimit = 32;
+constexpr int kStreetLimit = 24;
+constexpr int kPostcodeLimit = 4;
+constexpr int kTownLimit = 24;
+constexpr int kEMailLimit = 44;
+constexpr int kPhoneLimit = 24;
+
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -238,12 +247,12 @@ TVNbrForm::TVNbrForm(TUserInterface& ui, QWidget* parent)
     EMailEdt = MakeInput(new QLineEdit(this), "EMailEdt", {156, 201, 209, 21});
     PhoneEdt = MakeInput(new QLineEdit(this), "PhoneEdt", {156, 225, 209, 21});
     OkBtn = MakeInput(new QPushButton(QStringLiteral("OK"), this), "OkBtn", {156, 272, 75, 25});
-    ApplyLimit(NameEdt, 32);
-    ApplyLimit(StreetEdt, 24);
-    ApplyLimit(PostEdt, 4);
-    ApplyLimit(PlaceNEdt, 24);
-    ApplyLimit(EMailEdt, 44);
-    ApplyLimit(PhoneEdt, 24);
+    ApplyLimit(NameEdt, kNameLimit);
+    ApplyLimit(StreetEdt, kStreetLimit);
+    ApplyLimit(PostEdt, kPostcodeLimit);
+    ApplyLimit(PlaceNEdt, kTownLimit);
+    ApplyLimit(EMailEdt, kEMailLimit);
+    ApplyLimit(PhoneEdt, kPhoneLimit);
 
     QWidget* order[] = {VatNbrEdt, NameEdt,  StreetEdt, PostEdt,
                         PlaceNEdt, EMailEdt, PhoneEdt,  OkBtn};
@@ -305,7 +314,7 @@ std::string TVNbrForm::GetSndName() const {
 }
 
 void TVNbrForm::SetSndName(const std::string& value) {
-    SetLimitedText(NameEdt, 32, Q(value));
+    SetLimitedText(NameEdt, kNameLimit, Q(value));
     InfoLbl->setVisible(TrimControl(value).empty());
 }
 
@@ -314,7 +323,7 @@ std::string TVNbrForm::GetSndStreet() const {
 }
 
 void TVNbrForm::SetSndStreet(const std::string& value) {
-    SetLimitedText(StreetEdt, 24, Q(value));
+    SetLimitedText(StreetEdt, kStreetLimit, Q(value));
 }
 
 std::string TVNbrForm::GetSndCity() const {
@@ -326,11 +335,11 @@ std::string TVNbrForm::GetSndCity() const {
 }
 
 void TVNbrForm::SetSndCity(const std::string& value) {
-    std::string postcode = CharSubstr(value, 0, 4);
+    std::string postcode = CityPostcode(value);
     while (!postcode.empty() && postcode.back() == ' ')
         postcode.pop_back();
-    SetLimitedText(PostEdt, 4, Q(postcode));
-    SetLimitedText(PlaceNEdt, 24, Q(TrimControl(CharSubstr(value, 4, 32))));
+    SetLimitedText(PostEdt, kPostcodeLimit, Q(postcode));
+    SetLimitedText(PlaceNEdt, kTownLimit, Q(CityTown(value)));
 }
 
 std::string TVNbrForm::GetSndEMail() const {
@@ -338,7 +347,7 @@ std::string TVNbrForm::GetSndEMail() const {
 }
 
 void TVNbrForm::SetSndEMail(const std::string& value) {
-    SetLimitedText(EMailEdt, 44, Q(value));
+    SetLimitedText(EMailEdt, kEMailLimit, Q(value));
 }
 
 std::string TVNbrForm::GetSndPhone() const {
@@ -346,7 +355,7 @@ std::string TVNbrForm::GetSndPhone() const {
 }
 
 void TVNbrForm::SetSndPhone(const std::string& value) {
-    SetLimitedText(PhoneEdt, 24, Q(value));
+    SetLimitedText(PhoneEdt, kPhoneLimit, Q(value));
 }
 
 void TVNbrForm::ControlEnter(QLineEdit* input) {
@@ -457,13 +466,16 @@ void TVNbrForm::VatNbrEdtExit() {
             TCompanyData company;
             if (FetchCompanyData("BE" + GetVatNbr(), company, Ui_, ViesOptions) &&
                 !TrimControl(company.Name00).empty()) {
-                auto cut = [](const std::string& text, std::size_t limit) {
-                    return Q(CharSubstr(TrimControl(text), 0, limit));
+                // What the service gives is cut to what the user could have typed.
+                auto fill = [](QLineEdit* input, const std::string& text, int limit) {
+                    SetLimitedText(
+                        input, limit,
+                        Q(CharSubstr(TrimControl(text), 0, static_cast<std::size_t>(limit))));
                 };
-                SetLimitedText(NameEdt, 32, cut(company.Name00, 32));
-                SetLimitedText(StreetEdt, 24, cut(company.Strt00, 24));
-                SetLimitedText(PostEdt, 4, cut(company.PostCd, 4));
-                SetLimitedText(PlaceNEdt, 24, cut(company.PlaceN, 24));
+                fill(NameEdt, company.Name00, kNameLimit);
+                fill(StreetEdt, company.Strt00, kStreetLimit);
+                fill(PostEdt, company.PostCd, kPostcodeLimit);
+                fill(PlaceNEdt, company.PlaceN, kTownLimit);
                 OkBtn->setFocus();
             }
         } catch (const std::exception& error) {
