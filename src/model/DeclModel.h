@@ -13,14 +13,18 @@ namespace lisvert {
 // The kind of listing held in the model.
 enum TDeclType { dtUnknown, dtVatList, dtVatIntra };
 
+// A client listing leaves out every client whose turnover is under 250.00 euros.
+inline constexpr TMoney kClientListingThreshold = TMoney::FromCount(25000 * TMoney::kScale);
+
 // One detail line: a client (client listing) or a customer (intra-community listing).
+// Its code is DetCtry + DetVatN + DetPeri + DetCode (see TDetlList::UpdateDetail).
 struct TDetlObj {
-    std::string DetCtry;
-    std::string DetVatN;
-    TMoney Trnovr;
-    TMoney Amount;
-    std::string DetPeri;
-    std::string DetCode;
+    std::string DetCtry; // country that issued the client's VAT number ("BE" in a client listing)
+    std::string DetVatN; // the client's VAT number, without the country code
+    TMoney Trnovr;       // turnover in cents, summed (client listing; 0 in an intra listing)
+    TMoney Amount;       // VAT amount (client listing) or transaction amount in cents, summed
+    std::string DetPeri; // period code of the line (intra listing; empty in a client listing)
+    std::string DetCode; // transaction code L, S or T (intra listing; empty in a client listing)
 };
 
 // A sorted keyed list that owns its objects. Codes compare without regard to letter case and
@@ -129,15 +133,16 @@ public:
 };
 
 // One declaration: one declarant and one period.
+// Its code is DclPeri + DclVatN.
 struct TDeclObj {
-    std::string DclVatN;
-    std::string DclName;
-    std::string DclStrt;
-    std::string DclCity;
-    std::string DclPeri;
-    TMoney FranchTO;
-    std::int32_t Farmer = 0;
-    TDetlList Declaration;
+    std::string DclVatN;     // the declarant's Belgian VAT number, without "BE"
+    std::string DclName;     // name
+    std::string DclStrt;     // street and number
+    std::string DclCity;     // postcode-and-town text: postcode in characters 1 to 4, then town
+    std::string DclPeri;     // period code: the year, or month/"3" + quarter/"00", then the year
+    TMoney FranchTO;         // the declarant's own turnover figure in cents (client listing)
+    std::int32_t Farmer = 0; // farmer indicator, non-zero for a farmer (client listing)
+    TDetlList Declaration;   // the detail lines, owned
 };
 
 // The declarations of a run, keyed by period followed by the declarant's VAT number.

@@ -150,6 +150,112 @@ void WritePeriod(TDocWriter& w, int depth, std::string_view name, std::string_vi
     w.Close(depth, name);
 }
 
+// The submission's header: who sends it, and the reference of this submission.
+void WriteRepresentative(TDocWriter& w, const TSenderProfile& p, std::int32_t ctrlRef) {
+    w.Open(1, "ns2:Representative");
+    w.Leaf(2, "RepresentativeID", p.ExpVatN, {{"issuedBy", "BE"}, {"identificationType", "NVAT"}});
+    w.Leaf(2, "Name", p.ExpName);
+    w.Leaf(2, "Street", p.ExpStrt);
+    w.Leaf(2, "PostCode", CityPostcode(p.ExpCity));
+    w.Leaf(2, "City", CityTown(p.ExpCity));
+    w.Leaf(2, "CountryCode", "BE");
+    w.Leaf(2, "EmailAddress", p.ExpMail);
+    w.Leaf(2, "Phone", CleanPhone(p.ExpPhon));
+    w.Close(1, "ns2:Representative");
+    w.Leaf(1, "ns2:RepresentativeReference", p.ExpVatN + ZeroPad(ctrlRef, 4));
+}
+
+// The sums in a listing's start tag, of the clients that are written.
+struct TListingSums {
+    TMoney TurnOverSum;
+    TMoney AmountSum;
+};
+
+// A client listing leaves out, for good, every client whose turnover is under the threshold;
+// an intra-community listing keeps every client. Gives the sums of the clients that stay.
+TListingSums PruneAndSum(TDetlList& details, bool clientListing) {
+    TListingSums sums;
+    std::vector<int> pruned;
+    int index = 0;
+    details.ForEach([&](const std::string&, const TDetlObj& detail) {
+        if (!clientListing)
+            sums.AmountSum += detail.Amount;
+        else if (detail.Trnovr >= kClientListingThreshold) {
+            sums.TurnOverSum += detail.Trnovr;
+            sums.AmountSum += detail.Amount;
+        } else
+            pruned.push_back(index);
+        ++index;
+    });
+    for (auto it = pruned.rbegin(); it != pruned.rend(); ++it)
+        details.Delete(*it);
+    return sums;
+}
+
+void WriteDeclarant(TDocWriter& w, const TDeclObj& decl) {
+    w.Open(2, "ns2:Declarant");
+    w.Leaf(3, "VATNumber", TrimControl(StripVatNumber(decl.DclVatN)));
+    w.Leaf(3, "Name", decl.DclName);
+    w.Leaf(3, "Street", decl.DclStrt);
+    w.Leaf(3, "PostCode", CityPostcode(decl.DclCity));
+    w.Leaf(3, "City", CityTown(decl.DclCity));
+    w.Leaf(3, "CountryCode", "BE");
+    w.Close(2, "ns2:Declarant");
+}
+
+void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, bool clientListing) {
+    const char* client = clientListing ? "ns2:Client" : "ns2:IntraClient";
+    w.Open(2, client, {{"SequenceNumber", std::to_string(sequence)}});
+    w.Leaf(3, "ns2:CompanyVATNumber", detail.DetVatN, {{"issuedBy", detail.DetCtry}});
+    if (clientListing) {
+        w.Leaf(3, "ns2:TurnOver", FormatCents(detail.Trnovr));
+        w.Leaf(3, "ns2:VATAmount", FormatCents(detail.Amount));
+    } else {
+        w.Leaf(3, "ns2:Code", TrimControl(detail.DetCode).empty() ? "L" : detail.DetCode);
+        w.Leaf(3, "ns2:Amount", FormatCents(detail.Amount));
+        if (ReadInt32Field(detail.DetPeri) > 0)
+            WritePeriod(w, 3, "ns2:CorrectingPeriod", detail.DetPeri);
+    }
+    w.Close(2, client);
+}
+
+// One declaration: its listing element with the sums, the declarant, the period, the clients.
+void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, const TListingSums& sums,
+                  bool clientListing) {
+    const char* listing = clientListing ? "ns2:ClientListing" : "ns2:IntraListing";
+    const std::string seq = std::to_string(sequence);
+    const std::string clients = std::to_string(decl.Declaration.Count());
+    if (clientListing)
+        w.Open(1, listing,
+               {{"SequenceNumber", seq},
+                {"ClientsNbr", clients},
+                {"TurnOverSum", FormatCents(sums.TurnOverSum)},
+                {"VATAmountSum", FormatCents(sums.AmountSum)}});
+    else
+        w.Open(1, listing,
+               {{"SequenceNumber", seq},
+                {"ClientsNbr", clients},
+                {"AmountSum", FormatCents(sums.AmountSum)}});
+
+    WriteDeclarant(w, decl);
+    if (clientListing) {
+        w.Leaf(2, "ns2:Period", decl.DclPeri);
+        // The published schema has both in the listing's namespace, Farmer as YES or NO.
+        if (decl.FranchTO != TMoney())
+            w.Leaf(2, "ns2:TurnOver", FormatCents(decl.FranchTO));
+        if (decl.Farmer != 0)
+            w.Leaf(2, "ns2:Farmer", "YES");
+    } else {
+        WritePeriod(w, 2, "ns2:Period", decl.DclPeri);
+    }
+
+    int clientSequence = 0;
+    decl.Declaration.ForEach([&](const std::string&, const TDetlObj& detail) {
+        WriteClient(w, detail, ++clientSequence, clientListing);
+    });
+    w.Close(1, listing);
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> PeriodParts(std::string_view period) {
@@ -164,105 +270,24 @@ std::vector<std::pair<std::string, std::string>> PeriodParts(std::string_view pe
 
 void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink) {
     const bool clientListing = input.DeclType == dtVatList;
-    const TSenderProfile& p = input.Profile;
     TDeclList& list = input.DeclList;
-    const std::string count = std::to_string(list.Count());
 
     TDocWriter w(sink);
     w.Declaration();
     const char* root = clientListing ? "ns2:ClientListingConsignment" : "ns2:IntraConsignment";
-    w.Open(0, root,
-           {{clientListing ? "ClientListingsNbr" : "IntraListingsNbr", count},
-            {"xmlns:ns2", clientListing ? kClientListingNamespace : kIntraListingNamespace},
-            {"xmlns", kInputCommonNamespace}});
+    w.Open(
+        0, root,
+        {{clientListing ? "ClientListingsNbr" : "IntraListingsNbr", std::to_string(list.Count())},
+         {"xmlns:ns2", clientListing ? kClientListingNamespace : kIntraListingNamespace},
+         {"xmlns", kInputCommonNamespace}});
+    WriteRepresentative(w, input.Profile, input.CtrlRef);
 
-    w.Open(1, "ns2:Representative");
-    w.Leaf(2, "RepresentativeID", p.ExpVatN, {{"issuedBy", "BE"}, {"identificationType", "NVAT"}});
-    w.Leaf(2, "Name", p.ExpName);
-    w.Leaf(2, "Street", p.ExpStrt);
-    w.Leaf(2, "PostCode", CityPostcode(p.ExpCity));
-    w.Leaf(2, "City", CityTown(p.ExpCity));
-    w.Leaf(2, "CountryCode", "BE");
-    w.Leaf(2, "EmailAddress", p.ExpMail);
-    w.Leaf(2, "Phone", CleanPhone(p.ExpPhon));
-    w.Close(1, "ns2:Representative");
-    w.Leaf(1, "ns2:RepresentativeReference", p.ExpVatN + ZeroPad(input.CtrlRef, 4));
-
-    const char* listing = clientListing ? "ns2:ClientListing" : "ns2:IntraListing";
-    const char* client = clientListing ? "ns2:Client" : "ns2:IntraClient";
-    const TMoney threshold = TMoney::FromUnits(25000);
-    std::vector<int> pruned;
     for (int i = 0; i < list.Count(); ++i) {
         TDeclObj& decl = list.GetDeclaration(i);
         if (input.SetStatus)
             input.SetStatus("BE" + decl.DclVatN);
-
-        TMoney turnOverSum, amountSum;
-        pruned.clear();
-        int index = 0;
-        decl.Declaration.ForEach([&](const std::string&, const TDetlObj& detail) {
-            if (!clientListing)
-                amountSum += detail.Amount;
-            else if (detail.Trnovr >= threshold) {
-                turnOverSum += detail.Trnovr;
-                amountSum += detail.Amount;
-            } else
-                pruned.push_back(index);
-            ++index;
-        });
-        for (auto it = pruned.rbegin(); it != pruned.rend(); ++it)
-            decl.Declaration.Delete(*it);
-
-        const std::string seq = std::to_string(i + 1);
-        const std::string clients = std::to_string(decl.Declaration.Count());
-        if (clientListing)
-            w.Open(1, listing,
-                   {{"SequenceNumber", seq},
-                    {"ClientsNbr", clients},
-                    {"TurnOverSum", FormatCents(turnOverSum)},
-                    {"VATAmountSum", FormatCents(amountSum)}});
-        else
-            w.Open(1, listing,
-                   {{"SequenceNumber", seq},
-                    {"ClientsNbr", clients},
-                    {"AmountSum", FormatCents(amountSum)}});
-
-        w.Open(2, "ns2:Declarant");
-        w.Leaf(3, "VATNumber", TrimControl(StripVatNumber(decl.DclVatN)));
-        w.Leaf(3, "Name", decl.DclName);
-        w.Leaf(3, "Street", decl.DclStrt);
-        w.Leaf(3, "PostCode", CityPostcode(decl.DclCity));
-        w.Leaf(3, "City", CityTown(decl.DclCity));
-        w.Leaf(3, "CountryCode", "BE");
-        w.Close(2, "ns2:Declarant");
-
-        if (clientListing) {
-            w.Leaf(2, "ns2:Period", decl.DclPeri);
-            // The published schema has both in the listing's namespace, Farmer as YES or NO.
-            if (decl.FranchTO != TMoney())
-                w.Leaf(2, "ns2:TurnOver", FormatCents(decl.FranchTO));
-            if (decl.Farmer != 0)
-                w.Leaf(2, "ns2:Farmer", "YES");
-        } else {
-            WritePeriod(w, 2, "ns2:Period", decl.DclPeri);
-        }
-
-        int sequence = 0;
-        decl.Declaration.ForEach([&](const std::string&, const TDetlObj& detail) {
-            w.Open(2, client, {{"SequenceNumber", std::to_string(++sequence)}});
-            w.Leaf(3, "ns2:CompanyVATNumber", detail.DetVatN, {{"issuedBy", detail.DetCtry}});
-            if (clientListing) {
-                w.Leaf(3, "ns2:TurnOver", FormatCents(detail.Trnovr));
-                w.Leaf(3, "ns2:VATAmount", FormatCents(detail.Amount));
-            } else {
-                w.Leaf(3, "ns2:Code", TrimControl(detail.DetCode).empty() ? "L" : detail.DetCode);
-                w.Leaf(3, "ns2:Amount", FormatCents(detail.Amount));
-                if (ReadInt32Field(detail.DetPeri) > 0)
-                    WritePeriod(w, 3, "ns2:CorrectingPeriod", detail.DetPeri);
-            }
-            w.Close(2, client);
-        });
-        w.Close(1, listing);
+        TListingSums sums = PruneAndSum(decl.Declaration, clientListing);
+        WriteListing(w, decl, i + 1, sums, clientListing);
     }
     w.Close(0, root);
     w.Finish();
