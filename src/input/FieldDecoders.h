@@ -17,6 +17,10 @@ char32_t OverpunchDigit(char32_t c);
 // overpunch last character makes it negative; anything unreadable gives 0.
 std::int64_t DecodeAmount(std::string_view field);
 
+// A blank VAT number field as NormalizeVatNumber gives it; a client listing's client with it
+// is left out.
+inline constexpr std::string_view kEmptyVatNumber = "0000000000";
+
 // Every character that is not an ASCII digit becomes "0"; zeros are put in front up to ten
 // characters. Longer texts keep their length.
 std::string NormalizeVatNumber(std::string_view text);

@@ -14,27 +14,73 @@ namespace lisvert {
 
 namespace {
 
-// Columns from..to (1-based, inclusive) of a raw record, clipped to what exists.
-std::string_view Columns(std::string_view record, std::size_t from, std::size_t to) {
-    if (from > record.size())
+// A field of a record: columns From to To, 1-based and inclusive.
+struct TColumns {
+    std::size_t From, To;
+};
+
+// Record codes, in columns 1 to 6.
+constexpr std::string_view kSenderRecord = "555555";
+constexpr std::string_view kDeclarantRecord = "000000";
+constexpr std::string_view kDeclarantEndRecord = "999999";
+
+// The sender record, the same in both listing types. Its declaration counts tell the type.
+struct {
+    TColumns Name{7, 38}, Street{39, 62}, City{63, 89};
+    TColumns ClientListingCount{101, 110}, IntraListingCount{119, 124};
+} constexpr kSenderLayout;
+
+// A declarant record. An "E" in the listing's mark column tells the listing type of a file
+// without sender record. The intra-community period is the quarter digit and the year, "3"
+// put in front.
+struct TDeclarantLayout {
+    TColumns Name, Street, City, VatNumber;
+    TColumns FranchTO, Farmer; // client listing only
+    TColumns Period;
+    std::size_t ListingMark;
+};
+// clang-format off
+constexpr TDeclarantLayout kClientListingDeclarant{
+    .Name = {7, 38}, .Street = {39, 62}, .City = {63, 89}, .VatNumber = {91, 100},
+    .FranchTO = {101, 110}, .Farmer = {111, 120}, .Period = {122, 125}, .ListingMark = 121};
+constexpr TDeclarantLayout kIntraDeclarant{
+    .Name = {7, 38}, .Street = {39, 62}, .City = {63, 90}, .VatNumber = {93, 102},
+    .FranchTO = {}, .Farmer = {}, .Period = {119, 123}, .ListingMark = 124};
+// clang-format on
+constexpr char kListingMark = 'E';
+
+// A client of a client listing.
+struct {
+    TColumns VatNumber{91, 100}, Trnovr{101, 110}, Amount{111, 120};
+} constexpr kClientLayout;
+
+// A customer of an intra-community listing; a period is the quarter digit and the year.
+struct {
+    TColumns Country{91, 92}, VatNumber{93, 104}, Code{105, 105}, Amount{106, 118};
+    TColumns Period{119, 123};
+} constexpr kIntraClientLayout;
+
+// The columns of a raw record, clipped to what exists.
+std::string_view Columns(std::string_view record, TColumns field) {
+    if (field.From > record.size())
         return {};
-    return record.substr(from - 1, std::min(to, record.size()) - (from - 1));
+    return record.substr(field.From - 1, std::min(field.To, record.size()) - (field.From - 1));
 }
 
-std::string Text(std::string_view record, std::size_t from, std::size_t to) {
-    return Cp1252ToUtf8(Columns(record, from, to));
+std::string Text(std::string_view record, TColumns field) {
+    return Cp1252ToUtf8(Columns(record, field));
 }
 
-std::string Trimmed(std::string_view record, std::size_t from, std::size_t to) {
-    return Cp1252ToUtf8(TrimControl(Columns(record, from, to)));
+std::string Trimmed(std::string_view record, TColumns field) {
+    return Cp1252ToUtf8(TrimControl(Columns(record, field)));
 }
 
 bool StartsWith(std::string_view record, std::string_view code) {
     return record.substr(0, code.size()) == code;
 }
 
-bool ColumnIs(std::string_view record, std::size_t column, char ch) {
-    return record.size() >= column && record[column - 1] == ch;
+bool HasListingMark(std::string_view record, const TDeclarantLayout& layout) {
+    return record.size() >= layout.ListingMark && record[layout.ListingMark - 1] == kListingMark;
 }
 
 // One character followed by the decoded field.
@@ -44,52 +90,42 @@ std::string Prefixed(char first, std::string_view field) {
     return text;
 }
 
-TMoney Cents(std::string_view record, std::size_t from, std::size_t to) {
-    return TMoney::FromUnits(DecodeAmount(Text(record, from, to)));
+TMoney Cents(std::string_view record, TColumns field) {
+    return TMoney::FromUnits(DecodeAmount(Text(record, field)));
 }
 
-void ReadDeclarant(std::string_view record, TDeclType type, TDeclObj*& decl, TReaderContext& ctx) {
-    std::string name = Trimmed(record, 7, 38);
-    std::string street = Trimmed(record, 39, 62);
-    std::string city, vatN, period;
-    TMoney franchTO;
-    std::int32_t farmer = 0;
+TDetlList& ReadDeclarant(std::string_view record, TDeclType type, TReaderContext& ctx) {
+    const TDeclarantLayout& layout = type == dtVatList ? kClientListingDeclarant : kIntraDeclarant;
+    TDeclarationHeader header;
+    header.VatN = NormalizeVatNumber(Trimmed(record, layout.VatNumber));
+    header.Name = Trimmed(record, layout.Name);
+    header.Street = Trimmed(record, layout.Street);
+    header.City = Trimmed(record, layout.City);
     if (type == dtVatList) {
-        city = Trimmed(record, 63, 89);
-        vatN = NormalizeVatNumber(Trimmed(record, 91, 100));
-        franchTO = Cents(record, 101, 110);
-        farmer = ReadInt32Field(Text(record, 111, 120));
-        period = Text(record, 122, 125);
+        header.Period = Text(record, layout.Period);
+        header.FranchTO = Cents(record, layout.FranchTO);
+        header.Farmer = ReadInt32Field(Text(record, layout.Farmer));
     } else {
-        city = Trimmed(record, 63, 90);
-        vatN = NormalizeVatNumber(Trimmed(record, 93, 102));
-        period = Prefixed('3', Columns(record, 119, 123));
+        header.Period = Prefixed('3', Columns(record, layout.Period));
     }
-    ctx.SetStatus("BE" + vatN);
-    TDeclObj& d = ctx.DeclList.FindOrAddCode(period + vatN);
-    d.DclVatN = vatN;
-    d.DclName = std::move(name);
-    d.DclStrt = std::move(street);
-    d.DclCity = std::move(city);
-    d.DclPeri = std::move(period);
-    d.FranchTO = franchTO;
-    d.Farmer = farmer;
-    decl = &d;
+    return StoreDeclaration(ctx, std::move(header));
 }
 
-void ReadDetail(std::string_view record, TDeclType type, TDeclObj& decl) {
+void ReadDetail(std::string_view record, TDeclType type, TDetlList& details) {
     if (type == dtVatList) {
-        std::string vatN = NormalizeVatNumber(Trimmed(record, 91, 100));
-        if (vatN == "0000000000")
+        const auto& layout = kClientLayout;
+        std::string vatN = NormalizeVatNumber(Trimmed(record, layout.VatNumber));
+        if (vatN == kEmptyVatNumber)
             return;
-        decl.Declaration.UpdateDetail("BE", vatN, "", "", Cents(record, 101, 110),
-                                      Cents(record, 111, 120));
+        details.UpdateDetail("BE", vatN, "", "", Cents(record, layout.Trnovr),
+                             Cents(record, layout.Amount));
         return;
     }
-    std::string_view field = Columns(record, 119, 123);
+    const auto& layout = kIntraClientLayout;
+    std::string_view field = Columns(record, layout.Period);
     std::string period = Prefixed(TrimControl(field).empty() ? ' ' : '3', field);
-    decl.Declaration.UpdateDetail(Text(record, 91, 92), Trimmed(record, 93, 104), period,
-                                  Text(record, 105, 105), TMoney(), Cents(record, 106, 118));
+    details.UpdateDetail(Text(record, layout.Country), Trimmed(record, layout.VatNumber), period,
+                         Text(record, layout.Code), TMoney(), Cents(record, layout.Amount));
 }
 
 } // namespace
@@ -121,15 +157,15 @@ bool ReadListing(std::istream& in, TReaderContext& ctx) {
         return ReadXmlListing(in, ctx);
     }
 
-    if (StartsWith(record, "555555")) {
+    if (StartsWith(record, kSenderRecord)) {
         TSenderProfile& profile = ctx.Profile;
         if (profile.ExpName.empty()) {
-            profile.ExpName = Trimmed(record, 7, 38);
-            profile.ExpStrt = Trimmed(record, 39, 62);
-            profile.ExpCity = Trimmed(record, 63, 89);
+            profile.ExpName = Trimmed(record, kSenderLayout.Name);
+            profile.ExpStrt = Trimmed(record, kSenderLayout.Street);
+            profile.ExpCity = Trimmed(record, kSenderLayout.City);
         }
-        std::int32_t listNumber = ReadInt32Field(Text(record, 101, 110));
-        std::int32_t intraNumber = ReadInt32Field(Text(record, 119, 124));
+        std::int32_t listNumber = ReadInt32Field(Text(record, kSenderLayout.ClientListingCount));
+        std::int32_t intraNumber = ReadInt32Field(Text(record, kSenderLayout.IntraListingCount));
         if (ctx.DeclType == dtVatList && listNumber == 0)
             return false;
         if (ctx.DeclType == dtVatIntra && intraNumber == 0)
@@ -143,15 +179,17 @@ bool ReadListing(std::istream& in, TReaderContext& ctx) {
                 return false;
         }
         ReadRecord(in, record);
-    } else if (StartsWith(record, "000000")) {
-        if (ctx.DeclType == dtVatList && !ColumnIs(record, 121, 'E'))
+    } else if (StartsWith(record, kDeclarantRecord)) {
+        const bool listMark = HasListingMark(record, kClientListingDeclarant);
+        const bool intraMark = HasListingMark(record, kIntraDeclarant);
+        if (ctx.DeclType == dtVatList && !listMark)
             return false;
-        if (ctx.DeclType == dtVatIntra && !ColumnIs(record, 124, 'E'))
+        if (ctx.DeclType == dtVatIntra && !intraMark)
             return false;
         if (ctx.DeclType == dtUnknown) {
-            if (ColumnIs(record, 121, 'E'))
+            if (listMark)
                 ctx.DeclType = dtVatList;
-            else if (ColumnIs(record, 124, 'E'))
+            else if (intraMark)
                 ctx.DeclType = dtVatIntra;
             else
                 return false;
@@ -164,16 +202,15 @@ bool ReadListing(std::istream& in, TReaderContext& ctx) {
         return false;
 
     const TDeclType type = ctx.DeclType;
-    while (StartsWith(record, "000000")) {
-        TDeclObj* decl = nullptr;
-        ReadDeclarant(record, type, decl, ctx);
+    while (StartsWith(record, kDeclarantRecord)) {
+        TDetlList& details = ReadDeclarant(record, type, ctx);
         ReadRecord(in, record);
-        while (!StartsWith(record, "999999")) {
+        while (!StartsWith(record, kDeclarantEndRecord)) {
             // The file ended inside the declarant's detail records: not a valid file, but
             // what was stored so far stays.
             if (record.empty())
                 return false;
-            ReadDetail(record, type, *decl);
+            ReadDetail(record, type, details);
             ReadRecord(in, record);
         }
         ReadRecord(in, record);

@@ -3,6 +3,7 @@
 #include "model/DeclModel.h"
 #include "model/SenderProfile.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,5 +20,21 @@ struct TReaderContext {
     // Makes sure the sender data are complete; false when the user declined.
     std::function<bool()> ConfirmSenderData;
 };
+
+// What a reader takes from a declarant and its listing.
+struct TDeclarationHeader {
+    std::string VatN;
+    std::string Name;
+    std::string Street;
+    std::string City;
+    std::string Period;
+    TMoney FranchTO;
+    std::int32_t Farmer = 0;
+};
+
+// Shows "BE" and the declarant's VAT number on the status line and stores the declaration
+// under period + VAT number: a new one, or the one already there with the header's values and
+// its detail lines kept. Gives its detail lines.
+TDetlList& StoreDeclaration(TReaderContext& ctx, TDeclarationHeader header);
 
 } // namespace lisvert

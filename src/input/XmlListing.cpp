@@ -375,33 +375,18 @@ private:
         profile.ExpCity = Text(info, P_.CityAndZipCode);
     }
 
-    struct TDeclarant {
-        std::string VatN, Name, Street, City;
-    };
-
     // The declarant of a ClientListing or IntraListing; nothing when the listing stops the file.
-    std::optional<TDeclarant> ReadDeclarant(pugi::xml_node listing) {
+    std::optional<TDeclarationHeader> ReadDeclarant(pugi::xml_node listing) {
         pugi::xml_node declarant = Child(listing, P_.Declarant);
         if (!FirstChildElement(declarant))
             return std::nullopt;
         const TInnerNames& q = Inner(declarant);
-        return TDeclarant{Text(declarant, q.VATNumber), Text(declarant, q.Name),
-                          Text(declarant, q.Street),
-                          Text(declarant, q.PostCode) + Text(declarant, q.City)};
-    }
-
-    TDetlList& StoreDeclaration(TDeclarant declarant, std::string period, TMoney franchTO,
-                                std::int32_t farmer) {
-        Ctx_.SetStatus("BE" + declarant.VatN);
-        TDeclObj& decl = Ctx_.DeclList.FindOrAddCode(period + declarant.VatN);
-        decl.DclVatN = std::move(declarant.VatN);
-        decl.DclName = std::move(declarant.Name);
-        decl.DclStrt = std::move(declarant.Street);
-        decl.DclCity = std::move(declarant.City);
-        decl.DclPeri = std::move(period);
-        decl.FranchTO = franchTO;
-        decl.Farmer = farmer;
-        return decl.Declaration;
+        TDeclarationHeader header;
+        header.VatN = Text(declarant, q.VATNumber);
+        header.Name = Text(declarant, q.Name);
+        header.Street = Text(declarant, q.Street);
+        header.City = Text(declarant, q.PostCode) + Text(declarant, q.City);
+        return header;
     }
 
     // Calls f for each child element of listing named name, in document order.
@@ -415,16 +400,17 @@ private:
     bool ReadClientListing(pugi::xml_node listing) {
         if (!Ctx_.ConfirmSenderData())
             return false;
-        std::optional<TDeclarant> declarant = ReadDeclarant(listing);
-        if (!declarant)
+        std::optional<TDeclarationHeader> header = ReadDeclarant(listing);
+        if (!header)
             return false;
-        std::int32_t farmer = AsciiUpper(Text(listing, P_.Farmer)) == "YES" ? 1 : 0;
-        TDetlList& details = StoreDeclaration(std::move(*declarant), Text(listing, P_.Period),
-                                              IntervatAmount(Text(listing, P_.TurnOver)), farmer);
+        header->Period = Text(listing, P_.Period);
+        header->FranchTO = IntervatAmount(Text(listing, P_.TurnOver));
+        header->Farmer = AsciiUpper(Text(listing, P_.Farmer)) == "YES" ? 1 : 0;
+        TDetlList& details = StoreDeclaration(Ctx_, std::move(*header));
         ForEachNamed(listing, P_.Client, [&](pugi::xml_node client) {
             pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
             std::string vatN = ElementText(vatNumber);
-            if (vatN == "0000000000")
+            if (vatN == kEmptyVatNumber)
                 return;
             details.UpdateDetail(AttributeText(vatNumber, "issuedBy"), vatN, "", "",
                                  IntervatAmount(Text(client, P_.TurnOver)),
@@ -448,11 +434,11 @@ private:
     bool ReadIntraListing(pugi::xml_node listing) {
         if (!Ctx_.ConfirmSenderData())
             return false;
-        std::optional<TDeclarant> declarant = ReadDeclarant(listing);
-        if (!declarant)
+        std::optional<TDeclarationHeader> header = ReadDeclarant(listing);
+        if (!header)
             return false;
-        TDetlList& details = StoreDeclaration(std::move(*declarant),
-                                              PeriodCode(Child(listing, P_.Period)), TMoney(), 0);
+        header->Period = PeriodCode(Child(listing, P_.Period));
+        TDetlList& details = StoreDeclaration(Ctx_, std::move(*header));
         ForEachNamed(listing, P_.IntraClient, [&](pugi::xml_node client) {
             pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
             pugi::xml_node correcting = Child(client, P_.CorrectingPeriod);
@@ -479,11 +465,11 @@ private:
         pugi::xml_node info = Child(listing, P_.CompanyInfo);
         if (!FirstChildElement(info))
             return false;
-        TDeclarant declarant{Text(info, P_.VATNum), Text(info, P_.Name), Text(info, P_.Street),
-                             Text(info, P_.CityAndZipCode)};
         TDetlList& details = StoreDeclaration(
-            std::move(declarant), VatListPeriod(Text(listing, P_.Period)),
-            VatListAmount(Text(listing, P_.TurnOver)), ReadInt32Field(Text(listing, P_.Farmer)));
+            Ctx_,
+            {Text(info, P_.VATNum), Text(info, P_.Name), Text(info, P_.Street),
+             Text(info, P_.CityAndZipCode), VatListPeriod(Text(listing, P_.Period)),
+             VatListAmount(Text(listing, P_.TurnOver)), ReadInt32Field(Text(listing, P_.Farmer))});
         const bool intra = Ctx_.DeclType == dtVatIntra;
         ForEachNamed(listing, P_.ClientList, [&](pugi::xml_node client) {
             pugi::xml_node clientInfo = Child(client, P_.CompanyInfo);
@@ -492,7 +478,7 @@ private:
                 details.UpdateDetail(Text(clientInfo, P_.Country), vatN,
                                      VatListPeriod(Text(client, P_.Period)), Text(client, P_.Code),
                                      TMoney(), VatListAmount(Text(client, P_.Amount)));
-            } else if (vatN != "0000000000") {
+            } else if (vatN != kEmptyVatNumber) {
                 details.UpdateDetail("BE", vatN, "", "", VatListAmount(Text(client, P_.TurnOver)),
                                      VatListAmount(Text(client, P_.Amount)));
             }
