@@ -37,10 +37,6 @@ TSenderProfile Profile(std::string vat, std::string name, std::string mail, std:
             "9000Gent",     std::move(mail), std::move(phone)};
 }
 
-std::string Listing(const char* vat) {
-    return JoinRecords({TRecord("000000").At(91, vat).At(121, "E").At(122, "2012"),
-                        TRecord("1").At(91, "7").At(101, "0000030000"), TRecord("999999")});
-}
 
 // The six sender keys as stored, "<absent>" for a missing one.
 std::vector<std::string> StoredProfile(const std::string& ini) {
@@ -117,8 +113,8 @@ TEST_F(ConfirmSenderDataTest, ConfirmingStoresTheSixKeysEvenUnchanged) {
 }
 
 TEST_F(ConfirmSenderDataTest, BatchOfTwoFiles) {
-    std::string first = Dir.Write("first.txt", Listing("0123456749"));
-    std::string second = Dir.Write("second.txt", Listing("0987654321"));
+    std::string first = Dir.Write("first.txt", test::OneClientListing("0123456749"));
+    std::string second = Dir.Write("second.txt", test::OneClientListing("0987654321"));
     // Confirmed for the first file: the second is read without a dialog.
     Ui.SenderAnswers = {Profile("0123456749", "ACME", "a@b.be", "09")};
     State.LoadInputFiles({first, second});
@@ -241,8 +237,8 @@ TEST_F(ConfirmInWindowTest, OneDialogOwnedByTheWindowFilledAndReadBack) {
 // and the next file of the batch is read without a dialog.
 TEST_F(ConfirmInWindowTest, OpenWithEmptySettingsAsksAndStoresTheSender) {
     test::TFakeVies vies;
-    std::string first = Dir.Write("first.txt", Listing("0123456749"));
-    std::string second = Dir.Write("second.txt", Listing("0987654321"));
+    std::string first = Dir.Write("first.txt", test::OneClientListing("0123456749"));
+    std::string second = Dir.Write("second.txt", test::OneClientListing("0987654321"));
     Form.OpenAnswers = {{first, second}};
     std::string focusAfterLookup;
     TDialogDriver driver([&](TVNbrForm& dialog) {

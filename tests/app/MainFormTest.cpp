@@ -23,10 +23,6 @@ using test::JoinRecords;
 using test::TRecord;
 using test::TTestMainForm;
 
-std::string Listing(const char* vat) {
-    return JoinRecords({TRecord("000000").At(91, vat).At(121, "E").At(122, "2012"),
-                        TRecord("1").At(91, "7").At(101, "0000030000"), TRecord("999999")});
-}
 
 class MainFormTest : public testing::Test {
 protected:
@@ -75,7 +71,7 @@ TEST_F(MainFormTest, LayoutCaptionsAndStartState) {
 }
 
 TEST_F(MainFormTest, OpenReadsFilesShowsCountsAndEnablesSave) {
-    std::string a = Dir.Write("a.txt", Listing("1"));
+    std::string a = Dir.Write("a.txt", test::OneClientListing("1"));
     Form.OpenAnswers.push_back({a, a});
     ClickOpen();
     EXPECT_EQ(Form.Shown, std::vector<std::string>{"Bestand reeds ingelezen: " + a});
@@ -85,7 +81,7 @@ TEST_F(MainFormTest, OpenReadsFilesShowsCountsAndEnablesSave) {
     EXPECT_TRUE(save->hasFocus());
 
     // A later Open whose files are all rejected keeps Save and shows the whole model's counts.
-    std::string b = Dir.Write("b.txt", Listing("2"));
+    std::string b = Dir.Write("b.txt", test::OneClientListing("2"));
     std::string bad = Dir.Write("bad.txt", "x");
     Form.OpenAnswers.push_back({bad, b});
     ClickOpen();
@@ -102,9 +98,9 @@ TEST_F(MainFormTest, CancelledOpenLeavesStatusEmptyAndSaveDisabled) {
 }
 
 TEST_F(MainFormTest, ErrorInTheBatchIsShownAndTheWindowGoesOn) {
-    std::string a = Dir.Write("a.txt", Listing("1"));
+    std::string a = Dir.Write("a.txt", test::OneClientListing("1"));
     std::string missing = Dir.File("missing.txt");
-    std::string c = Dir.Write("c.txt", Listing("3"));
+    std::string c = Dir.Write("c.txt", test::OneClientListing("3"));
     Form.OpenAnswers.push_back({a, missing, c});
     ClickOpen();
     EXPECT_EQ(Form.Shown, std::vector<std::string>{"error: Cannot open file \"" + missing +

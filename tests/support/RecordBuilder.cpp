@@ -25,4 +25,9 @@ std::string JoinRecords(const std::vector<TRecord>& records, std::string_view se
     return out;
 }
 
+std::string OneClientListing(std::string_view vat) {
+    return JoinRecords({TRecord("000000").At(91, vat).At(121, "E").At(122, "2012"),
+                        TRecord("1").At(91, "7").At(101, "0000030000"), TRecord("999999")});
+}
+
 } // namespace lisvert::test

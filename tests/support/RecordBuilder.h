@@ -23,4 +23,8 @@ private:
 // Joins records into a file: with separator between records (and after the last one).
 std::string JoinRecords(const std::vector<TRecord>& records, std::string_view separator = "\r\n");
 
+// A client listing of 2012 without sender record: the declarant with VAT number vat and one
+// client (VAT number 7, turnover 300.00).
+std::string OneClientListing(std::string_view vat);
+
 } // namespace lisvert::test
