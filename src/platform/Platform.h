@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
-// Every call into the operating system lives here, so that another platform needs changes in
-// this module only.
+// The calls whose form differs between operating systems: file times and attributes, canonical
+// paths, the executable's path, temporary files, replacing by rename, flushing to disk, local
+// time. Elsewhere the code opens, reads and writes files only through the portable standard
+// library (stdio, iostreams, std::filesystem path handling).
 namespace lisvert::platform {
 
 // Full path of the running executable.
