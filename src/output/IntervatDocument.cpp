@@ -81,7 +81,8 @@ private:
     }
 
     // Escapes and encodes UTF-8 text as Windows-1252 ("?" for what the code page lacks, and for
-    // the control characters that XML does not allow, which would make the document unreadable).
+    // the control characters that XML does not allow, which would make the document unreadable;
+    // a blank for a line break).
     void AppendText(std::string_view text) {
         std::size_t pos = 0;
         std::size_t run = 0; // start of the plain ASCII bytes not yet copied
@@ -110,13 +111,17 @@ private:
                 entity = "&quot;";
                 break;
             case '\r':
-                if (pos + 1 < text.size() && text[pos + 1] == '\n') {
-                    entity = "<br/>";
+                // A line break (CR LF, or a lone CR or LF) in a name or address becomes one
+                // blank: the published schema has no way to hold one.
+                entity = " ";
+                if (pos + 1 < text.size() && text[pos + 1] == '\n')
                     width = 2;
-                }
+                break;
+            case '\n':
+                entity = " ";
                 break;
             default:
-                if (byte < 0x20 && byte != '\t' && byte != '\n')
+                if (byte < 0x20 && byte != '\t')
                     entity = "?";
                 break;
             }
@@ -162,7 +167,9 @@ void WriteRepresentative(TDocWriter& w, const TSenderProfile& p, std::int32_t ct
     w.Leaf(2, "EmailAddress", p.ExpMail);
     w.Leaf(2, "Phone", CleanPhone(p.ExpPhon));
     w.Close(1, "ns2:Representative");
-    w.Leaf(1, "ns2:RepresentativeReference", p.ExpVatN + ZeroPad(ctrlRef, 4));
+    // The last four digits of the control reference, so that the reference keeps its 14
+    // characters after submission 9999.
+    w.Leaf(1, "ns2:RepresentativeReference", p.ExpVatN + ZeroPad(ctrlRef % 10000, 4));
 }
 
 // The sums in a listing's start tag, of the clients that are written.

@@ -37,7 +37,6 @@ TSenderProfile Profile(std::string vat, std::string name, std::string mail, std:
             "9000Gent",     std::move(mail), std::move(phone)};
 }
 
-
 // The six sender keys as stored, "<absent>" for a missing one.
 std::vector<std::string> StoredProfile(const std::string& ini) {
     TSettingsFile settings = TSettingsFile::Load(ini);

@@ -23,7 +23,6 @@ using test::JoinRecords;
 using test::TRecord;
 using test::TTestMainForm;
 
-
 class MainFormTest : public testing::Test {
 protected:
     test::TTempDir Dir;

@@ -93,7 +93,7 @@ constexpr std::string_view kClientListing = R"(<?xml version="1.0" encoding="ISO
       <ns2:Declarant>
         <VATNumber>0403002237</VATNumber>
         <Name>Brasserie &lt;Ségaert&gt; &quot;NV&quot; ?ód?</Name>
-        <Street>Korenmarkt 1<br/>bus 2</Street>
+        <Street>Korenmarkt 1 bus 2</Street>
         <PostCode>9000</PostCode>
         <City>GENT</City>
         <CountryCode>BE</CountryCode>
@@ -150,8 +150,6 @@ TEST(IntervatDocumentTest, ClientListingIsValidAgainstThePublishedSchema) {
         GTEST_SKIP() << "no shared schemas";
     TDeclList list;
     FillClientListing(list);
-    // A CR LF in a text is written as "<br/>", which the schema takes for an element.
-    list.GetDeclaration(0).DclStrt = "Korenmarkt 1";
     EXPECT_EQ(test::SchemaErrors(Write(dtVatList, list, Sender()).Bytes), "");
 }
 
@@ -319,6 +317,25 @@ TEST(IntervatDocumentTest, EdgeValuesAreWrittenAsHeld) {
         "    </ns2:IntraListing>\r\n"};
     for (const char* part : expected)
         EXPECT_NE(doc.find(part), std::string::npos) << part;
+}
+
+TEST(IntervatDocumentTest, LineBreaksBecomeBlanksAndTheReferenceKeepsFourDigits) {
+    TSenderProfile sender = Sender();
+    sender.ExpName = "Dupr\u00e9\r\n& Fils";
+    sender.ExpStrt = "Kerkstraat 1\nbus 2\r";
+    TDeclList list;
+    AddDeclaration(list, "0403002237", "Line\rbreak", "S", "9000GENT", "2012");
+    const std::pair<int, const char*> references[] = {
+        {9999, "01234567499999"}, {10000, "01234567490000"}, {12345, "01234567492345"}};
+    for (const auto& [ctrlRef, reference] : references) {
+        std::string doc = Write(dtVatList, list, sender, ctrlRef).Bytes;
+        EXPECT_NE(doc.find("<Name>Dupr\xe9 &amp; Fils</Name>"), std::string::npos);
+        EXPECT_NE(doc.find("<Street>Kerkstraat 1 bus 2 </Street>"), std::string::npos);
+        EXPECT_NE(doc.find("<Name>Line break</Name>"), std::string::npos);
+        EXPECT_NE(doc.find(std::string("<ns2:RepresentativeReference>") + reference + "<"),
+                  std::string::npos)
+            << ctrlRef;
+    }
 }
 
 TEST(IntervatDocumentTest, ZeroFranchiseAndFarmerAreLeftOut) {
