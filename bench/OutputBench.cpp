@@ -1,6 +1,6 @@
 // The document writer on models of growing size, into memory: its cost per client line.
+#include "model/TextForms.h"
 #include "output/IntervatDocument.h"
-#include "output/TextForms.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "input/DecimalAmount.h"
 #include "input/FieldDecoders.h"
 #include "model/Text.h"
-#include "output/TextForms.h"
+#include "model/TextForms.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "model/Numbers.h"
 #include "model/Text.h"
-#include "output/TextForms.h"
+#include "model/TextForms.h"
 
 #include <initializer_list>
 
@@ -264,16 +264,6 @@ void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, const TList
 }
 
 } // namespace
-
-std::vector<std::pair<std::string, std::string>> PeriodParts(std::string_view period) {
-    std::vector<std::pair<std::string, std::string>> parts;
-    if (!period.empty() && period.front() == '3')
-        parts.emplace_back("ns2:Quarter", CharSubstr(period, 1, 1));
-    else if (std::string month = CharSubstr(period, 0, 2); month > "00")
-        parts.emplace_back("ns2:Month", std::move(month));
-    parts.emplace_back("ns2:Year", CharSubstr(period, 2, 4));
-    return parts;
-}
 
 void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink) {
     const bool clientListing = input.DeclType == dtVatList;

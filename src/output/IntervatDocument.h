@@ -31,8 +31,4 @@ struct TIntervatInput {
 // of indentation per level. Pruning and counts happen on the way; errors of the sink propagate.
 void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink);
 
-// The period elements of a period code: Quarter (first character "3"), or Month (first two
-// characters above "00"), then Year; as (name, text) pairs, for tests and the writer.
-std::vector<std::pair<std::string, std::string>> PeriodParts(std::string_view period);
-
 } // namespace lisvert

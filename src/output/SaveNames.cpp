@@ -1,7 +1,7 @@
 #include "output/SaveNames.h"
 
 #include "model/Text.h"
-#include "output/TextForms.h"
+#include "model/TextForms.h"
 #include "platform/Platform.h"
 
 #include <filesystem>

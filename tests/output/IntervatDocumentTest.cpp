@@ -346,22 +346,5 @@ TEST(IntervatDocumentTest, ZeroFranchiseAndFarmerAreLeftOut) {
               std::string::npos);
 }
 
-TEST(IntervatDocumentTest, PeriodRule) {
-    using TParts = std::vector<std::pair<std::string, std::string>>;
-    const std::pair<const char*, TParts> cases[] = {
-        {"032011", {{"ns2:Month", "03"}, {"ns2:Year", "2011"}}},
-        {"342011", {{"ns2:Quarter", "4"}, {"ns2:Year", "2011"}}},
-        {"002011", {{"ns2:Year", "2011"}}},
-        {"", {{"ns2:Year", ""}}},
-        {"0", {{"ns2:Year", ""}}},
-        {"1", {{"ns2:Month", "1"}, {"ns2:Year", ""}}},
-        {" 12011", {{"ns2:Year", "2011"}}},
-        {"12201", {{"ns2:Month", "12"}, {"ns2:Year", "201"}}},
-        {"3", {{"ns2:Quarter", ""}, {"ns2:Year", ""}}},
-        {"\u00e912345", {{"ns2:Month", "\u00e91"}, {"ns2:Year", "2345"}}}};
-    for (const auto& [period, parts] : cases)
-        EXPECT_EQ(PeriodParts(period), parts) << period;
-}
-
 } // namespace
 } // namespace lisvert

@@ -1,4 +1,4 @@
-#include "output/TextForms.h"
+#include "model/TextForms.h"
 
 #include "model/Text.h"
 
@@ -112,6 +112,16 @@ std::string StripVatNumber(std::string_view text) {
     }
     result.append(dropped, ' ');
     return result;
+}
+
+std::vector<std::pair<std::string, std::string>> PeriodParts(std::string_view period) {
+    std::vector<std::pair<std::string, std::string>> parts;
+    if (!period.empty() && period.front() == '3')
+        parts.emplace_back("ns2:Quarter", CharSubstr(period, 1, 1));
+    else if (std::string month = CharSubstr(period, 0, 2); month > "00")
+        parts.emplace_back("ns2:Month", std::move(month));
+    parts.emplace_back("ns2:Year", CharSubstr(period, 2, 4));
+    return parts;
 }
 
 } // namespace lisvert

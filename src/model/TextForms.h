@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The forms that values of the INTERVAT document and the proposed file names pass through.
 // Each depends only on its arguments and never fails. Texts are UTF-8; lengths count characters.
@@ -32,5 +34,9 @@ std::string CleanPhone(std::string_view text);
 
 // Blanks, hyphens and full stops taken out; blanks at the end keep the text's length.
 std::string StripVatNumber(std::string_view text);
+
+// The period elements of a period code: Quarter (first character "3"), or Month (first two
+// characters above "00"), then Year; as (element name, text) pairs.
+std::vector<std::pair<std::string, std::string>> PeriodParts(std::string_view period);
 
 } // namespace lisvert

@@ -1,4 +1,4 @@
-#include "output/TextForms.h"
+#include "model/TextForms.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +101,23 @@ TEST(TextFormsTest, StripVatNumber) {
                                                          {" . - ", "     "}};
     for (const auto& [in, expected] : cases)
         EXPECT_EQ(StripVatNumber(in), expected) << in;
+}
+
+TEST(TextFormsTest, PeriodParts) {
+    using TParts = std::vector<std::pair<std::string, std::string>>;
+    const std::pair<const char*, TParts> cases[] = {
+        {"032011", {{"ns2:Month", "03"}, {"ns2:Year", "2011"}}},
+        {"342011", {{"ns2:Quarter", "4"}, {"ns2:Year", "2011"}}},
+        {"002011", {{"ns2:Year", "2011"}}},
+        {"", {{"ns2:Year", ""}}},
+        {"0", {{"ns2:Year", ""}}},
+        {"1", {{"ns2:Month", "1"}, {"ns2:Year", ""}}},
+        {" 12011", {{"ns2:Year", "2011"}}},
+        {"12201", {{"ns2:Month", "12"}, {"ns2:Year", "201"}}},
+        {"3", {{"ns2:Quarter", ""}, {"ns2:Year", ""}}},
+        {"\u00e912345", {{"ns2:Month", "\u00e91"}, {"ns2:Year", "2345"}}}};
+    for (const auto& [period, parts] : cases)
+        EXPECT_EQ(PeriodParts(period), parts) << period;
 }
 
 } // namespace
