@@ -1,0 +1,530 @@
+#include "check/ModelCheck.h"
+
+#include "model/Numbers.h"
+#include "model/Text.h"
+#include "model/TextForms.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace lisvert {
+
+namespace {
+
+// The member states whose numbers an intra-community customer may carry, as the published
+// schema lists them (Greece as EL); XI (Northern Ireland) and XU came with INTERVAT's 2024
+// release, which is not published.
+constexpr std::array<std::string_view, 28> kMemberStates = {
+    "AT", "BG", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "EL", "HU", "IE", "IT", "LV",
+    "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB", "MC", "HR"};
+constexpr std::array<std::string_view, 2> kNewMemberStateCodes = {"XI", "XU"};
+
+// The largest amount of the schema's amount types, in cents: 99 999 999 999.99 euros.
+constexpr std::int64_t kMaxAmountCents = 9'999'999'999'999;
+constexpr int kMaxDeclarations = 999;
+constexpr std::size_t kMaxNameLength = 200;
+constexpr std::size_t kMaxStreetLength = 200;
+constexpr std::size_t kMaxIntraVatNumberLength = 12;
+constexpr std::size_t kMaxReferenceLength = 14;
+constexpr std::size_t kMaxPhoneDigits = 20;
+
+// A text as the document holds it once read back: the writer's substitutions ("?" for what
+// the code page lacks and for control characters, a blank for a line break) applied.
+std::string WrittenText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t c = NextCodePoint(text, pos);
+        if (c == U'\r') {
+            if (pos < text.size() && text[pos] == '\n')
+                ++pos;
+            out += ' ';
+        } else if (c == U'\n') {
+            out += ' ';
+        } else if ((c < 0x20 && c != U'\t') || Cp1252ByteOf(c) < 0) {
+            out += '?';
+        } else {
+            AppendUtf8(out, c);
+        }
+    }
+    return out;
+}
+
+bool IsXmlBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The value of a token-typed element: blanks at both ends dropped, inner runs made one blank.
+std::string Collapsed(std::string_view text) {
+    std::string out;
+    bool blank = false;
+    for (char c : text) {
+        if (IsXmlBlank(c)) {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank)
+            out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The schema's year: a whole number of at most four significant digits.
+bool IsSchemaYear(std::string_view text) {
+    if (!AllDigits(text))
+        return false;
+    std::size_t first = text.find_first_not_of('0');
+    return first == std::string_view::npos || text.size() - first <= 4;
+}
+
+// Why ten characters are not a Belgian VAT number as INTERVAT takes it: not ten digits, or a
+// first digit other than 0 or 1, or check digits that do not match. Empty when they are one.
+enum class TBelgianFault { None, Form, Check };
+TBelgianFault BelgianVatNumberFault(std::string_view number) {
+    if (number.size() != 10 || !AllDigits(number))
+        return TBelgianFault::Form;
+    if (number[0] != '0' && number[0] != '1')
+        return TBelgianFault::Check;
+    auto base = *ParseDecimalInt64(number.substr(0, 8));
+    auto check = *ParseDecimalInt64(number.substr(8, 2));
+    return check == 97 - base % 97 ? TBelgianFault::None : TBelgianFault::Check;
+}
+
+// The e-mail pattern of the published schema: letters, digits, "_", "-" and "." on both sides
+// of one "@", then a last "." and two to five letters.
+bool IsSchemaEMail(std::string_view mail) {
+    auto isPart = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-' || c == '.';
+    };
+    std::size_t at = mail.find('@');
+    if (at == std::string_view::npos || at == 0)
+        return false;
+    std::string_view local = mail.substr(0, at);
+    std::string_view domain = mail.substr(at + 1);
+    if (!std::all_of(local.begin(), local.end(), isPart) ||
+        !std::all_of(domain.begin(), domain.end(), isPart))
+        return false;
+    // The second part is greedy, so the last dot with two to five letters after it and at
+    // least one character before it decides.
+    for (std::size_t dot = domain.rfind('.'); dot != std::string_view::npos && dot > 0;
+         dot = domain.rfind('.', dot - 1)) {
+        std::string_view top = domain.substr(dot + 1);
+        bool letters =
+            top.size() >= 2 && top.size() <= 5 && std::all_of(top.begin(), top.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            });
+        if (letters)
+            return true;
+        if (dot == 0)
+            break;
+    }
+    return false;
+}
+
+// The phone pattern of the published schema: an optional "+", then up to twenty digits,
+// blanks and hyphens.
+bool IsSchemaPhone(std::string_view phone) {
+    if (!phone.empty() && phone.front() == '+')
+        phone.remove_prefix(1);
+    return phone.size() <= kMaxPhoneDigits && std::all_of(phone.begin(), phone.end(), [](char c) {
+               return (c >= '0' && c <= '9') || c == ' ' || c == '-';
+           });
+}
+
+// An amount in euros with a decimal comma, as Dutch texts write it.
+std::string EurosText(TMoney cents) {
+    std::string text = FormatCents(cents);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+bool InRange(TMoney cents) {
+    // FormatCents rounds to whole cents: the written value is what must fit.
+    std::int64_t count = cents.Count();
+    std::int64_t limit = kMaxAmountCents * TMoney::kScale + TMoney::kScale / 2;
+    return count < limit && count > -limit;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+class TChecker {
+public:
+    explicit TChecker(const TCheckInput& input) : In_(input) {}
+
+    std::vector<TProblem> Run() {
+        if (In_.DeclList.Count() > kMaxDeclarations)
+            Refuse(TProblemId::TooManyDeclarations, "", {std::to_string(In_.DeclList.Count())},
+                   "De indiening bevat " + std::to_string(In_.DeclList.Count()) +
+                       " aangiftes; INTERVAT aanvaardt er hoogstens 999 per indiening. Lees de "
+                       "invoerbestanden in delen in en sla elk deel apart op.");
+        CheckSender();
+        for (int i = 0; i < In_.DeclList.Count(); ++i)
+            CheckDeclaration(i, In_.DeclList.GetDeclaration(i));
+        std::stable_partition(Problems_.begin(), Problems_.end(),
+                              [](const TProblem& p) { return p.Kind == TProblemKind::Refused; });
+        return std::move(Problems_);
+    }
+
+private:
+    bool ClientListing() const { return In_.DeclType == dtVatList; }
+
+    TProblem& Add(TProblemKind kind, TProblemId id, std::string field,
+                  std::vector<std::string> values, std::string text) {
+        TProblem& p = Problems_.emplace_back();
+        p.Kind = kind;
+        p.Id = id;
+        p.Field = std::move(field);
+        p.Values = std::move(values);
+        p.Text = std::move(text);
+        p.AboutSender = InSender_;
+        if (Decl_) {
+            p.DeclIndex = DeclIndex_;
+            p.DeclVatN = Decl_->DclVatN;
+            p.Period = Decl_->DclPeri;
+        }
+        if (Detail_) {
+            p.ClientCode = *DetailCode_;
+            p.ClientVatN = Detail_->DetCtry + Detail_->DetVatN;
+        }
+        return p;
+    }
+    TProblem& Refuse(TProblemId id, std::string field, std::vector<std::string> values,
+                     std::string text) {
+        return Add(TProblemKind::Refused, id, std::move(field), std::move(values), std::move(text));
+    }
+    TProblem& Look(TProblemId id, std::string field, std::vector<std::string> values,
+                   std::string text) {
+        return Add(TProblemKind::WorthALook, id, std::move(field), std::move(values),
+                   std::move(text));
+    }
+
+    void CheckLength(std::string_view text, std::size_t max, const char* field, const char* what) {
+        std::size_t length = CharCount(WrittenText(text));
+        if (length > max)
+            Refuse(TProblemId::TextTooLong, field,
+                   {what, std::to_string(length), std::to_string(max)},
+                   std::string(what) + " telt " + std::to_string(length) +
+                       " tekens; INTERVAT aanvaardt er hoogstens " + std::to_string(max) +
+                       ". Kort het in.");
+    }
+
+    void CheckAmount(TMoney cents, const char* field, const char* what) {
+        if (!InRange(cents))
+            Refuse(TProblemId::AmountOutOfRange, field, {what, EurosText(cents)},
+                   std::string(what) + " (" + EurosText(cents) +
+                       " euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 "
+                       "euro, positief of negatief. Verbeter het bedrag in het invoerbestand.");
+    }
+
+    void CheckSender() {
+        InSender_ = true;
+        const TSenderProfile& p = In_.Profile;
+        std::string vat = p.ExpVatN;
+        switch (BelgianVatNumberFault(vat)) {
+        case TBelgianFault::Form:
+            Refuse(TProblemId::SenderVatNumberForm, "RepresentativeID", {vat},
+                   "Het btw-nummer van de afzender, " + Quoted(vat) +
+                       ", bestaat niet uit tien cijfers. Verbeter het in de afzendergegevens.");
+            break;
+        case TBelgianFault::Check:
+            Refuse(TProblemId::SenderVatNumberCheck, "RepresentativeID", {vat},
+                   "Het btw-nummer van de afzender, " + vat +
+                       ", is geen geldig Belgisch btw-nummer: het begint niet met 0 of 1, of de "
+                       "controlecijfers kloppen niet. Verbeter het in de afzendergegevens.");
+            break;
+        case TBelgianFault::None:
+            break;
+        }
+        std::string reference = Collapsed(WrittenText(vat + ZeroPad(In_.CtrlRef % 10000, 4)));
+        if (CharCount(reference) > kMaxReferenceLength)
+            Refuse(TProblemId::RepresentativeReferenceTooLong, "RepresentativeReference",
+                   {reference},
+                   "De referentie van de indiening, " + Quoted(reference) +
+                       ", is langer dan 14 tekens. Het btw-nummer van de afzender moet tien "
+                       "cijfers tellen en het controlenummer mag niet negatief zijn.");
+        CheckLength(p.ExpName, kMaxNameLength, "Name", "De naam van de afzender");
+        CheckLength(p.ExpStrt, kMaxStreetLength, "Street", "De straat van de afzender");
+
+        std::string mail = Collapsed(WrittenText(TrimControl(p.ExpMail)));
+        if (mail.empty())
+            Refuse(TProblemId::SenderMail, "EmailAddress", {mail},
+                   "Het e-mailadres van de afzender ontbreekt. Vul het in bij de "
+                   "afzendergegevens.");
+        else if (!IsSchemaEMail(mail))
+            Refuse(TProblemId::SenderMail, "EmailAddress", {mail},
+                   "Het e-mailadres van de afzender, " + Quoted(mail) +
+                       ", heeft niet de vorm naam@bedrijf.be (alleen letters, cijfers, punten, "
+                       "streepjes en liggende streepjes). Verbeter het in de afzendergegevens.");
+
+        std::string phone = WrittenText(CleanPhone(p.ExpPhon));
+        if (!IsSchemaPhone(phone))
+            Refuse(TProblemId::SenderPhone, "Phone", {p.ExpPhon, phone},
+                   "Het telefoonnummer van de afzender, " + Quoted(p.ExpPhon) + ", wordt als " +
+                       Quoted(phone) +
+                       " geschreven; INTERVAT aanvaardt alleen cijfers, spaties en streepjes "
+                       "(hoogstens 20), met vooraan eventueel een +. Verbeter het in de "
+                       "afzendergegevens.");
+        InSender_ = false;
+    }
+
+    void CheckPeriodParts(const std::string& period, const char* field, const char* what) {
+        for (const auto& [part, text] : PeriodParts(period)) {
+            std::string value = Collapsed(WrittenText(text));
+            auto number = AllDigits(value) ? ParseDecimalInt64(value) : std::nullopt;
+            if (part == "ns2:Year" && !IsSchemaYear(value))
+                Refuse(TProblemId::Year, field, {value},
+                       std::string("Het jaar van ") + what + ", " + Quoted(value) +
+                           ", moet uit vier cijfers bestaan.");
+            else if (part == "ns2:Month" && !(number && *number >= 1 && *number <= 12))
+                Refuse(TProblemId::Month, field, {value},
+                       std::string("De maand van ") + what + ", " + Quoted(value) +
+                           ", moet tussen 01 en 12 liggen.");
+            else if (part == "ns2:Quarter" && !(number && *number >= 1 && *number <= 4))
+                Refuse(TProblemId::Quarter, field, {value},
+                       std::string("Het kwartaal van ") + what + ", " + Quoted(value) +
+                           ", moet tussen 1 en 4 liggen.");
+        }
+    }
+
+    void CheckDeclaration(int index, const TDeclObj& decl) {
+        Decl_ = &decl;
+        DeclIndex_ = index;
+        Detail_ = nullptr;
+
+        const std::string stripped = StripVatNumber(decl.DclVatN);
+        const std::string vat(TrimControl(stripped));
+        switch (BelgianVatNumberFault(vat)) {
+        case TBelgianFault::Form:
+            Refuse(TProblemId::DeclarantVatNumberForm, "VATNumber", {vat},
+                   "Het btw-nummer van de aangever, " + Quoted(vat) +
+                       ", bestaat niet uit tien cijfers. Verbeter het in het invoerbestand.");
+            break;
+        case TBelgianFault::Check:
+            Refuse(TProblemId::DeclarantVatNumberCheck, "VATNumber", {vat},
+                   "Het btw-nummer van de aangever, " + vat +
+                       ", is geen geldig Belgisch btw-nummer: het begint niet met 0 of 1, of de "
+                       "controlecijfers kloppen niet. Verbeter het in het invoerbestand.");
+            break;
+        case TBelgianFault::None:
+            break;
+        }
+        if (!vat.empty() && vat == In_.Profile.ExpVatN)
+            Look(TProblemId::RepresentativeIsDeclarant, "Representative", {vat},
+                 "De afzender heeft hetzelfde btw-nummer als de aangever. Als u niet als "
+                 "gevolmachtigde indient, kan INTERVAT de aangifte weigeren; controleer de "
+                 "afzendergegevens.");
+        CheckLength(decl.DclName, kMaxNameLength, "Name", "De naam van de aangever");
+        CheckLength(decl.DclStrt, kMaxStreetLength, "Street", "De straat van de aangever");
+
+        if (ClientListing()) {
+            std::string year = Collapsed(WrittenText(decl.DclPeri));
+            if (!IsSchemaYear(year))
+                Refuse(TProblemId::Year, "Period", {year},
+                       "Het jaar van de klantenlisting, " + Quoted(year) +
+                           ", moet uit vier cijfers bestaan. Verbeter het in het invoerbestand.");
+            CheckAmount(decl.FranchTO, "TurnOver", "De omzet van de aangever");
+        } else {
+            CheckPeriodParts(decl.DclPeri, "Period", "de opgave");
+            if (decl.Declaration.Count() == 0)
+                Refuse(TProblemId::IntraListingWithoutClients, "IntraClient", {},
+                       "Deze intracommunautaire opgave heeft geen klanten; INTERVAT aanvaardt "
+                       "geen lege opgave. Laat het invoerbestand van deze aangever weg.");
+        }
+
+        int below = 0;
+        TMoney belowTotal;
+        decl.Declaration.ForEach([&](const std::string& code, const TDetlObj& detail) {
+            if (ClientListing() && detail.Trnovr < kClientListingThreshold) {
+                ++below;
+                belowTotal += detail.Trnovr;
+                return; // left out of the document: nothing of it is written
+            }
+            Detail_ = &detail;
+            DetailCode_ = &code;
+            if (ClientListing())
+                CheckClient(detail);
+            else
+                CheckIntraClient(detail);
+            Detail_ = nullptr;
+        });
+        if (below > 0)
+            Look(TProblemId::ClientsBelowThreshold, "Client",
+                 {std::to_string(below), EurosText(belowTotal)},
+                 std::to_string(below) +
+                     (below == 1 ? " klant met een omzet onder 250,00 euro (samen "
+                                 : " klanten met een omzet onder 250,00 euro (samen ") +
+                     EurosText(belowTotal) + " euro) " + (below == 1 ? "wordt" : "worden") +
+                     " niet in de listing opgenomen.");
+        CheckDuplicates(decl);
+        Decl_ = nullptr;
+    }
+
+    void CheckClient(const TDetlObj& detail) {
+        if (detail.DetCtry != "BE")
+            Refuse(TProblemId::ClientCountryNotBelgian, "CompanyVATNumber", {detail.DetCtry},
+                   "Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit "
+                   "nummer is uitgereikt door " +
+                       Quoted(detail.DetCtry) + ". Verbeter het in het invoerbestand.");
+        switch (BelgianVatNumberFault(detail.DetVatN)) {
+        case TBelgianFault::Form:
+            Refuse(TProblemId::ClientVatNumberForm, "CompanyVATNumber", {detail.DetVatN},
+                   "Het btw-nummer van de klant, " + Quoted(detail.DetVatN) +
+                       ", bestaat niet uit tien cijfers. Verbeter het in het invoerbestand.");
+            break;
+        case TBelgianFault::Check:
+            Refuse(TProblemId::ClientVatNumberCheck, "CompanyVATNumber", {detail.DetVatN},
+                   "Het btw-nummer van de klant, " + detail.DetVatN +
+                       ", is geen geldig Belgisch btw-nummer: het begint niet met 0 of 1, of de "
+                       "controlecijfers kloppen niet. Verbeter het in het invoerbestand.");
+            break;
+        case TBelgianFault::None:
+            break;
+        }
+        CheckAmount(detail.Trnovr, "TurnOver", "De omzet");
+        CheckAmount(detail.Amount, "VATAmount", "Het btw-bedrag");
+    }
+
+    void CheckIntraClient(const TDetlObj& detail) {
+        const std::string& country = detail.DetCtry;
+        if (std::find(kNewMemberStateCodes.begin(), kNewMemberStateCodes.end(), country) !=
+            kNewMemberStateCodes.end())
+            Look(TProblemId::IntraCountryNewRelease, "CompanyVATNumber", {country},
+                 "De landcode " + country +
+                     " kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. "
+                     "Controleer na het opladen of de opgave aanvaard is.");
+        else if (std::find(kMemberStates.begin(), kMemberStates.end(), country) ==
+                 kMemberStates.end())
+            Refuse(TProblemId::IntraCountryUnknown, "CompanyVATNumber", {country},
+                   "De landcode " + Quoted(country) +
+                       " is geen lidstaat die INTERVAT kent (zoals NL, DE, FR; Griekenland is "
+                       "EL, en BE kan niet). Verbeter ze in het invoerbestand.");
+
+        std::string number = Collapsed(WrittenText(detail.DetVatN));
+        if (number.empty())
+            Refuse(TProblemId::IntraVatNumberEmpty, "CompanyVATNumber", {},
+                   "Het btw-nummer van de klant ontbreekt. Vul het in in het invoerbestand.");
+        else if (CharCount(number) > kMaxIntraVatNumberLength)
+            Refuse(TProblemId::IntraVatNumberTooLong, "CompanyVATNumber", {number},
+                   "Het btw-nummer van de klant, " + Quoted(number) +
+                       ", is langer dan 12 tekens. Verbeter het in het invoerbestand.");
+        else if (country.size() == 2 && AsciiUpper(number.substr(0, 2)) == AsciiUpper(country))
+            Refuse(TProblemId::IntraVatNumberWithPrefix, "CompanyVATNumber", {number, country},
+                   "Het btw-nummer van de klant, " + Quoted(number) + ", begint met de landcode " +
+                       country + "; INTERVAT wil het nummer zonder landcode. Laat " + country +
+                       " weg in het invoerbestand.");
+
+        std::string code = TrimControl(detail.DetCode).empty() ? "L" : WrittenText(detail.DetCode);
+        if (code != "L" && code != "S" && code != "T")
+            Refuse(TProblemId::TransactionCode, "Code", {code},
+                   "De code van de handeling, " + Quoted(code) +
+                       ", moet L (levering), S (dienst) of T (driehoeksverkeer) zijn. Verbeter ze "
+                       "in het invoerbestand.");
+        CheckAmount(detail.Amount, "Amount", "Het bedrag");
+        if (ReadInt32Field(detail.DetPeri) > 0)
+            CheckPeriodParts(detail.DetPeri, "CorrectingPeriod", "de verbeterde periode");
+    }
+
+    // Two clients whose codes differ only in blanks or letter case are one client listed
+    // twice. Letter case alone cannot differ (the list folds it), so only a code with a blank
+    // can meet another.
+    void CheckDuplicates(const TDeclObj& decl) {
+        auto key = [](const std::string& code) {
+            std::string folded = FoldCase(code);
+            std::erase_if(folded, [](char c) { return static_cast<unsigned char>(c) <= 32; });
+            return folded;
+        };
+        std::unordered_map<std::string, std::string> blanked; // key -> code with a blank
+        decl.Declaration.ForEach([&](const std::string& code, const TDetlObj&) {
+            if (std::any_of(code.begin(), code.end(),
+                            [](char c) { return static_cast<unsigned char>(c) <= 32; }))
+                blanked.emplace(key(code), code);
+        });
+        if (blanked.empty())
+            return;
+        std::unordered_set<std::string> reported;
+        decl.Declaration.ForEach([&](const std::string& code, const TDetlObj& detail) {
+            auto it = blanked.find(key(code));
+            if (it == blanked.end() || it->second == code || !reported.insert(it->first).second)
+                return;
+            Detail_ = &detail;
+            DetailCode_ = &code;
+            Look(TProblemId::DuplicateClient, "CompanyVATNumber", {code, it->second},
+                 "Deze klant staat twee keer in de aangifte, onder " + Quoted(code) + " en " +
+                     Quoted(it->second) +
+                     ", die alleen in spaties of hoofdletters verschillen. Voeg ze samen in het "
+                     "invoerbestand.");
+            Detail_ = nullptr;
+        });
+    }
+
+    const TCheckInput& In_;
+    std::vector<TProblem> Problems_;
+    bool InSender_ = false;
+    const TDeclObj* Decl_ = nullptr;
+    int DeclIndex_ = -1;
+    const TDetlObj* Detail_ = nullptr;
+    const std::string* DetailCode_ = nullptr;
+};
+
+} // namespace
+
+std::vector<TProblem> CheckModel(const TCheckInput& input) {
+    return TChecker(input).Run();
+}
+
+std::vector<TProblem> CheckContainerSize(std::uintmax_t bytes) {
+    if (bytes <= kMaxContainerBytes)
+        return {};
+    TProblem p;
+    p.Id = TProblemId::ContainerTooLarge;
+    std::string megabytes = std::to_string((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+    p.Values = {megabytes};
+    p.Text = "Het bestand is " + megabytes +
+             " MB groot; INTERVAT aanvaardt hoogstens 20 MB per indiening. Lees de "
+             "invoerbestanden in delen in en sla elk deel apart op.";
+    return {p};
+}
+
+bool HasRefusingProblem(const std::vector<TProblem>& problems) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [](const TProblem& p) { return p.Kind == TProblemKind::Refused; });
+}
+
+std::string PeriodText(const std::string& period) {
+    if (period.size() == 6 && period[0] == '3')
+        return "kwartaal " + period.substr(1, 1) + "/" + period.substr(2);
+    if (period.size() == 6 && period.substr(0, 2) > "00")
+        return "maand " + period.substr(0, 2) + "/" + period.substr(2);
+    if (period.size() == 6)
+        return period.substr(2);
+    return period;
+}
+
+std::string ProblemLine(const TProblem& problem) {
+    std::string line = problem.Kind == TProblemKind::Refused ? "Wordt geweigerd: " : "Nakijken: ";
+    if (problem.DeclIndex >= 0) {
+        line += "aangever BE" + problem.DeclVatN + ", periode " + PeriodText(problem.Period);
+        if (!problem.ClientVatN.empty())
+            line += ", klant " + problem.ClientVatN;
+        line += ": ";
+    } else if (problem.AboutSender) {
+        line += "afzender: ";
+    }
+    return line + problem.Text;
+}
+
+} // namespace lisvert
