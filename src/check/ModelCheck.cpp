@@ -284,16 +284,18 @@ private:
     void CheckPeriodParts(const std::string& period, const char* field, const char* what) {
         for (const auto& [part, text] : PeriodParts(period)) {
             std::string value = Collapsed(WrittenText(text));
-            auto number = AllDigits(value) ? ParseDecimalInt64(value) : std::nullopt;
+            std::int64_t number = -1;
+            if (AllDigits(value) && value.size() <= 4)
+                number = *ParseDecimalInt64(value);
             if (part == "ns2:Year" && !IsSchemaYear(value))
                 Refuse(TProblemId::Year, field, {value},
                        std::string("Het jaar van ") + what + ", " + Quoted(value) +
                            ", moet uit vier cijfers bestaan.");
-            else if (part == "ns2:Month" && !(number && *number >= 1 && *number <= 12))
+            else if (part == "ns2:Month" && !(number >= 1 && number <= 12))
                 Refuse(TProblemId::Month, field, {value},
                        std::string("De maand van ") + what + ", " + Quoted(value) +
                            ", moet tussen 01 en 12 liggen.");
-            else if (part == "ns2:Quarter" && !(number && *number >= 1 && *number <= 4))
+            else if (part == "ns2:Quarter" && !(number >= 1 && number <= 4))
                 Refuse(TProblemId::Quarter, field, {value},
                        std::string("Het kwartaal van ") + what + ", " + Quoted(value) +
                            ", moet tussen 1 en 4 liggen.");
