@@ -16,13 +16,17 @@ namespace lisvert {
 // files taken. It reaches the user only through TUserInterface. Nothing is reset during a run.
 class TRunState {
 public:
-    // settingsPath empty: the settings file beside the executable, computed at every Open.
+    // settingsPath empty: the default settings file (DefaultSettingsLocation: beside the
+    // executable, or in the user's configuration folder for an installed program), computed at
+    // every Open.
     explicit TRunState(TUserInterface& ui, std::string settingsPath = {});
 
     // The Open flow: file dialog, settings, the batch, the counts. True when the model holds a
     // declaration afterwards (Save is then enabled and focused); false on cancel or an empty
     // model. Errors (files that cannot be opened or written) propagate to the caller.
     bool OpenBtnClick();
+    // The Open flow from the point where the file dialog was confirmed with these files.
+    bool OpenFiles(const std::vector<std::string>& fileNames);
 
     // Loads the settings, then reads every file in order, reporting duplicates and invalid files.
     void LoadInputFiles(const std::vector<std::string>& fileNames);
@@ -67,10 +71,14 @@ public:
     std::vector<std::string> FileList;
 
 private:
-    std::string SettingsPath() const;
+    // Sets IniFileName, and whether its folder is to be made, from the settings location.
+    void LocateSettings();
+    // Writes keys into the settings file, making its folder first when it is to be made.
+    void WriteSettings(const std::vector<std::pair<std::string, std::string>>& keys);
 
     TUserInterface& Ui_;
     std::string SettingsOverride_;
+    bool MakeSettingsFolder_ = false;
     std::unordered_set<std::string> FileKeys_;
 };
 
