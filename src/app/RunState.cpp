@@ -1,18 +1,20 @@
 #include "app/RunState.h"
 
 #include "app/Settings.h"
-#include "app/SettingsLocation.h"
 #include "input/ListingFile.h"
 #include "platform/Platform.h"
 
 namespace lisvert {
 
 TRunState::TRunState(TUserInterface& ui, std::string settingsPath)
-    : Ui_(ui), SettingsOverride_(std::move(settingsPath)) {}
+    : TRunState(ui, TSettingsLocation{std::move(settingsPath)}) {}
+
+TRunState::TRunState(TUserInterface& ui, TSettingsLocation settings)
+    : Ui_(ui), SettingsOverride_(std::move(settings)) {}
 
 void TRunState::LocateSettings() {
-    TSettingsLocation location = SettingsOverride_.empty() ? DefaultSettingsLocation()
-                                                           : TSettingsLocation{SettingsOverride_};
+    TSettingsLocation location =
+        SettingsOverride_.Path.empty() ? DefaultSettingsLocation() : SettingsOverride_;
     IniFileName = std::move(location.Path);
     MakeSettingsFolder_ = location.MakeFolder;
 }

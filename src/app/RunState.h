@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SettingsLocation.h"
 #include "model/DeclModel.h"
 #include "model/SenderProfile.h"
 #include "platform/UserInterface.h"
@@ -20,6 +21,8 @@ public:
     // executable, or in the user's configuration folder for an installed program), computed at
     // every Open.
     explicit TRunState(TUserInterface& ui, std::string settingsPath = {});
+    // The settings file at a location chosen by the caller.
+    TRunState(TUserInterface& ui, TSettingsLocation settings);
 
     // The Open flow: file dialog, settings, the batch, the counts. True when the model holds a
     // declaration afterwards (Save is then enabled and focused); false on cancel or an empty
@@ -77,7 +80,8 @@ private:
     void WriteSettings(const std::vector<std::pair<std::string, std::string>>& keys);
 
     TUserInterface& Ui_;
-    std::string SettingsOverride_;
+    // The location given to the constructor; Path "" for the default location.
+    TSettingsLocation SettingsOverride_;
     bool MakeSettingsFolder_ = false;
     std::unordered_set<std::string> FileKeys_;
 };

@@ -71,7 +71,10 @@ int MakeFolders(const std::string& folder) {
     if (::mkdir(folder.c_str(), 0700) == 0)
         return 0;
     int error = errno;
-    return error == EEXIST && IsDirectory(folder) ? 0 : error;
+    if (error != EEXIST)
+        return error;
+    // Something that is not a folder stands in the way.
+    return IsDirectory(folder) ? 0 : ENOTDIR;
 }
 
 } // namespace
