@@ -9,8 +9,6 @@ struct TSettingsLocation {
     std::string Path;
     // The folder of Path may be missing: it is made when the file is first written.
     bool MakeFolder = false;
-
-    bool operator==(const TSettingsLocation&) const = default;
 };
 
 // The rule. A program installed on the system (its executable in installedBinFolder, the bin
