@@ -130,15 +130,9 @@ TEST(SettingsLocationTest, FoldersOfTheFileAreMadePrivateAndExistingOnesKept) {
               "Cannot create file \"" + blocked + "\". Not a directory");
 }
 
-std::string Listing() {
-    return test::JoinRecords({test::TRecord("000000").At(91, "1").At(121, "E").At(122, "2012"),
-                              test::TRecord("1").At(91, "7").At(101, "0000001000"),
-                              test::TRecord("999999")});
-}
-
 TEST(SettingsLocationTest, RunStateMakesTheUserFolderOnlyForTheLocationThatAsksForIt) {
     test::TTempDir dir;
-    std::string listing = dir.Write("a.txt", Listing());
+    std::string listing = dir.Write("a.txt", test::OneClientListing("1"));
     TSenderProfile profile{"0123456749", "", "", "", "a@b.be", "09 123 45 67"};
 
     // No settings yet: the sender data are asked for and stored, in a folder made for them.

@@ -17,12 +17,6 @@ namespace {
 
 using test::Child;
 
-std::string Listing(const char* vat) {
-    return test::JoinRecords({test::TRecord("000000").At(91, vat).At(121, "E").At(122, "2012"),
-                              test::TRecord("1").At(91, "7").At(101, "0000030000"),
-                              test::TRecord("999999")});
-}
-
 // The test window, noting whether it was on the screen whenever the Open reached the user.
 class TWatchedForm : public test::TTestMainForm {
 public:
@@ -61,7 +55,7 @@ protected:
 };
 
 TEST_F(WindowStartTest, FilesAreReadOnceTheWindowIsOnTheScreen) {
-    std::string a = Dir.Write("a.txt", Listing("1"));
+    std::string a = Dir.Write("a.txt", test::OneClientListing("1"));
     std::string bad = Dir.Write("bad.txt", "x");
     TWatchedForm form(Ini);
     form.ShowAndOpen({a, a, bad});
@@ -81,7 +75,7 @@ TEST_F(WindowStartTest, FilesAreReadOnceTheWindowIsOnTheScreen) {
 
 TEST_F(WindowStartTest, SenderDialogAndErrorsAreThoseOfTheOpenAndTheWindowGoesOn) {
     std::string empty = Dir.Write("empty.INI", "");
-    std::string a = Dir.Write("a.txt", Listing("1"));
+    std::string a = Dir.Write("a.txt", test::OneClientListing("1"));
     std::string missing = Dir.File("missing.txt");
     TWatchedForm form(empty);
     form.ShowAndOpen({a, missing});
