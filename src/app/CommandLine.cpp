@@ -13,51 +13,59 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: lisvert [--settings FILE] [--save TARGET] FILE...\n"
+    "       lisvert --window [--settings FILE] [FILE...]\n"
     "Reads the listing files in the order given and, with --save, writes the INTERVAT\n"
     "submission to the container TARGET, as the window's Open and Save would.\n"
-    "  --settings FILE  the settings file (default: the one beside the executable)\n"
+    "  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME\n"
+    "                   or ~/.config for an installed program, lisvert.INI beside the\n"
+    "                   executable for a build tree)\n"
     "  --save TARGET    the container to write, for example LST0007.LK\n"
+    "  --window         starts the window and reads the files there, as its Open would\n"
     "  --help           shows this text\n"
     "Without arguments Lisvert starts its window.\n"
-    "Exit status: 0 when a container was written (without --save: when a declaration was\n"
-    "read), 1 when no declaration was read, 2 for a usage error or an error that ended the run.\n";
+    "Exit status without --window: 0 when a container was written (without --save: when a\n"
+    "declaration was read), 1 when no declaration was read, 2 for a usage error or an error\n"
+    "that ended the run.\n";
 
-struct TArguments {
-    std::string Settings;
-    std::string Target;
-    std::vector<std::string> Files;
-    bool Help = false;
-};
+} // namespace
 
-// Parses the arguments; gives the text of a usage error, or "" when they are fine.
-std::string Parse(const std::vector<std::string>& args, TArguments& parsed) {
+TArguments ParseArguments(const std::vector<std::string>& args) {
+    TArguments parsed;
+    auto fail = [&](std::string problem) {
+        parsed.Problem = std::move(problem);
+        return parsed;
+    };
     bool haveSettings = false, haveTarget = false, optionsEnd = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnd || arg.empty() || arg[0] != '-' || arg == "-") {
-            parsed.Files.push_back(arg);
+            parsed.Files.push_back(platform::AbsolutePath(arg));
         } else if (arg == "--") {
             optionsEnd = true;
         } else if (arg == "--help" || arg == "-h") {
             parsed.Help = true;
+        } else if (arg == "--window") {
+            if (parsed.Window)
+                return fail(arg + " given twice");
+            parsed.Window = true;
         } else if (arg == "--settings" || arg == "--save") {
             bool& seen = arg == "--save" ? haveTarget : haveSettings;
             if (seen)
-                return arg + " given twice";
+                return fail(arg + " given twice");
             if (i + 1 >= args.size() || args[i + 1].empty())
-                return arg + " needs a file name";
+                return fail(arg + " needs a file name");
             seen = true;
-            (arg == "--save" ? parsed.Target : parsed.Settings) = args[++i];
+            (arg == "--save" ? parsed.Target : parsed.Settings) = platform::AbsolutePath(args[++i]);
         } else {
-            return "unknown option " + arg;
+            return fail("unknown option " + arg);
         }
     }
-    if (!parsed.Help && parsed.Files.empty())
-        return "no input files";
-    return {};
+    if (parsed.Window && haveTarget)
+        return fail("--save cannot be used with --window");
+    if (!parsed.Help && !parsed.Window && parsed.Files.empty())
+        return fail("no input files");
+    return parsed;
 }
-
-} // namespace
 
 TConsoleUi::TConsoleUi(std::ostream& err, std::vector<std::string> files, std::string target)
     : Err_(err), Files_(std::move(files)), Target_(std::move(target)) {}
@@ -86,8 +94,13 @@ bool TConsoleUi::AskSenderData(TSenderProfile& profile) {
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    TArguments parsed;
-    if (std::string problem = Parse(args, parsed); !problem.empty()) {
+    return RunCommandLine(ParseArguments(args), out, err);
+}
+
+int RunCommandLine(const TArguments& parsed, std::ostream& out, std::ostream& err) {
+    std::string problem =
+        parsed.StartsWindow() ? "--window is not a run without the window" : parsed.Problem;
+    if (!problem.empty()) {
         err << "lisvert: " << problem << '\n' << kUsage;
         return 2;
     }
@@ -95,14 +108,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         out << kUsage;
         return 0;
     }
-    std::vector<std::string> files;
-    for (const std::string& file : parsed.Files)
-        files.push_back(platform::AbsolutePath(file));
-    std::string target = parsed.Target.empty() ? "" : platform::AbsolutePath(parsed.Target);
-    std::string settings = parsed.Settings.empty() ? "" : platform::AbsolutePath(parsed.Settings);
-
-    TConsoleUi ui(err, files, target);
-    TRunState state(ui, settings);
+    const std::string& target = parsed.Target;
+    TConsoleUi ui(err, parsed.Files, target);
+    TRunState state(ui, parsed.Settings);
     ui.Attach(state);
     try {
         if (!state.OpenBtnClick())

@@ -39,10 +39,29 @@ private:
     const TRunState* State_ = nullptr;
 };
 
+// The program's arguments, read: lisvert [--settings FILE] [--save TARGET] FILE... runs without
+// a window; lisvert --window [--settings FILE] [FILE...] starts the window and opens the files
+// in it. Paths are made absolute against the current folder.
+struct TArguments {
+    bool Window = false;
+    bool Help = false;
+    std::string Settings; // "" when not given
+    std::string Target;   // "" when not given
+    std::vector<std::string> Files;
+    std::string Problem; // the usage error, or "" when the arguments are fine
+
+    // True when main() starts the window with these arguments (not when they ask for --help or
+    // hold a usage error: those are answered on the command line).
+    bool StartsWindow() const { return Window && !Help && Problem.empty(); }
+};
+TArguments ParseArguments(const std::vector<std::string>& args);
+
 // lisvert [--settings FILE] [--save TARGET] FILE...: the Open flow on the files, then with
 // --save the Save flow to TARGET; the final status lines go to out. Gives the exit status:
 // 0 when a container was written (without --save: when the model holds a declaration),
 // 1 when no declaration was read, 2 for a usage error or an error that ended the run.
+// Arguments that start the window count as a usage error here.
+int RunCommandLine(const TArguments& arguments, std::ostream& out, std::ostream& err);
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace lisvert

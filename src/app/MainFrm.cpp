@@ -15,7 +15,10 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 // The pictures live in a static library, whose resources must be registered explicitly.
 static void InitPictures() {
@@ -66,6 +69,11 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
     InitPictures();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ferrow Lisvert"));
+    // The program's icon, as the desktop entry shows it; the Sender Data dialog takes it too.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/lisvert-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     setFixedSize(428, 275);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
@@ -146,13 +154,38 @@ void TMainForm::Guarded(const std::function<void()>& action) {
     }
 }
 
-void TMainForm::OpenBtnClick() {
-    Guarded([this] {
-        if (State_.OpenBtnClick()) {
+void TMainForm::Open(const std::function<bool()>& flow) {
+    Guarded([&] {
+        if (flow()) {
             SaveBtn->setEnabled(true);
             SaveBtn->setFocus();
         }
     });
+}
+
+void TMainForm::OpenBtnClick() {
+    Open([this] { return State_.OpenBtnClick(); });
+}
+
+void TMainForm::OpenFiles(const std::vector<std::string>& files) {
+    Open([&] { return State_.OpenFiles(files); });
+}
+
+void TMainForm::ShowAndOpen(std::vector<std::string> files) {
+    FilesToOpen_ = std::move(files);
+    show();
+    // A window already on the screen gets no paint from show(): ask for one.
+    update();
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (FilesToOpen_.empty())
+        return;
+    // Read once this paint has reached the screen, so the user sees the window while the files
+    // are read and the messages and dialogs of the Open come over it.
+    QTimer::singleShot(0, this,
+                       [this, files = std::exchange(FilesToOpen_, {})] { OpenFiles(files); });
 }
 
 void TMainForm::SaveBtnClick() {

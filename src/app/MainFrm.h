@@ -41,22 +41,32 @@ public:
     void SetWaitCursor(bool on) override;
 
     void OpenBtnClick();
+    // The Open flow on these files, as if the Open button's dialog had given them.
+    void OpenFiles(const std::vector<std::string>& files);
+    // Shows the window and, once it has been painted on the screen, opens the files with
+    // OpenFiles from the event loop (lisvert --window FILE...). No files: only shows it.
+    void ShowAndOpen(std::vector<std::string> files);
     void SaveBtnClick();
     void ExitBtnClick();
     void GIFImageClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FormCreate();
     void ApplyCaptions();
     // Runs a user action; an error it raises is shown in the error box and ends only it.
     void Guarded(const std::function<void()>& action);
+    // Runs an Open flow; when it read a declaration, Save is enabled and gets the focus.
+    void Open(const std::function<bool()>& flow);
     // The parent of message boxes.
     QWidget* BoxParent();
 
     TRunState State_;
+    // Files that ShowAndOpen opens after the window's first paint.
+    std::vector<std::string> FilesToOpen_;
     QWidget* TopPnl = nullptr;
     QLabel* GIFImage = nullptr;
     QMovie* Banner = nullptr;

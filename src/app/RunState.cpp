@@ -7,12 +7,22 @@
 namespace lisvert {
 
 TRunState::TRunState(TUserInterface& ui, std::string settingsPath)
-    : Ui_(ui), SettingsOverride_(std::move(settingsPath)) {}
+    : TRunState(ui, TSettingsLocation{std::move(settingsPath)}) {}
 
-std::string TRunState::SettingsPath() const {
-    if (!SettingsOverride_.empty())
-        return SettingsOverride_;
-    return platform::ChangeExtension(platform::ExecutablePath(), ".INI");
+TRunState::TRunState(TUserInterface& ui, TSettingsLocation settings)
+    : Ui_(ui), SettingsOverride_(std::move(settings)) {}
+
+void TRunState::LocateSettings() {
+    TSettingsLocation location =
+        SettingsOverride_.Path.empty() ? DefaultSettingsLocation() : SettingsOverride_;
+    IniFileName = std::move(location.Path);
+    MakeSettingsFolder_ = location.MakeFolder;
+}
+
+void TRunState::WriteSettings(const std::vector<std::pair<std::string, std::string>>& keys) {
+    if (MakeSettingsFolder_)
+        platform::CreateFolderOf(IniFileName);
+    WriteSettingsKeys(IniFileName, kSettingsSection, keys);
 }
 
 bool TRunState::OpenBtnClick() {
@@ -20,7 +30,11 @@ bool TRunState::OpenBtnClick() {
     std::vector<std::string> files = Ui_.AskOpenFileNames();
     if (files.empty())
         return false;
-    LoadInputFiles(files);
+    return OpenFiles(files);
+}
+
+bool TRunState::OpenFiles(const std::vector<std::string>& fileNames) {
+    LoadInputFiles(fileNames);
     std::string counts = CountText();
     if (counts.empty())
         return false;
@@ -48,7 +62,7 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
 }
 
 void TRunState::LoadSettings() {
-    IniFileName = SettingsPath();
+    LocateSettings();
     TSettingsFile settings = TSettingsFile::Load(IniFileName);
     for (const TSenderSettingKey& key : kSenderSettingKeys)
         Profile.*key.Field = settings.ReadString(kSettingsSection, key.Key, "");
@@ -94,15 +108,14 @@ bool TRunState::ConfirmSenderData() {
 }
 
 void TRunState::WriteControlRef() {
-    WriteSettingsKeys(IniFileName, kSettingsSection,
-                      {{std::string(kLastControlRefKey), std::to_string(CtrlRef)}});
+    WriteSettings({{std::string(kLastControlRefKey), std::to_string(CtrlRef)}});
 }
 
 void TRunState::WriteSenderProfile() {
     std::vector<std::pair<std::string, std::string>> keys;
     for (const TSenderSettingKey& key : kSenderSettingKeys)
         keys.emplace_back(key.Key, Profile.*key.Field);
-    WriteSettingsKeys(IniFileName, kSettingsSection, keys);
+    WriteSettings(keys);
 }
 
 } // namespace lisvert

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SettingsLocation.h"
 #include "model/DeclModel.h"
 #include "model/SenderProfile.h"
 #include "platform/UserInterface.h"
@@ -16,13 +17,19 @@ namespace lisvert {
 // files taken. It reaches the user only through TUserInterface. Nothing is reset during a run.
 class TRunState {
 public:
-    // settingsPath empty: the settings file beside the executable, computed at every Open.
+    // settingsPath empty: the default settings file (DefaultSettingsLocation: beside the
+    // executable, or in the user's configuration folder for an installed program), computed at
+    // every Open.
     explicit TRunState(TUserInterface& ui, std::string settingsPath = {});
+    // The settings file at a location chosen by the caller.
+    TRunState(TUserInterface& ui, TSettingsLocation settings);
 
     // The Open flow: file dialog, settings, the batch, the counts. True when the model holds a
     // declaration afterwards (Save is then enabled and focused); false on cancel or an empty
     // model. Errors (files that cannot be opened or written) propagate to the caller.
     bool OpenBtnClick();
+    // The Open flow from the point where the file dialog was confirmed with these files.
+    bool OpenFiles(const std::vector<std::string>& fileNames);
 
     // Loads the settings, then reads every file in order, reporting duplicates and invalid files.
     void LoadInputFiles(const std::vector<std::string>& fileNames);
@@ -67,10 +74,15 @@ public:
     std::vector<std::string> FileList;
 
 private:
-    std::string SettingsPath() const;
+    // Sets IniFileName, and whether its folder is to be made, from the settings location.
+    void LocateSettings();
+    // Writes keys into the settings file, making its folder first when it is to be made.
+    void WriteSettings(const std::vector<std::pair<std::string, std::string>>& keys);
 
     TUserInterface& Ui_;
-    std::string SettingsOverride_;
+    // The location given to the constructor; Path "" for the default location.
+    TSettingsLocation SettingsOverride_;
+    bool MakeSettingsFolder_ = false;
     std::unordered_set<std::string> FileKeys_;
 };
 

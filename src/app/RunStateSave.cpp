@@ -17,7 +17,7 @@ bool TRunState::SaveBtnClick() {
         return false;
     // The control reference counts as used from here on, whatever happens to the output.
     if (IniFileName.empty())
-        IniFileName = SettingsPath();
+        LocateSettings();
     WriteControlRef();
     WriteIntervatFile(*target);
     Ui_.SetStatus(*target + " aangemaakt.");

@@ -7,14 +7,22 @@
 
 int main(int argc, char* argv[]) {
     // With arguments Lisvert runs as a command line, before any Qt object exists, so that it
-    // needs no display.
-    if (argc > 1)
-        return lisvert::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                       std::cerr);
-    QApplication app(argc, argv);
+    // needs no display; only --window (the desktop entry's way to open files) starts the window.
+    lisvert::TArguments arguments;
+    if (argc > 1) {
+        arguments = lisvert::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+        if (!arguments.StartsWindow())
+            return lisvert::RunCommandLine(arguments, std::cout, std::cerr);
+    }
+    // Qt gets none of the arguments: they are all Lisvert's, and a file name must not pass for
+    // one of Qt's own options.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Lisvert"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lisvert"));
-    lisvert::TMainForm form;
-    form.show();
+    // The desktop entry lisvert.desktop, by which the desktop finds the window's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("lisvert"));
+    lisvert::TMainForm form(arguments.Settings);
+    form.ShowAndOpen(arguments.Files);
     return QApplication::exec();
 }

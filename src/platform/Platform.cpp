@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,58 @@ std::string ChangeExtension(const std::string& path, std::string_view ext) {
     if (dot == std::string::npos || dot < nameStart)
         return path + std::string(ext);
     return path.substr(0, dot) + std::string(ext);
+}
+
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string UserConfigFolder() {
+    auto absolute = [](const char* value) { return value && value[0] == '/'; };
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); absolute(config))
+        return config;
+    std::string home;
+    if (const char* value = std::getenv("HOME"); absolute(value)) {
+        home = value;
+    } else {
+        passwd entry{};
+        passwd* found = nullptr;
+        std::string buffer(16384, '\0');
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+            absolute(found->pw_dir))
+            home = found->pw_dir;
+    }
+    if (home.empty())
+        return {};
+    return home + (home.back() == '/' ? ".config" : "/.config");
+}
+
+namespace {
+
+// Makes the folder and the missing folders above it; gives 0, or the system's error for the
+// first one that could not be made.
+int MakeFolders(const std::string& folder) {
+    if (folder.empty() || IsDirectory(folder))
+        return 0;
+    if (int error = MakeFolders(FolderOf(folder)))
+        return error;
+    if (::mkdir(folder.c_str(), 0700) == 0)
+        return 0;
+    int error = errno;
+    if (error != EEXIST)
+        return error;
+    // Something that is not a folder stands in the way.
+    return IsDirectory(folder) ? 0 : ENOTDIR;
+}
+
+} // namespace
+
+void CreateFolderOf(const std::string& path) {
+    if (int error = MakeFolders(FolderOf(path)))
+        RaiseCannotCreate(path, error);
 }
 
 std::string CanonicalPath(const std::string& path) {

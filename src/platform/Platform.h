@@ -18,6 +18,20 @@ std::string ExecutablePath();
 // appended when the file name has no dot.
 std::string ChangeExtension(const std::string& path, std::string_view ext);
 
+// The folder part of a path, without the last separator: "/usr/bin" for "/usr/bin/lisvert",
+// "/" for "/lisvert", "" for a bare file name.
+std::string FolderOf(const std::string& path);
+
+// The folder where the user's programs keep their settings: $XDG_CONFIG_HOME when it holds an
+// absolute path, else ".config" in the home folder ($HOME when it holds an absolute path, else
+// the user database's entry); "" when no home folder is known.
+std::string UserConfigFolder();
+
+// Creates the folder that would hold the file at path, and any missing folders above it (new
+// folders are private to the user: mode 0700). Throws EFileError "Cannot create file ..."
+// naming path when one of them cannot be made.
+void CreateFolderOf(const std::string& path);
+
 // Absolute path with links, "." and ".." resolved as far as the path exists.
 std::string CanonicalPath(const std::string& path);
 

@@ -65,6 +65,48 @@ TEST_F(CommandLineTest, HelpAndUsageErrors) {
     EXPECT_FALSE(std::filesystem::exists(Dir.File("x.LK")));
 }
 
+TEST_F(CommandLineTest, WindowArgumentsStartTheWindowWithTheirFiles) {
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(Dir.Path());
+    TArguments alone = ParseArguments({"--window"});
+    TArguments files =
+        ParseArguments({"a.txt", "--window", "--settings", "lisvert.INI", "--", "-b.txt"});
+    std::filesystem::current_path(cwd);
+    EXPECT_TRUE(alone.StartsWindow());
+    EXPECT_TRUE(alone.Files.empty());
+    EXPECT_EQ(alone.Settings, "");
+    EXPECT_TRUE(files.StartsWindow());
+    EXPECT_EQ(files.Files, (std::vector<std::string>{A, Dir.File("-b.txt")}));
+    EXPECT_EQ(files.Settings, Ini);
+    EXPECT_FALSE(ParseArguments({A}).StartsWindow());
+
+    // --help and usage errors are answered on the command line; the window does not start.
+    TArguments help = ParseArguments({"--window", "--help"});
+    EXPECT_FALSE(help.StartsWindow());
+    TRun helpRun = RunLisvert({"--window", "--help"});
+    EXPECT_EQ(helpRun.Status, 0);
+    EXPECT_NE(helpRun.Out.find("\n       lisvert --window [--settings FILE] [FILE...]\n"),
+              std::string::npos);
+    const std::pair<std::vector<std::string>, const char*> errors[] = {
+        {{"--window", "--save", Dir.File("x.LK"), A},
+         "lisvert: --save cannot be used with --window\n"},
+        {{"--window", A, "--window"}, "lisvert: --window given twice\n"},
+        {{"--window", "--settings"}, "lisvert: --settings needs a file name\n"},
+        {{"--window", "--frobnicate"}, "lisvert: unknown option --frobnicate\n"}};
+    for (const auto& [args, first] : errors) {
+        EXPECT_FALSE(ParseArguments(args).StartsWindow()) << first;
+        TRun run = RunLisvert(args);
+        EXPECT_EQ(run.Status, 2) << first;
+        EXPECT_EQ(run.Err.rfind(first, 0), 0u) << run.Err;
+    }
+    // Arguments for the window are no command-line run: nothing is read.
+    TRun window = RunLisvert({"--window", "--settings", Ini, A});
+    EXPECT_EQ(window.Status, 2);
+    EXPECT_EQ(window.Out, "");
+    EXPECT_EQ(window.Err.rfind("lisvert: --window is not a run without the window\n", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("x.LK")));
+}
+
 TEST_F(CommandLineTest, OpenWithoutSaveReportsTheCounts) {
     TRun run = RunLisvert({"--settings", Ini, A, B, A});
     EXPECT_EQ(run.Status, 0);

@@ -18,4 +18,4 @@ convert "$frames"/banner_*.png -append +dither -colors 255 -unique-colors "$buil
 convert -delay 8 -loop 0 "$frames"/banner_*.png +dither -remap "$build/palette.png" \
     -layers Optimize "$assets/banner.gif"
 
-echo "Wrote: $(cd "$assets" && ls open.png save.png save_disabled.png exit.png banner.gif | tr '\n' ' ')"
+echo "Wrote: $(cd "$assets" && ls open.png save.png save_disabled.png exit.png banner.gif icons/*.png | tr '\n' ' ')"

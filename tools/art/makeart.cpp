@@ -1,7 +1,9 @@
 // Draws Lisvert's window pictures.
 // Usage: makeart ASSETS_DIR FRAMES_DIR
-// Writes open.png, save.png, save_disabled.png and exit.png into ASSETS_DIR and the banner
-// animation as banner_NN.png into FRAMES_DIR (make.sh joins them into banner.gif).
+// Writes open.png, save.png, save_disabled.png and exit.png into ASSETS_DIR, the program's icon
+// as icons/lisvert-SIZE.png into ASSETS_DIR (the sizes of kIconSizes, installed into the
+// desktop's hicolor icon theme) and the banner animation as banner_NN.png into FRAMES_DIR
+// (make.sh joins them into banner.gif).
 
 #include <QColor>
 #include <QDir>
@@ -411,6 +413,152 @@ QImage drawBannerFrame(int frame)
     return image;
 }
 
+// icons/lisvert-SIZE.png: the program's icon. A listing sheet with its table of clients and
+// amounts on a blue tile, and the green tick of a submission that INTERVAT accepts. Sizes up
+// to 24 pixels are drawn on the pixel grid with fewer rows, so that the table stays sharp.
+
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QImage drawSmallAppIcon(int size)
+{
+    QImage image = blankImage(size, size);
+    QPainter p(&image);
+    beginPainter(p);
+    // Laid out on a 16-pixel grid, rounded to whole pixels at this size.
+    const auto px = [size](qreal v) { return std::round(v * size / 16.0); };
+    const qreal line = std::max(1.0, px(1));
+
+    const QRectF tile(0.5, 0.5, size - 1.0, size - 1.0);
+    p.setPen(QPen(QColor(0x0f, 0x2a, 0x57), 1.0));
+    p.setBrush(verticalGradient(0, size, QColor(0x3a, 0x7c, 0xd0), QColor(0x16, 0x3a, 0x74)));
+    p.drawRoundedRect(tile, px(3), px(3));
+
+    const QRectF sheet(px(2), px(2), px(8), px(12));
+    const qreal fold = px(3);
+    const QColor paper(0xf4, 0xf6, 0xfa);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(sheet.adjusted(0, fold, 0, 0), paper);
+    p.fillRect(QRectF(sheet.left(), sheet.top(), sheet.width() - fold, fold), paper);
+    // The folded corner: the lower left half of the corner square.
+    for (int i = 0; i < fold; ++i) {
+        p.fillRect(QRectF(sheet.right() - fold, sheet.top() + i, i + 1, 1), QColor(0xc9, 0xd3, 0xe2));
+    }
+
+    const QColor heading(0x1f, 0x4e, 0x8c);
+    const QColor client(0x8a, 0x98, 0xae);
+    const QColor amount(0x3c, 0x4a, 0x5e);
+    p.fillRect(QRectF(px(3), px(4), px(4), line), heading);
+    for (int row = 0; row < 3; ++row) {
+        const qreal y = px(6 + 2 * row);
+        p.fillRect(QRectF(px(3), y, px(2), line), client);
+        p.fillRect(QRectF(px(6), y, px(2), line), amount);
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    const QPointF centre(px(12), px(12));
+    const qreal radius = px(4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1b, 0x5e, 0x20));
+    p.drawEllipse(centre, radius, radius);
+    p.setBrush(verticalGradient(centre.y() - radius, centre.y() + radius, QColor(0x6c, 0xcf, 0x6a), QColor(0x2e, 0x8b, 0x35)));
+    p.drawEllipse(centre, radius - 0.8, radius - 0.8);
+    QPainterPath tick;
+    tick.moveTo(centre + QPointF(-0.52, 0.0) * radius);
+    tick.lineTo(centre + QPointF(-0.12, 0.40) * radius);
+    tick.lineTo(centre + QPointF(0.52, -0.32) * radius);
+    p.setPen(QPen(QColor(0xff, 0xff, 0xff), std::max(1.4, radius * 0.34), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+
+    p.end();
+    return image;
+}
+
+QImage drawAppIcon(int size)
+{
+    if (size <= 24) {
+        return drawSmallAppIcon(size);
+    }
+    QImage image = blankImage(size, size);
+    QPainter p(&image);
+    beginPainter(p);
+    // Drawn on a 256-unit grid.
+    const qreal unit = size / 256.0;
+    p.scale(unit, unit);
+    // One device pixel in grid units, so thin lines stay crisp at every size.
+    const qreal pixel = 1.0 / unit;
+
+    // Tile: rounded square in the banner's title blues.
+    const QRectF tile(8, 8, 240, 240);
+    p.setPen(QPen(QColor(0x0f, 0x2a, 0x57), std::max(2.0, pixel)));
+    p.setBrush(verticalGradient(tile.top(), tile.bottom(), QColor(0x3a, 0x7c, 0xd0), QColor(0x16, 0x3a, 0x74)));
+    p.drawRoundedRect(tile.adjusted(1, 1, -1, -1), 44, 44);
+    p.setPen(QPen(QColor(255, 255, 255, 70), std::max(3.0, pixel)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(tile.adjusted(7, 7, -7, -7), 38, 38);
+
+    // Sheet with a folded corner, a little left of the middle.
+    const QRectF sheet(50, 34, 132, 172);
+    const qreal fold = 36;
+    QPainterPath page;
+    page.moveTo(sheet.left(), sheet.top());
+    page.lineTo(sheet.right() - fold, sheet.top());
+    page.lineTo(sheet.right(), sheet.top() + fold);
+    page.lineTo(sheet.right(), sheet.bottom());
+    page.lineTo(sheet.left(), sheet.bottom());
+    page.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawPath(page.translated(5, 6));
+    p.setPen(QPen(QColor(0x5a, 0x6b, 0x84), std::max(2.0, pixel)));
+    p.setBrush(verticalGradient(sheet.top(), sheet.bottom(), QColor(0xff, 0xff, 0xff), QColor(0xe8, 0xed, 0xf4)));
+    p.drawPath(page);
+    QPainterPath dogEar;
+    dogEar.moveTo(sheet.right() - fold, sheet.top());
+    dogEar.lineTo(sheet.right() - fold, sheet.top() + fold);
+    dogEar.lineTo(sheet.right(), sheet.top() + fold);
+    dogEar.closeSubpath();
+    p.setBrush(QColor(0xc9, 0xd3, 0xe2));
+    p.drawPath(dogEar);
+
+    // The table: a blue heading, then rows of a client (left) and an amount (right).
+    const qreal left = sheet.left() + 18;
+    const qreal right = sheet.right() - 18;
+    const qreal heading = sheet.top() + 28;
+    p.setPen(QPen(QColor(0x1f, 0x4e, 0x8c), 12, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(left, heading), QPointF(sheet.right() - fold - 10, heading));
+    const int rows = 6;
+    const qreal rowStep = 20;
+    const qreal rowWidth = 8;
+    const QColor client(0x8a, 0x98, 0xae);
+    const QColor amount(0x3c, 0x4a, 0x5e);
+    for (int row = 0; row < rows; ++row) {
+        const qreal y = heading + 28 + row * rowStep;
+        const qreal clientEnd = left + 52 - (row % 3) * 8;
+        p.setPen(QPen(client, rowWidth, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(left, y), QPointF(clientEnd, y));
+        p.setPen(QPen(amount, rowWidth, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(right - 34 + (row % 2) * 8, y), QPointF(right, y));
+    }
+
+    // Green badge with a white tick, over the sheet's lower right corner.
+    const QPointF centre(184, 184);
+    const qreal radius = 50;
+    p.setPen(QPen(QColor(0x1b, 0x5e, 0x20), std::max(3.0, pixel)));
+    p.setBrush(verticalGradient(centre.y() - radius, centre.y() + radius, QColor(0x6c, 0xcf, 0x6a), QColor(0x2e, 0x8b, 0x35)));
+    p.drawEllipse(centre, radius, radius);
+    QPainterPath tick;
+    tick.moveTo(centre + QPointF(-0.50, 0.02) * radius);
+    tick.lineTo(centre + QPointF(-0.14, 0.38) * radius);
+    tick.lineTo(centre + QPointF(0.50, -0.30) * radius);
+    p.setPen(QPen(QColor(0xff, 0xff, 0xff), radius * 0.24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+
+    p.end();
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -422,7 +570,8 @@ int main(int argc, char *argv[])
     }
     const QDir assets(QString::fromLocal8Bit(argv[1]));
     const QDir frames(QString::fromLocal8Bit(argv[2]));
-    if (!QDir().mkpath(assets.path()) || !QDir().mkpath(frames.path())) {
+    const QDir icons(assets.filePath(QStringLiteral("icons")));
+    if (!QDir().mkpath(assets.path()) || !QDir().mkpath(frames.path()) || !QDir().mkpath(icons.path())) {
         std::fprintf(stderr, "makeart: cannot create the output folders\n");
         return 1;
     }
@@ -432,6 +581,9 @@ int main(int argc, char *argv[])
     ok = saveImage(save, assets.filePath(QStringLiteral("save.png"))) && ok;
     ok = saveImage(greyedOut(save), assets.filePath(QStringLiteral("save_disabled.png"))) && ok;
     ok = saveImage(drawExit(), assets.filePath(QStringLiteral("exit.png"))) && ok;
+    for (int size : kIconSizes) {
+        ok = saveImage(drawAppIcon(size), icons.filePath(QStringLiteral("lisvert-%1.png").arg(size))) && ok;
+    }
     for (int frame = 0; frame < kBannerFrames; ++frame) {
         const QString name = QStringLiteral("banner_%1.png").arg(frame, 2, 10, QLatin1Char('0'));
         ok = saveImage(drawBannerFrame(frame), frames.filePath(name)) && ok;
