@@ -98,9 +98,6 @@ TEST_F(SaveFlowTest, ClientListingBecomesAContainerWithTheDocumentAsItsOneEntry)
     EXPECT_NE(e.Contents.find("<ns2:RepresentativeReference>01234567490042<"), std::string::npos);
     EXPECT_NE(e.Contents.find("ClientsNbr=\"1\" TurnOverSum=\"300.00\" VATAmountSum=\"63.00\""),
               std::string::npos);
-    if (!test::SharedDir().empty()) {
-        EXPECT_EQ(test::SchemaErrors(e.Contents), "");
-    }
 
     // A second save without an Open proposes the same name and writes the same document.
     EXPECT_TRUE(Save(target));
@@ -120,7 +117,21 @@ TEST_F(SaveFlowTest, IntraListingProposesAnIcFile) {
     std::vector<test::TZipEntry> entries = test::ReadZip(target);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].Name, "ICL0042.XML");
-    if (!test::SharedDir().empty()) {
+}
+
+TEST_F(SaveFlowTest, SavedDocumentsAreValidAgainstThePublishedSchemas) {
+    if (test::SharedDirForPublishedTest().empty())
+        GTEST_SKIP() << "no shared schemas";
+    for (const std::string& listing : {ClientListing(), IntraListing()}) {
+        test::TUiRecorder ui;
+        TRunState state{ui, Ini};
+        ui.OpenAnswers.push_back({Dir.Write("in.txt", listing)});
+        ASSERT_TRUE(state.OpenBtnClick());
+        std::string target = Dir.File("out.zip");
+        ui.SaveAnswers.push_back(target);
+        EXPECT_TRUE(state.SaveBtnClick());
+        std::vector<test::TZipEntry> entries = test::ReadZip(target);
+        ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(test::SchemaErrors(entries[0].Contents), "");
     }
 }
