@@ -48,7 +48,9 @@ void TRunState::WriteIntervatFile(const std::string& target) {
         stamp.DosTime = dos.Time;
         stamp.DosDate = dos.Date;
         stamp.Attributes = platform::DosFileAttributes(loose).value_or(0x20);
-        PackIntoContainer(target, paths.EntryName, loose, stamp);
+        PackIntoContainer(target, paths.EntryName, loose, stamp,
+                          paths.DocumentAlone ? TExistingArchive::Replace
+                                              : TExistingArchive::KeepOtherEntries);
     } catch (...) {
         // A document saved whole stays when only the container failed; a half-written one
         // (a full disk) is never left behind.

@@ -159,6 +159,31 @@ TEST_F(SaveFlowTest, TargetNamedXmlBecomesTheContainerAndNoLooseCopyStays) {
     }
 }
 
+// A ZIP archive already at the target: one named .XML becomes a container of the document
+// alone; another keeps its other entries and has the entry of the document's name replaced.
+TEST_F(SaveFlowTest, ArchiveAlreadyAtTheTarget) {
+    Open(ClientListing());
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"LST0042.xml", {"LST0042.XML"}},
+        {"aangifte.XmL", {"aangifte.XML"}},
+        {"LST0042.LK", {"readme.txt", "LST0042.XML"}},
+    };
+    for (const auto& [name, expected] : cases) {
+        std::string target = Dir.File(name);
+        test::WriteZip(target, {{"readme.txt", "another entry"}, {"lst0042.xml", "old document"}});
+        EXPECT_TRUE(Save(target));
+        std::vector<test::TZipEntry> entries = test::ReadZip(target);
+        std::vector<std::string> names;
+        for (const test::TZipEntry& e : entries)
+            names.push_back(e.Name);
+        EXPECT_EQ(names, expected) << name;
+        EXPECT_NE(entries.back().Contents.find("<ns2:ClientListingConsignment"), std::string::npos)
+            << name;
+        std::filesystem::remove(target);
+        EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"})) << name;
+    }
+}
+
 TEST_F(SaveFlowTest, FileAlreadyAtTheLooseDocumentsNameIsLeftAlone) {
     Open(ClientListing());
     std::string own = Dir.Write("LST0042.XML", "the user's own file");
