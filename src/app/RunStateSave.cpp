@@ -34,7 +34,9 @@ void TRunState::WriteIntervatFile(const std::string& target) {
     std::string loose = temporary ? platform::CreateTempFileBeside(target) : paths.LooseDocument;
     bool written = false;
     try {
-        TFileSink sink(loose);
+        // The document is only a step towards the target: a failure to write it (a folder that
+        // does not exist or is not writable, a full disk) names the target the user chose.
+        TFileSink sink(loose, target);
         WriteIntervatDocument({DeclType, DeclList, Profile, CtrlRef,
                                [this](const std::string& text) { Ui_.SetStatus(text); }},
                               sink);
