@@ -34,7 +34,9 @@ void TRunState::WriteIntervatFile(const std::string& target) {
     std::string loose = temporary ? platform::CreateTempFileBeside(target) : paths.LooseDocument;
     bool written = false;
     try {
-        TFileSink sink(loose);
+        // The document is only a step towards the target: a failure to write it (a folder that
+        // does not exist or is not writable, a full disk) names the target the user chose.
+        TFileSink sink(loose, target);
         WriteIntervatDocument({DeclType, DeclList, Profile, CtrlRef,
                                [this](const std::string& text) { Ui_.SetStatus(text); }},
                               sink);
@@ -48,7 +50,9 @@ void TRunState::WriteIntervatFile(const std::string& target) {
         stamp.DosTime = dos.Time;
         stamp.DosDate = dos.Date;
         stamp.Attributes = platform::DosFileAttributes(loose).value_or(0x20);
-        PackIntoContainer(target, paths.EntryName, loose, stamp);
+        PackIntoContainer(target, paths.EntryName, loose, stamp,
+                          paths.DocumentAlone ? TExistingArchive::Replace
+                                              : TExistingArchive::KeepOtherEntries);
     } catch (...) {
         // A document saved whole stays when only the container failed; a half-written one
         // (a full disk) is never left behind.

@@ -6,11 +6,12 @@
 
 namespace lisvert {
 
-TFileSink::TFileSink(std::string path) : Path_(std::move(path)) {
+TFileSink::TFileSink(std::string path, std::string shownPath)
+    : Path_(std::move(path)), ShownPath_(shownPath.empty() ? Path_ : std::move(shownPath)) {
     errno = 0;
     File_ = std::fopen(Path_.c_str(), "wb");
     if (!File_)
-        RaiseCannotCreate(Path_, errno);
+        RaiseCannotCreate(ShownPath_, errno);
     // The writers hand over large pieces; a large buffer keeps the system calls few.
     std::setvbuf(File_, nullptr, _IOFBF, 1 << 20);
 }
@@ -23,12 +24,12 @@ TFileSink::~TFileSink() {
 void TFileSink::Fail(int error) {
     std::fclose(File_);
     File_ = nullptr;
-    RaiseCannotCreate(Path_, error);
+    RaiseCannotCreate(ShownPath_, error);
 }
 
 void TFileSink::Write(std::string_view bytes) {
     if (!File_)
-        RaiseCannotCreate(Path_, EBADF);
+        RaiseCannotCreate(ShownPath_, EBADF);
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), File_) != bytes.size())
         Fail(errno != 0 ? errno : EIO);
@@ -43,7 +44,7 @@ void TFileSink::Close() {
     std::FILE* file = File_;
     File_ = nullptr;
     if (std::fclose(file) != 0)
-        RaiseCannotCreate(Path_, errno != 0 ? errno : EIO);
+        RaiseCannotCreate(ShownPath_, errno != 0 ? errno : EIO);
 }
 
 } // namespace lisvert

@@ -21,10 +21,11 @@ public:
 };
 
 // Writes a file, creating or replacing it. Every failure throws EFileError
-// "Cannot create file "<path>". <system text>".
+// "Cannot create file "<shownPath>". <system text>", shownPath being path unless given: the file
+// the user knows of when this one is only a step towards it.
 class TFileSink : public TByteSink {
 public:
-    explicit TFileSink(std::string path);
+    explicit TFileSink(std::string path, std::string shownPath = {});
     // Closes the file if Close was not called; failures are then ignored.
     ~TFileSink() override;
     TFileSink(const TFileSink&) = delete;
@@ -38,6 +39,7 @@ private:
     [[noreturn]] void Fail(int error);
 
     std::string Path_;
+    std::string ShownPath_;
     std::FILE* File_ = nullptr;
 };
 

@@ -25,11 +25,13 @@ std::string ZipErrorText(zip_error_t* error) {
     throw EFileError(text);
 }
 
-// Opens the container at target: the existing archive, or a new one when there is no file or
-// the file is not a ZIP archive.
-zip_t* OpenContainer(const std::string& target) {
+// Opens the container at target: the existing archive, or a new one when there is no file, the
+// file is not a ZIP archive or the archive is to be replaced.
+zip_t* OpenContainer(const std::string& target, TExistingArchive existing) {
     int code = 0;
-    zip_t* za = zip_open(target.c_str(), 0, &code);
+    zip_t* za =
+        zip_open(target.c_str(),
+                 existing == TExistingArchive::Replace ? ZIP_CREATE | ZIP_TRUNCATE : 0, &code);
     if (za)
         return za;
     if (code == ZIP_ER_NOENT)
@@ -49,7 +51,8 @@ zip_t* OpenContainer(const std::string& target) {
 } // namespace
 
 void PackIntoContainer(const std::string& target, const std::string& entryName,
-                       const std::string& source, const TEntryStamp& stamp) {
+                       const std::string& source, const TEntryStamp& stamp,
+                       TExistingArchive existing) {
     // libzip opens the source only while it writes; a source it cannot read is reported here,
     // under its own name, before anything is touched.
     errno = 0;
@@ -58,7 +61,7 @@ void PackIntoContainer(const std::string& target, const std::string& entryName,
         RaiseCannotOpen(source, errno);
     std::fclose(probe);
 
-    zip_t* za = OpenContainer(target);
+    zip_t* za = OpenContainer(target, existing);
     auto fail = [&](const char* what, const std::string& path) {
         zip_error_t error;
         zip_error_init(&error);

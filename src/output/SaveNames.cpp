@@ -19,7 +19,7 @@ TSavePaths DeriveSavePaths(const std::string& target) {
     std::string entry = std::filesystem::path(loose).filename().string();
     std::string targetName = std::filesystem::path(target).filename().string();
     bool targetIsXml = AsciiUpper(targetName) == AsciiUpper(entry);
-    return {targetIsXml ? std::string() : loose, entry};
+    return {targetIsXml ? std::string() : loose, entry, targetIsXml};
 }
 
 } // namespace lisvert

@@ -25,6 +25,10 @@ struct TSavePaths {
     std::string LooseDocument;
     // The container's entry: target's file name with the extension ".XML", without folder.
     std::string EntryName;
+    // True when target itself has the extension .XML: the container written there then holds
+    // the document alone, whatever target held before. A container at another target keeps
+    // its other entries.
+    bool DocumentAlone = false;
 };
 TSavePaths DeriveSavePaths(const std::string& target);
 

@@ -158,9 +158,7 @@ TEST_F(CommandLineTest, ErrorThatEndsTheRunGivesTwo) {
     TRun save = RunLisvert({"--settings", Ini, "--save", target, A});
     EXPECT_EQ(save.Status, 2);
     EXPECT_EQ(save.Out, "1 records ingelezen.\n");
-    EXPECT_EQ(save.Err.rfind("Cannot create file \"" + Dir.File("no/such/LST0007.XML") + "\". ", 0),
-              0u)
-        << save.Err;
+    EXPECT_EQ(save.Err.rfind("Cannot create file \"" + target + "\". ", 0), 0u) << save.Err;
 }
 
 #ifdef LISVERT_APP

@@ -98,9 +98,6 @@ TEST_F(SaveFlowTest, ClientListingBecomesAContainerWithTheDocumentAsItsOneEntry)
     EXPECT_NE(e.Contents.find("<ns2:RepresentativeReference>01234567490042<"), std::string::npos);
     EXPECT_NE(e.Contents.find("ClientsNbr=\"1\" TurnOverSum=\"300.00\" VATAmountSum=\"63.00\""),
               std::string::npos);
-    if (!test::SharedDir().empty()) {
-        EXPECT_EQ(test::SchemaErrors(e.Contents), "");
-    }
 
     // A second save without an Open proposes the same name and writes the same document.
     EXPECT_TRUE(Save(target));
@@ -120,7 +117,21 @@ TEST_F(SaveFlowTest, IntraListingProposesAnIcFile) {
     std::vector<test::TZipEntry> entries = test::ReadZip(target);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].Name, "ICL0042.XML");
-    if (!test::SharedDir().empty()) {
+}
+
+TEST_F(SaveFlowTest, SavedDocumentsAreValidAgainstThePublishedSchemas) {
+    if (test::SharedDirForPublishedTest().empty())
+        GTEST_SKIP() << "no shared schemas";
+    for (const std::string& listing : {ClientListing(), IntraListing()}) {
+        test::TUiRecorder ui;
+        TRunState state{ui, Ini};
+        ui.OpenAnswers.push_back({Dir.Write("in.txt", listing)});
+        ASSERT_TRUE(state.OpenBtnClick());
+        std::string target = Dir.File("out.zip");
+        ui.SaveAnswers.push_back(target);
+        EXPECT_TRUE(state.SaveBtnClick());
+        std::vector<test::TZipEntry> entries = test::ReadZip(target);
+        ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(test::SchemaErrors(entries[0].Contents), "");
     }
 }
@@ -145,6 +156,31 @@ TEST_F(SaveFlowTest, TargetNamedXmlBecomesTheContainerAndNoLooseCopyStays) {
         EXPECT_NE(entries[0].Contents.find("<ns2:ClientListingConsignment"), std::string::npos);
         std::filesystem::remove(target);
         EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
+    }
+}
+
+// A ZIP archive already at the target: one named .XML becomes a container of the document
+// alone; another keeps its other entries and has the entry of the document's name replaced.
+TEST_F(SaveFlowTest, ArchiveAlreadyAtTheTarget) {
+    Open(ClientListing());
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"LST0042.xml", {"LST0042.XML"}},
+        {"aangifte.XmL", {"aangifte.XML"}},
+        {"LST0042.LK", {"readme.txt", "LST0042.XML"}},
+    };
+    for (const auto& [name, expected] : cases) {
+        std::string target = Dir.File(name);
+        test::WriteZip(target, {{"readme.txt", "another entry"}, {"lst0042.xml", "old document"}});
+        EXPECT_TRUE(Save(target));
+        std::vector<test::TZipEntry> entries = test::ReadZip(target);
+        std::vector<std::string> names;
+        for (const test::TZipEntry& e : entries)
+            names.push_back(e.Name);
+        EXPECT_EQ(names, expected) << name;
+        EXPECT_NE(entries.back().Contents.find("<ns2:ClientListingConsignment"), std::string::npos)
+            << name;
+        std::filesystem::remove(target);
+        EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"})) << name;
     }
 }
 

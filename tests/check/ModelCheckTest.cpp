@@ -75,14 +75,18 @@ std::vector<TProblemId> Ids(const std::vector<TProblem>& problems) {
     return ids;
 }
 
-TEST(ModelCheckTest, ValidModelsHaveNoProblemAndPassTheSchema) {
+TEST(ModelCheckTest, ValidModelsHaveNoProblem) {
     for (TDeclType type : {dtVatList, dtVatIntra}) {
         TModel m(type);
         EXPECT_TRUE(m.Check().empty()) << ProblemLine(m.Check().front());
-        if (!test::SharedDir().empty()) {
-            EXPECT_EQ(test::SchemaErrors(m.Document()), "");
-        }
     }
+}
+
+TEST(ModelCheckTest, ValidModelsPassThePublishedSchema) {
+    if (test::SharedDirForPublishedTest().empty())
+        GTEST_SKIP() << "no shared schemas";
+    for (TDeclType type : {dtVatList, dtVatIntra})
+        EXPECT_EQ(test::SchemaErrors(TModel(type).Document()), "");
 }
 
 // One rule broken at a time: the check names exactly that problem, and where the rule is the
@@ -174,7 +178,7 @@ const TBreak kBreaks[] = {
      TProblemId::IntraListingWithoutClients, true},
 };
 
-TEST(ModelCheckTest, EachBrokenRuleIsNamedAndRefusedByTheSchema) {
+TEST(ModelCheckTest, EachBrokenRuleIsNamed) {
     for (const TBreak& b : kBreaks) {
         TModel m(b.Type);
         b.Apply(m);
@@ -183,9 +187,16 @@ TEST(ModelCheckTest, EachBrokenRuleIsNamedAndRefusedByTheSchema) {
         if (problems.size() == 1 && b.Expected != TProblemId::IntraCountryNewRelease) {
             EXPECT_EQ(problems[0].Kind, TProblemKind::Refused) << b.Name;
         }
-        if (!test::SharedDir().empty()) {
-            EXPECT_EQ(test::SchemaErrors(m.Document()).empty(), !b.SchemaRefuses) << b.Name;
-        }
+    }
+}
+
+TEST(ModelCheckTest, EachBrokenRuleOfTheSchemaIsRefusedByThePublishedSchema) {
+    if (test::SharedDirForPublishedTest().empty())
+        GTEST_SKIP() << "no shared schemas";
+    for (const TBreak& b : kBreaks) {
+        TModel m(b.Type);
+        b.Apply(m);
+        EXPECT_EQ(test::SchemaErrors(m.Document()).empty(), !b.SchemaRefuses) << b.Name;
     }
 }
 
@@ -249,8 +260,9 @@ TEST(ModelCheckTest, UploadLimits) {
 
 // Random models from pools of good and bad values: every model without refusing problems
 // gives a document the schema accepts, and every document the schema refuses was flagged.
-TEST(ModelCheckTest, GeneratedModelsAgreeWithTheSchema) {
-    if (test::SharedDir().empty())
+TEST(ModelCheckTest, GeneratedModelsAgreeWithThePublishedSchema) {
+    std::string shared = test::SharedDirForPublishedTest();
+    if (shared.empty())
         GTEST_SKIP() << "no shared schemas";
     // Each pool: the good values, then the bad ones; a field takes a good value mostly.
     struct TPool {
@@ -312,8 +324,8 @@ TEST(ModelCheckTest, GeneratedModelsAgreeWithTheSchema) {
 
     int passed = 0, refused = 0;
     for (const auto& [type, list] : files) {
-        std::string schema = test::SharedDir() + (type == dtVatIntra ? "/xsd/NewICO-in_v0_9.xsd"
-                                                                     : "/xsd/NewLK-in_v0_9.xsd");
+        std::string schema =
+            shared + (type == dtVatIntra ? "/xsd/NewICO-in_v0_9.xsd" : "/xsd/NewLK-in_v0_9.xsd");
         std::string command =
             "cd '" + dir.Path() + "' && xmllint --noout --nonet --schema '" + schema + "'";
         for (const auto& [name, flagged] : list)

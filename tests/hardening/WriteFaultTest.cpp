@@ -1,7 +1,7 @@
 // Every write of the program made to fail: the settings file, the loose document and the
 // container, each in a folder without write permission, with a folder standing at its path
-// and on a full disk. The error carries the system's text and names the file; a settings file
-// or container that was there before is left exactly as it was.
+// and on a full disk. The error carries the system's text and names the file the user chose (for
+// a save, the target); a settings file or container that was there before is left as it was.
 #include "app/CommandLine.h"
 #include "app/RunState.h"
 #include "app/Settings.h"
@@ -139,7 +139,7 @@ TEST_F(WriteFaultTest, LooseDocument) {
 
     {
         test::TFileSizeLimit full(1000);
-        EXPECT_EQ(ErrorOf<EFileError>(save), CannotCreate(loose, EFBIG)) << "full disk";
+        EXPECT_EQ(ErrorOf<EFileError>(save), CannotCreate(target, EFBIG)) << "full disk";
     }
     // The container is untouched and the half-written document does not stay behind.
     EXPECT_EQ(Snapshot(out), before);
@@ -149,9 +149,7 @@ TEST_F(WriteFaultTest, LooseDocument) {
     fs::create_directory(loose);
     {
         test::TFileSizeLimit full(1000);
-        std::string error = ErrorOf<EFileError>(save);
-        EXPECT_TRUE(error.starts_with("Cannot create file \"" + target + ".")) << error;
-        EXPECT_TRUE(error.ends_with("\". " + SystemErrorText(EFBIG))) << error;
+        EXPECT_EQ(ErrorOf<EFileError>(save), CannotCreate(target, EFBIG));
     }
     EXPECT_EQ(Snapshot(out), before);
     EXPECT_TRUE(fs::is_directory(loose));
@@ -162,7 +160,25 @@ TEST_F(WriteFaultTest, LooseDocument) {
     EXPECT_EQ(Snapshot(out), before);
     if (!denied)
         GTEST_SKIP() << "no unprivileged user to test the folder without write permission";
-    EXPECT_EQ(*denied, CannotCreate(loose, EACCES)) << "folder without write permission";
+    EXPECT_EQ(*denied, CannotCreate(target, EACCES)) << "folder without write permission";
+}
+
+// The error of a save names the target the user chose, not the document written beside it on
+// the way (the loose document or a temporary file), whatever the target's name.
+TEST_F(WriteFaultTest, FailureInTheTargetsFolderNamesTheTarget) {
+    for (const char* name : {"LST0042.LK", "LST0042.xml"}) {
+        std::string target = Dir.File("no/such/") + name;
+        EXPECT_EQ(ErrorOf<EFileError>([&] { State.WriteIntervatFile(target); }),
+                  CannotCreate(target, ENOENT))
+            << "folder that does not exist";
+
+        target = Dir.File(name);
+        fs::create_directory(target);
+        EXPECT_EQ(ErrorOf<EFileError>([&] { State.WriteIntervatFile(target); }),
+                  "Cannot open file \"" + target + "\". " + SystemErrorText(EISDIR))
+            << "a folder at the target";
+        EXPECT_TRUE(fs::is_empty(target));
+    }
 }
 
 TEST_F(WriteFaultTest, DocumentSinkFailingAfterNBytes) {
@@ -238,7 +254,7 @@ TEST_F(WriteFaultTest, ErrorReachesTheUserOfTheCommandLine) {
                            stdOut, stdErr),
             2);
     }
-    EXPECT_NE(stdErr.str().find(CannotCreate(out + "/LST0042.XML", EFBIG)), std::string::npos)
+    EXPECT_NE(stdErr.str().find(CannotCreate(out + "/LST0042.LK", EFBIG)), std::string::npos)
         << stdErr.str();
     EXPECT_EQ(Snapshot(out).at("LST0042.LK"), before.at("LST0042.LK"));
 }

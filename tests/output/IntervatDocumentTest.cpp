@@ -146,7 +146,7 @@ TEST(IntervatDocumentTest, ClientListingByteForByteWithPruning) {
 }
 
 TEST(IntervatDocumentTest, ClientListingIsValidAgainstThePublishedSchema) {
-    if (test::SharedDir().empty())
+    if (test::SharedDirForPublishedTest().empty())
         GTEST_SKIP() << "no shared schemas";
     TDeclList list;
     FillClientListing(list);
@@ -274,7 +274,7 @@ TEST(IntervatDocumentTest, IntraListingByteForByte) {
 }
 
 TEST(IntervatDocumentTest, IntraListingIsValidAgainstThePublishedSchema) {
-    if (test::SharedDir().empty())
+    if (test::SharedDirForPublishedTest().empty())
         GTEST_SKIP() << "no shared schemas";
     TDeclList list;
     FillIntraListing(list);

@@ -184,12 +184,23 @@ TEST_F(FetchCompanyDataTest, RequestIsAQualifiedCheckVatPostedAsSoap11) {
         children.push_back(std::string(soap::LocalName(child.name())) + "=" + child.text().get());
     }
     EXPECT_THAT(children, ElementsAre("countryCode=BE", "vatNumber=0123456749"));
+}
 
-    std::string shared = test::SharedDir();
+// The fake service serves the published WSDL when the shared folder is there (the other tests
+// fall back to a small one without it): the client finds its endpoint, and what it posts is valid
+// against the service's published types.
+TEST_F(FetchCompanyDataTest, PublishedServiceDescriptionAndTypes) {
+    std::string shared = test::SharedDirForPublishedTest();
     if (shared.empty())
-        GTEST_SKIP() << "no shared folder: the body is not checked against the service's schema";
+        GTEST_SKIP() << "no shared folder";
+    EXPECT_TRUE(Fetch());
+    EXPECT_EQ(Data, (TCompanyData{"VOORBEELD NV", "VOORBEELDSTRAAT 12", "9000", "GENT"}));
+    std::vector<TFakeVies::TRequest> requests = Vies.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].Path, TFakeVies::kEndpointPath);
     bool ok = false;
-    std::string output = test::ValidateBodyElement(post.Body, shared + "/vies/types.xsd", ok);
+    std::string output =
+        test::ValidateBodyElement(requests[1].Body, shared + "/vies/types.xsd", ok);
     EXPECT_TRUE(ok) << output;
 }
 
@@ -289,7 +300,7 @@ TEST_F(FetchCompanyDataTest, HttpEndpointOnTheServiceHostIsReachedOverHttps) {
 }
 
 TEST_F(FetchCompanyDataTest, PublishedSampleMessages) {
-    std::string shared = test::SharedDir();
+    std::string shared = test::SharedDirForPublishedTest();
     if (shared.empty())
         GTEST_SKIP() << "no shared folder";
     namespace fs = std::filesystem;
@@ -343,17 +354,22 @@ TEST(CheckVatPortTest, PortWithoutWsdlPostsToTheGivenEndpoint) {
     EXPECT_EQ(requests[0].Method, "POST");
 }
 
-// The one serialiser: only set optional fields are written, in the order of the type.
-TEST(SoapMessageTest, OptionalFieldsAreWrittenOnlyWhenSet) {
+// A checkVatApprox request with some of its optional fields set, serialised into a SOAP body.
+void WriteApproxRequest(pugi::xml_document& doc) {
     vies::checkVatApprox request;
     request.countryCode = "BE";
     request.vatNumber = "0123456749";
     request.traderName = "Voorbeeld & Co";
     request.requesterVatNumber = "0987654321";
-    pugi::xml_document doc;
     pugi::xml_node envelope = doc.append_child("soap:Envelope");
     envelope.append_attribute("xmlns:soap") = "http://schemas.xmlsoap.org/soap/envelope/";
     WriteSoapMessage(envelope.append_child("soap:Body"), request);
+}
+
+// The one serialiser: only set optional fields are written, in the order of the type.
+TEST(SoapMessageTest, OptionalFieldsAreWrittenOnlyWhenSet) {
+    pugi::xml_document doc;
+    WriteApproxRequest(doc);
 
     pugi::xml_node element = doc.document_element().first_child().first_child();
     ASSERT_TRUE(soap::IsElement(element, kCheckVatTypesNs, "checkVatApprox"));
@@ -371,10 +387,14 @@ TEST(SoapMessageTest, OptionalFieldsAreWrittenOnlyWhenSet) {
     EXPECT_EQ(back.requesterVatNumber, "0987654321");
     EXPECT_FALSE(back.traderCity.has_value());
     EXPECT_FALSE(back.traderCompanyType.has_value());
+}
 
-    std::string shared = test::SharedDir();
+TEST(SoapMessageTest, OptionalFieldsAreValidAgainstThePublishedTypes) {
+    std::string shared = test::SharedDirForPublishedTest();
     if (shared.empty())
         GTEST_SKIP() << "no shared folder";
+    pugi::xml_document doc;
+    WriteApproxRequest(doc);
     std::ostringstream text;
     doc.save(text);
     bool ok = false;

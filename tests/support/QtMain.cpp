@@ -1,7 +1,7 @@
 // main() of the GUI test executables: a QApplication on the offscreen platform, then the tests.
-#include <QApplication>
+#include "support/TestRun.h"
 
-#include <gtest/gtest.h>
+#include <QApplication>
 
 #include <cstdlib>
 
@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lisvert"));
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return lisvert::test::RunTestsForCtest();
 }

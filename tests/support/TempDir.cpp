@@ -1,5 +1,7 @@
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,11 +52,19 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string SharedDir() {
-    std::error_code ec;
-    if (const char* env = std::getenv("LISVERT_SHARED_DIR"); env && fs::is_directory(env, ec))
-        return env;
     fs::path dir = LISVERT_SHARED_DIR;
+    if (const char* env = std::getenv("LISVERT_SHARED_DIR"); env && *env)
+        dir = env;
+    std::error_code ec;
     return fs::is_directory(dir, ec) ? fs::canonical(dir, ec).string() : std::string();
+}
+
+std::string SharedDirForPublishedTest() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (test && std::string_view(test->name()).find("Published") == std::string_view::npos)
+        ADD_FAILURE() << test->name() << " reads the shared folder: its name must hold "
+                      << "\"Published\" so that ctest shows it as skipped without the folder";
+    return SharedDir();
 }
 
 } // namespace lisvert::test

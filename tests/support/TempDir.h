@@ -26,7 +26,14 @@ private:
 // The whole content of a file; throws when it cannot be read.
 std::string ReadFile(const std::string& path);
 
-// The shared folder of published schemas and service descriptions, or empty when absent.
+// The shared folder of published schemas and service descriptions, or empty when absent: the
+// folder named by the environment variable LISVERT_SHARED_DIR when it is set, else the one the
+// build was configured with (CMake's LISVERT_SHARED_DIR, by default ../shared).
 std::string SharedDir();
+
+// SharedDir() for a test that cannot run without the folder and skips itself when it is empty.
+// Such a test has "Published" in its name, so that ctest runs it apart from the others and shows
+// it as skipped (lisvert_test's PUBLISHED in tests/CMakeLists.txt); another name is a failure.
+std::string SharedDirForPublishedTest();
 
 } // namespace lisvert::test
