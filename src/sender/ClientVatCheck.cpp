@@ -190,7 +190,7 @@ private:
         if (Options_.MaxUnansweredInARow > 0 && UnansweredInARow_ >= Options_.MaxUnansweredInARow)
             return Result(key, TClientVatStatus::NotAnswered, TClientVatReason::GivenUp,
                           "Niet gevraagd: VIES gaf op " + std::to_string(UnansweredInARow_) +
-                              " vragen na elkaar geen antwoord, en de controle is gestopt." +
+                              " vragen na elkaar geen antwoord; daarom is de controle gestopt." +
                               kTryLater);
         if (UnavailableStates_.contains(key.Country))
             return Result(key, TClientVatStatus::NotAnswered, TClientVatReason::MemberStateSkipped,
@@ -213,9 +213,9 @@ private:
             progress(retry);
             TClientVatResult result = Ask(key, retry);
             LastEnd_ = steady_clock::now();
-            if (Stop_.stop_requested())
-                return std::nullopt; // broken off, or an answer nobody waits for any more
-            if (!IsBusy(result) || retry >= Options_.BusyRetries)
+            if (Stop_.stop_requested() && result.Reason == TClientVatReason::NoAnswer)
+                return std::nullopt; // broken off
+            if (Stop_.stop_requested() || !IsBusy(result) || retry >= Options_.BusyRetries)
                 return result;
         }
     }

@@ -121,7 +121,7 @@ struct TClientVatProgress {
 };
 
 struct TClientVatCheckEvents {
-    // Before each request, on the checking thread.
+    // Before each number and each try again of it, on the checking thread.
     std::function<void(const TClientVatProgress&)> OnProgress;
     // Each number's result as soon as it is known, in the order of the keys, on the checking
     // thread.
@@ -136,8 +136,9 @@ struct TClientVatCheckRun {
 
 // Asks VIES about each key in turn, one request at a time with the pauses of options; a number
 // that cannot be asked gets its result without a request. A stop request is honoured at once:
-// a pause ends and a request in flight is broken off; the number it was for gets no result.
-// The service's answers never throw; they are results.
+// a pause ends and a request in flight is broken off; the number it was for gets no result
+// (unless the service's answer was in already). The service's answers and failures never
+// throw; they are results.
 TClientVatCheckRun CheckClientVatNumbers(const std::vector<TClientVatKey>& keys,
                                          const TClientVatCheckOptions& options,
                                          std::stop_token stop = {},
