@@ -145,11 +145,17 @@ struct TCurlListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-// One GET (body null) or POST. Throws ESoapError for a transport failure; any HTTP status is
-// given back to the caller.
+int AskAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto& abort = *static_cast<const std::function<bool()>*>(user);
+    return abort() ? 1 : 0; // non-zero ends the transfer
+}
+
+// One GET (body null) or POST. Throws ESoapError for a transport failure and when abort (if
+// set) asks to stop; any HTTP status is given back to the caller.
 THttpAnswer HttpExchange(const std::string& url, const std::string* body,
                          const std::vector<std::string>& headers, std::chrono::milliseconds connect,
-                         std::chrono::milliseconds total, std::size_t maxBytes) {
+                         std::chrono::milliseconds total, std::size_t maxBytes,
+                         const std::function<bool()>& abort) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
@@ -176,6 +182,12 @@ THttpAnswer HttpExchange(const std::string& url, const std::string* body,
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &answer);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, ReadHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &answer);
+    if (abort) {
+        // libcurl calls this often while data flows and about once a second while it waits.
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, AskAbort);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &abort);
+    }
 
     std::unique_ptr<curl_slist, TCurlListDeleter> list;
     for (const std::string& header : headers) {
@@ -199,6 +211,8 @@ THttpAnswer HttpExchange(const std::string& url, const std::string* body,
         if (answer.TooLarge)
             throw ESoapError("The answer from " + Quoted(url) + " is larger than " +
                              std::to_string(maxBytes) + " bytes.");
+        if (rc == CURLE_ABORTED_BY_CALLBACK)
+            throw ESoapError("The request to " + Quoted(url) + " was broken off.");
         throw ESoapError(error[0] ? std::string(TrimControl(error)) : curl_easy_strerror(rc));
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.Status);
@@ -275,6 +289,10 @@ std::string SecureServiceUrl(const std::string& url, std::string_view host) {
     return secure.empty() ? url : secure;
 }
 
+ESoapFault::ESoapFault(std::string faultCode, std::string faultString)
+    : ESoapError(!faultString.empty() ? faultString : "SOAP fault " + faultCode),
+      FaultCode_(std::move(faultCode)), FaultString_(std::move(faultString)) {}
+
 TSoapClient::TSoapClient(TSoapLimits limits) : Limits_(limits) {}
 
 std::chrono::milliseconds TSoapClient::TimeLeft() {
@@ -297,7 +315,7 @@ TSoapClient::TTarget TSoapClient::ResolveTarget(std::string_view operation,
     }
     if (!Wsdl_) {
         THttpAnswer answer = HttpExchange(WSDLLocation, nullptr, {}, Limits_.Connect, TimeLeft(),
-                                          Limits_.MaxAnswerBytes);
+                                          Limits_.MaxAnswerBytes, Abort);
         if (!IsSuccess(answer.Status))
             throw ESoapError("Cannot read the service description " + Quoted(WSDLLocation) + ": " +
                              StatusText(answer) + ".");
@@ -335,7 +353,7 @@ pugi::xml_node TSoapClient::Invoke(std::string_view operation, std::string_view 
     THttpAnswer http = HttpExchange(target.Endpoint, &body,
                                     {"Content-Type: text/xml; charset=utf-8",
                                      "SOAPAction: " + Quoted(target.SoapAction), "Expect:"},
-                                    Limits_.Connect, TimeLeft(), Limits_.MaxAnswerBytes);
+                                    Limits_.Connect, TimeLeft(), Limits_.MaxAnswerBytes, Abort);
 
     const std::string from = " from " + Quoted(target.Endpoint);
     auto malformed = [&](const std::string& detail) -> ESoapError {
@@ -366,7 +384,7 @@ pugi::xml_node TSoapClient::Invoke(std::string_view operation, std::string_view 
             else if (soap::LocalName(child.name()) == "faultcode")
                 faultCode = TrimControl(soap::TextOf(child));
         }
-        throw ESoapError(!faultString.empty() ? faultString : "SOAP fault " + faultCode);
+        throw ESoapFault(faultCode, faultString);
     }
     if (!IsSuccess(http.Status))
         throw malformed("");

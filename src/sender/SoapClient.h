@@ -22,6 +22,20 @@ public:
     using ELisvertError::ELisvertError;
 };
 
+// The service answered with a SOAP fault: what() is its faultstring (or "SOAP fault " and its
+// faultcode when the string is empty); both are kept as sent, trimmed.
+class ESoapFault : public ESoapError {
+public:
+    ESoapFault(std::string faultCode, std::string faultString);
+
+    const std::string& FaultCode() const { return FaultCode_; }
+    const std::string& FaultString() const { return FaultString_; }
+
+private:
+    std::string FaultCode_;
+    std::string FaultString_;
+};
+
 namespace soap {
 
 inline constexpr std::string_view kEnvelopeNs = "http://schemas.xmlsoap.org/soap/envelope/";
@@ -89,6 +103,12 @@ public:
     std::string URL;
     // Hosts whose http endpoints in the WSDL are reached over https instead.
     std::vector<std::string> SecureHosts;
+    // Asked now and then while a request runs; true ends it at once with ESoapError.
+    std::function<bool()> Abort;
+
+    // Lets the limit of the whole exchange count again from the next request, for a client that
+    // sends one request after another. A WSDL already read is kept.
+    void StartNewExchange() { Deadline_.reset(); }
 
     // Sends one request: an envelope whose Body holds what writeBody appends to it, posted with
     // the operation's SOAP action (from the WSDL binding, else defaultAction). Gives the first

@@ -264,12 +264,11 @@ std::size_t FirstBlank(std::string_view text) {
     return std::string_view::npos;
 }
 
-// A member state that withholds its data answers "---" for name and address.
-std::string_view Withheld(std::string_view text) {
+} // namespace
+
+std::string_view WithheldAsEmpty(std::string_view text) {
     return TrimControl(text) == "---" ? std::string_view() : text;
 }
-
-} // namespace
 
 std::string ReshapeCompanyName(std::string_view name) {
     std::string shaped(name);
@@ -322,8 +321,8 @@ bool FetchCompanyData(const std::string& vatNumber, TCompanyData& data, TUserInt
         valid = false;
     }
     if (valid) {
-        data.Name00 = ReshapeCompanyName(Withheld(name));
-        SplitCompanyAddress(Withheld(address), data);
+        data.Name00 = ReshapeCompanyName(WithheldAsEmpty(name));
+        SplitCompanyAddress(WithheldAsEmpty(address), data);
     }
     return valid;
 }

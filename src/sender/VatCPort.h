@@ -241,6 +241,9 @@ struct TCompanyData {
     bool operator==(const TCompanyData&) const = default;
 };
 
+// A name or address as the service gives it, or empty when the member state withholds its data
+// (it answers "---").
+std::string_view WithheldAsEmpty(std::string_view text);
 // The service's name with a leading legal form (NV, BVBA, ...) moved behind it.
 std::string ReshapeCompanyName(std::string_view name);
 // The service's address split into street (first line), postcode and town (second line).

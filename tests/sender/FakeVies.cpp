@@ -9,7 +9,9 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
@@ -70,16 +72,44 @@ struct TFakeVies::TState {
     std::condition_variable Wake;
     bool Stopping = false;
     TAnswer Answer;
+    std::map<std::string, std::deque<TAnswer>> AnswersFor;
     std::string WsdlText;
     std::vector<TRequest> Requests;
 
-    void Record(const httplib::Request& request) {
-        TRequest r{request.method, request.path, request.get_header_value("Content-Type"),
-                   std::nullopt, request.body};
+    // Records the request; gives it as recorded.
+    TRequest Record(const httplib::Request& request) {
+        TRequest r{request.method,
+                   request.path,
+                   request.get_header_value("Content-Type"),
+                   std::nullopt,
+                   request.body,
+                   std::chrono::steady_clock::now(),
+                   {},
+                   {}};
         if (request.has_header("SOAPAction"))
             r.SoapAction = request.get_header_value("SOAPAction");
+        pugi::xml_document body;
+        if (request.method == "POST" && body.load_string(request.body.c_str())) {
+            pugi::xml_node check =
+                soap::FindChild(soap::FindChild(body.document_element(), soap::kEnvelopeNs, "Body"),
+                                kCheckVatTypesNs, "checkVat");
+            r.Country = soap::TextOf(soap::FindChild(check, kCheckVatTypesNs, "countryCode"));
+            r.Number = soap::TextOf(soap::FindChild(check, kCheckVatTypesNs, "vatNumber"));
+        }
         std::lock_guard lock(Mutex);
-        Requests.push_back(std::move(r));
+        Requests.push_back(r);
+        return r;
+    }
+
+    // The answer to a post about number; the caller holds the mutex.
+    TAnswer AnswerTo(const std::string& number) {
+        auto it = AnswersFor.find(number);
+        if (it == AnswersFor.end() || it->second.empty())
+            return Answer;
+        TAnswer answer = it->second.front();
+        if (it->second.size() > 1)
+            it->second.pop_front();
+        return answer;
     }
 };
 
@@ -102,9 +132,9 @@ TFakeVies::TFakeVies() : State_(std::make_unique<TState>()) {
                      });
     state.Server.Post(std::string(kEndpointPath), [&state](const httplib::Request& request,
                                                            httplib::Response& response) {
-        state.Record(request);
+        TRequest recorded = state.Record(request);
         std::unique_lock lock(state.Mutex);
-        TAnswer answer = state.Answer;
+        TAnswer answer = state.AnswerTo(recorded.Number);
         // A slow answer; the server's destruction cuts the wait short.
         state.Wake.wait_for(lock, answer.Delay, [&state] { return state.Stopping; });
         response.status = answer.Status;
@@ -163,9 +193,22 @@ void TFakeVies::SetWsdl(std::string text) {
     State_->WsdlText = std::move(text);
 }
 
+void TFakeVies::SetAnswersFor(const std::string& vatNumber, std::vector<TAnswer> answers) {
+    std::lock_guard lock(State_->Mutex);
+    State_->AnswersFor[vatNumber] = {answers.begin(), answers.end()};
+}
+
 std::vector<TFakeVies::TRequest> TFakeVies::Requests() const {
     std::lock_guard lock(State_->Mutex);
     return State_->Requests;
+}
+
+std::vector<TFakeVies::TRequest> TFakeVies::Posts() const {
+    std::vector<TRequest> posts;
+    for (TRequest& request : Requests())
+        if (request.Method == "POST" && request.Path == kEndpointPath)
+            posts.push_back(std::move(request));
+    return posts;
 }
 
 std::string TFakeVies::Wsdl(const std::string& endpoint, std::optional<std::string> action) {

@@ -27,6 +27,10 @@ public:
         std::string ContentType;
         std::optional<std::string> SoapAction;
         std::string Body;
+        std::chrono::steady_clock::time_point Received; // when the whole request was in
+        // For a checkVat post: the countryCode and vatNumber it asks about.
+        std::string Country;
+        std::string Number;
     };
 
     // What the endpoint answers.
@@ -58,6 +62,11 @@ public:
 
     // The answer to every following checkVat post.
     void SetAnswer(TAnswer answer);
+    // The answers to the following checkVat posts about vatNumber, one per post in turn, the
+    // last one for every further post; they take precedence over SetAnswer's.
+    void SetAnswersFor(const std::string& vatNumber, std::vector<TAnswer> answers);
+    // The checkVat posts received so far.
+    std::vector<TRequest> Posts() const;
     // The WSDL served from now on (by default: the published one from the shared folder with
     // its address pointed here, or a small equivalent when that folder is absent).
     void SetWsdl(std::string text);
