@@ -2,6 +2,7 @@
 
 #include "app/RunState.h"
 #include "app/Settings.h"
+#include "check/ModelCheck.h"
 #include "platform/Platform.h"
 
 #include <exception>
@@ -12,20 +13,29 @@ namespace lisvert {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: lisvert [--settings FILE] [--save TARGET] FILE...\n"
+    "Usage: lisvert [--settings FILE] [--save TARGET [--strict]] FILE...\n"
+    "       lisvert --check [--settings FILE] FILE...\n"
     "       lisvert --window [--settings FILE] [FILE...]\n"
     "Reads the listing files in the order given and, with --save, writes the INTERVAT\n"
     "submission to the container TARGET, as the window's Open and Save would.\n"
     "  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME\n"
     "                   or ~/.config for an installed program, lisvert.INI beside the\n"
     "                   executable for a build tree)\n"
-    "  --save TARGET    the container to write, for example LST0007.LK\n"
+    "  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT\n"
+    "                   would refuse is printed to standard error, each line starting\n"
+    "                   with \"Waarschuwing: \", and the save goes on\n"
+    "  --strict         with --save: stops before writing anything when INTERVAT would\n"
+    "                   refuse the submission\n"
+    "  --check          prints every problem of what was read on standard output, one a\n"
+    "                   line, what INTERVAT would refuse (\"Wordt geweigerd: \") before what\n"
+    "                   is worth a look (\"Nakijken: \"); writes nothing\n"
     "  --window         starts the window and reads the files there, as its Open would\n"
     "  --help           shows this text\n"
     "Without arguments Lisvert starts its window.\n"
     "Exit status without --window: 0 when a container was written (without --save: when a\n"
-    "declaration was read), 1 when no declaration was read, 2 for a usage error or an error\n"
-    "that ended the run.\n";
+    "declaration was read; with --check: and nothing would be refused), 1 when no\n"
+    "declaration was read, 2 for a usage error or an error that ended the run, 3 when\n"
+    "INTERVAT would refuse the submission (--check, or --save with --strict).\n";
 
 } // namespace
 
@@ -44,6 +54,11 @@ TArguments ParseArguments(const std::vector<std::string>& args) {
             optionsEnd = true;
         } else if (arg == "--help" || arg == "-h") {
             parsed.Help = true;
+        } else if (arg == "--check" || arg == "--strict") {
+            bool& flag = arg == "--check" ? parsed.Check : parsed.Strict;
+            if (flag)
+                return fail(arg + " given twice");
+            flag = true;
         } else if (arg == "--window") {
             if (parsed.Window)
                 return fail(arg + " given twice");
@@ -62,6 +77,13 @@ TArguments ParseArguments(const std::vector<std::string>& args) {
     }
     if (parsed.Window && haveTarget)
         return fail("--save cannot be used with --window");
+    if (parsed.Window && (parsed.Check || parsed.Strict))
+        return fail(std::string(parsed.Check ? "--check" : "--strict") +
+                    " cannot be used with --window");
+    if (parsed.Check && haveTarget)
+        return fail("--check cannot be used with --save");
+    if (parsed.Strict && !haveTarget)
+        return fail("--strict needs --save");
     if (!parsed.Help && !parsed.Window && parsed.Files.empty())
         return fail("no input files");
     return parsed;
@@ -82,6 +104,15 @@ std::optional<std::string> TConsoleUi::AskSaveFileName(const TSaveDialogSetup&) 
     if (Target_.empty())
         return std::nullopt;
     return Target_;
+}
+
+TRefusalAnswer TConsoleUi::AskSaveDespiteRefusal(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems)
+        Err_ << "Waarschuwing: " << problem << '\n';
+    if (!Strict)
+        return TRefusalAnswer::SaveAnyway;
+    StoppedForRefusal = true;
+    return TRefusalAnswer::Cancel;
 }
 
 bool TConsoleUi::AskSenderData(TSenderProfile& profile) {
@@ -110,16 +141,24 @@ int RunCommandLine(const TArguments& parsed, std::ostream& out, std::ostream& er
     }
     const std::string& target = parsed.Target;
     TConsoleUi ui(err, parsed.Files, target);
+    ui.Strict = parsed.Strict;
     TRunState state(ui, parsed.Settings);
     ui.Attach(state);
     try {
         if (!state.OpenBtnClick())
             return 1;
         out << ui.Status << '\n';
+        if (parsed.Check) {
+            std::vector<TProblem> problems =
+                CheckModel({state.DeclType, state.DeclList, state.Profile, state.CtrlRef});
+            for (const TProblem& found : problems)
+                out << ProblemLine(found) << '\n';
+            return HasRefusingProblem(problems) ? 3 : 0;
+        }
         if (target.empty())
             return 0;
         if (!state.SaveBtnClick())
-            return 2;
+            return ui.StoppedForRefusal ? 3 : 2;
         out << ui.Status << '\n';
         return 0;
     } catch (const std::exception& error) {

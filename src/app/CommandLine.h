@@ -28,6 +28,14 @@ public:
     std::optional<std::string> AskSaveFileName(const TSaveDialogSetup& setup) override;
     bool AskSenderData(TSenderProfile& profile) override;
     void SetWaitCursor(bool) override {}
+    // Each problem on err, after "Waarschuwing: "; the save goes on unless Strict.
+    TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>& problems) override;
+    void ShowOverview() override {}
+
+    // --strict: a save that INTERVAT would refuse stops before anything is written.
+    bool Strict = false;
+    // True once a save was stopped for that.
+    bool StoppedForRefusal = false;
 
     // What the status line would show now.
     std::string Status;
@@ -45,6 +53,8 @@ private:
 struct TArguments {
     bool Window = false;
     bool Help = false;
+    bool Check = false;   // --check: print the problems of what was read
+    bool Strict = false;  // --strict: with --save, stop when INTERVAT would refuse
     std::string Settings; // "" when not given
     std::string Target;   // "" when not given
     std::vector<std::string> Files;
@@ -56,10 +66,12 @@ struct TArguments {
 };
 TArguments ParseArguments(const std::vector<std::string>& args);
 
-// lisvert [--settings FILE] [--save TARGET] FILE...: the Open flow on the files, then with
-// --save the Save flow to TARGET; the final status lines go to out. Gives the exit status:
-// 0 when a container was written (without --save: when the model holds a declaration),
-// 1 when no declaration was read, 2 for a usage error or an error that ended the run.
+// lisvert [--settings FILE] [--save TARGET [--strict]] FILE...: the Open flow on the files, then
+// with --save the Save flow to TARGET; the final status lines go to out. With --check, instead of
+// a save, every problem of the review goes to out, one a line. Gives the exit status: 0 when a
+// container was written (without --save: when the model holds a declaration; with --check: and
+// nothing would be refused), 1 when no declaration was read, 2 for a usage error or an error that
+// ended the run, 3 when INTERVAT would refuse (--check, or --save with --strict).
 // Arguments that start the window count as a usage error here.
 int RunCommandLine(const TArguments& arguments, std::ostream& out, std::ostream& err);
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

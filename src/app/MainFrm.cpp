@@ -286,6 +286,44 @@ bool TMainForm::AskSenderData(TSenderProfile& profile) {
     return true;
 }
 
+TRefusalAnswer TMainForm::AskSaveDespiteRefusal(const std::vector<std::string>& problems) {
+    // The first problems in the box, all of them behind "Show Details...".
+    constexpr std::size_t kShown = 8;
+    QString shown, all;
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        QString line = Q(problems[i]);
+        all += line + u'\n';
+        if (i < kShown)
+            shown += QStringLiteral("\u2022 ") + line.toHtmlEscaped() + QStringLiteral("<br>");
+    }
+    if (problems.size() > kShown)
+        shown += tr("... en nog %1.").arg(problems.size() - kShown);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lisvert"),
+                    tr("<p>INTERVAT zal deze indiening weigeren:</p><p>%1</p>"
+                       "<p>Kijk de problemen na in het overzicht, of sla toch op.</p>")
+                        .arg(shown),
+                    QMessageBox::NoButton, BoxParent());
+    box.setTextFormat(Qt::RichText);
+    box.setDetailedText(all);
+    QPushButton* cancel = box.addButton(tr("Annuleren"), QMessageBox::RejectRole);
+    QPushButton* overview = box.addButton(tr("Overzicht"), QMessageBox::ActionRole);
+    QPushButton* save = box.addButton(tr("Toch opslaan"), QMessageBox::AcceptRole);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    overview->setObjectName(QStringLiteral("OverviewBtn"));
+    save->setObjectName(QStringLiteral("SaveAnywayBtn"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.setObjectName(QStringLiteral("RefusalBox"));
+    box.exec();
+    if (box.clickedButton() == save)
+        return TRefusalAnswer::SaveAnyway;
+    if (box.clickedButton() == overview)
+        return TRefusalAnswer::Overview;
+    return TRefusalAnswer::Cancel;
+}
+
+void TMainForm::ShowOverview() {}
+
 void TMainForm::SetWaitCursor(bool on) {
     if (on)
         QApplication::setOverrideCursor(Qt::WaitCursor);

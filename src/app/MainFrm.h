@@ -39,6 +39,8 @@ public:
     std::optional<std::string> AskSaveFileName(const TSaveDialogSetup& setup) override;
     bool AskSenderData(TSenderProfile& profile) override;
     void SetWaitCursor(bool on) override;
+    TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>& problems) override;
+    void ShowOverview() override;
 
     void OpenBtnClick();
     // The Open flow on these files, as if the Open button's dialog had given them.

@@ -57,6 +57,9 @@ public:
     // The Save flow: save dialog, control reference, document and container, status line.
     // True when a container was written (the focus then goes to Exit).
     bool SaveBtnClick();
+    // When INTERVAT would refuse the model, asks the user whether to save all the same; true
+    // when the save goes on.
+    bool AcceptRefusals();
     // Writes the submission to the container at target.
     void WriteIntervatFile(const std::string& target);
 

@@ -1,5 +1,6 @@
 #include "app/RunState.h"
 
+#include "check/ModelCheck.h"
 #include "output/ByteSink.h"
 #include "output/Container.h"
 #include "output/IntervatDocument.h"
@@ -10,6 +11,8 @@ namespace lisvert {
 
 bool TRunState::SaveBtnClick() {
     Ui_.SetStatus("");
+    if (!AcceptRefusals())
+        return false;
     TSaveProposal proposal = ProposeSaveName(DeclType, CtrlRef);
     std::optional<std::string> target = Ui_.AskSaveFileName(
         {"Save INTERVAT File", proposal.FileName, proposal.DefaultExt, proposal.Filters});
@@ -21,7 +24,30 @@ bool TRunState::SaveBtnClick() {
     WriteControlRef();
     WriteIntervatFile(*target);
     Ui_.SetStatus(*target + " aangemaakt.");
+    // Only the written container tells whether it is above INTERVAT's upload limit.
+    if (auto size = platform::FileSize(*target))
+        for (const TProblem& problem : CheckContainerSize(*size))
+            Ui_.ShowMessage(ProblemLine(problem));
     return true;
+}
+
+bool TRunState::AcceptRefusals() {
+    std::vector<std::string> refusals;
+    for (const TProblem& problem : CheckModel({DeclType, DeclList, Profile, CtrlRef}))
+        if (problem.Kind == TProblemKind::Refused)
+            refusals.push_back(ProblemLine(problem));
+    if (refusals.empty())
+        return true;
+    switch (Ui_.AskSaveDespiteRefusal(refusals)) {
+    case TRefusalAnswer::SaveAnyway:
+        return true;
+    case TRefusalAnswer::Overview:
+        Ui_.ShowOverview();
+        return false;
+    case TRefusalAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TRunState::WriteIntervatFile(const std::string& target) {

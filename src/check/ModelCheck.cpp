@@ -88,14 +88,14 @@ bool IsSchemaYear(std::string_view text) {
     return first == std::string_view::npos || text.size() - first <= 4;
 }
 
-// Why ten characters are not a Belgian VAT number as INTERVAT takes it: not ten digits, or a
-// first digit other than 0 or 1, or check digits that do not match. Empty when they are one.
-enum class TBelgianFault { None, Form, Check };
+// Why ten characters are not a Belgian VAT number as INTERVAT takes it: not ten digits, a first
+// digit other than 0 or 1, or check digits that do not match; None when they are one.
+enum class TBelgianFault { None, Form, FirstDigit, Check };
 TBelgianFault BelgianVatNumberFault(std::string_view number) {
     if (number.size() != 10 || !AllDigits(number))
         return TBelgianFault::Form;
     if (number[0] != '0' && number[0] != '1')
-        return TBelgianFault::Check;
+        return TBelgianFault::FirstDigit;
     auto base = *ParseDecimalInt64(number.substr(0, 8));
     auto check = *ParseDecimalInt64(number.substr(8, 2));
     return check == 97 - base % 97 ? TBelgianFault::None : TBelgianFault::Check;
@@ -159,6 +159,12 @@ bool InRange(TMoney cents) {
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
+}
+
+// Why a number of ten digits is no Belgian VAT number, as the end of a sentence.
+std::string BelgianFaultText(TBelgianFault fault) {
+    return fault == TBelgianFault::FirstDigit ? "het begint niet met 0 of 1"
+                                              : "de controlecijfers kloppen niet";
 }
 
 class TChecker {
@@ -234,17 +240,18 @@ private:
         InSender_ = true;
         const TSenderProfile& p = In_.Profile;
         std::string vat = p.ExpVatN;
-        switch (BelgianVatNumberFault(vat)) {
+        switch (TBelgianFault fault = BelgianVatNumberFault(vat)) {
         case TBelgianFault::Form:
             Refuse(TProblemId::SenderVatNumberForm, "RepresentativeID", {vat},
                    "Het btw-nummer van de afzender, " + Quoted(vat) +
                        ", bestaat niet uit tien cijfers. Verbeter het in de afzendergegevens.");
             break;
+        case TBelgianFault::FirstDigit:
         case TBelgianFault::Check:
             Refuse(TProblemId::SenderVatNumberCheck, "RepresentativeID", {vat},
                    "Het btw-nummer van de afzender, " + vat +
-                       ", is geen geldig Belgisch btw-nummer: het begint niet met 0 of 1, of de "
-                       "controlecijfers kloppen niet. Verbeter het in de afzendergegevens.");
+                       ", is geen geldig Belgisch btw-nummer: " + BelgianFaultText(fault) +
+                       ". Verbeter het in de afzendergegevens.");
             break;
         case TBelgianFault::None:
             break;
@@ -309,17 +316,18 @@ private:
 
         const std::string stripped = StripVatNumber(decl.DclVatN);
         const std::string vat(TrimControl(stripped));
-        switch (BelgianVatNumberFault(vat)) {
+        switch (TBelgianFault fault = BelgianVatNumberFault(vat)) {
         case TBelgianFault::Form:
             Refuse(TProblemId::DeclarantVatNumberForm, "VATNumber", {vat},
                    "Het btw-nummer van de aangever, " + Quoted(vat) +
                        ", bestaat niet uit tien cijfers. Verbeter het in het invoerbestand.");
             break;
+        case TBelgianFault::FirstDigit:
         case TBelgianFault::Check:
             Refuse(TProblemId::DeclarantVatNumberCheck, "VATNumber", {vat},
                    "Het btw-nummer van de aangever, " + vat +
-                       ", is geen geldig Belgisch btw-nummer: het begint niet met 0 of 1, of de "
-                       "controlecijfers kloppen niet. Verbeter het in het invoerbestand.");
+                       ", is geen geldig Belgisch btw-nummer: " + BelgianFaultText(fault) +
+                       ". Verbeter het in het invoerbestand.");
             break;
         case TBelgianFault::None:
             break;
@@ -381,17 +389,18 @@ private:
                    "Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit "
                    "nummer is uitgereikt door " +
                        Quoted(detail.DetCtry) + ". Verbeter het in het invoerbestand.");
-        switch (BelgianVatNumberFault(detail.DetVatN)) {
+        switch (TBelgianFault fault = BelgianVatNumberFault(detail.DetVatN)) {
         case TBelgianFault::Form:
             Refuse(TProblemId::ClientVatNumberForm, "CompanyVATNumber", {detail.DetVatN},
                    "Het btw-nummer van de klant, " + Quoted(detail.DetVatN) +
                        ", bestaat niet uit tien cijfers. Verbeter het in het invoerbestand.");
             break;
+        case TBelgianFault::FirstDigit:
         case TBelgianFault::Check:
             Refuse(TProblemId::ClientVatNumberCheck, "CompanyVATNumber", {detail.DetVatN},
                    "Het btw-nummer van de klant, " + detail.DetVatN +
-                       ", is geen geldig Belgisch btw-nummer: het begint niet met 0 of 1, of de "
-                       "controlecijfers kloppen niet. Verbeter het in het invoerbestand.");
+                       ", is geen geldig Belgisch btw-nummer: " + BelgianFaultText(fault) +
+                       ". Verbeter het in het invoerbestand.");
             break;
         case TBelgianFault::None:
             break;

@@ -103,6 +103,16 @@ std::optional<std::int64_t> LastWriteTime(const std::string& path) {
     return static_cast<std::int64_t>(st.st_mtime);
 }
 
+std::optional<std::uintmax_t> FileSize(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    return size;
+}
+
 TLocalTime ToLocalTime(std::int64_t secondsSinceEpoch) {
     std::time_t t = static_cast<std::time_t>(secondsSinceEpoch);
     std::tm tm{};

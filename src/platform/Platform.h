@@ -42,6 +42,9 @@ std::string AbsolutePath(const std::string& path);
 // the epoch; nothing when there is no such file.
 std::optional<std::int64_t> LastWriteTime(const std::string& path);
 
+// Size in bytes of an ordinary file; nothing when there is no such file.
+std::optional<std::uintmax_t> FileSize(const std::string& path);
+
 // A local time as "dd-mm-yyyy", followed by " hh:mm:ss" when it is not exactly midnight.
 std::string FormatLocalDateTime(std::int64_t secondsSinceEpoch);
 

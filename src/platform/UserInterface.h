@@ -16,6 +16,9 @@ struct TSaveDialogSetup {
     std::vector<std::string> Filters; // "LK File (*.lk)", "All Files (*.*)", ...
 };
 
+// What the user answers when INTERVAT would refuse the submission about to be saved.
+enum class TRefusalAnswer { Cancel, Overview, SaveAnyway };
+
 // The small interface through which the run state reaches the user. The Qt main window
 // implements it; tests and the command line implement it with recorders.
 class TUserInterface {
@@ -37,6 +40,11 @@ public:
     virtual bool AskSenderData(TSenderProfile& profile) = 0;
     // The application-wide wait cursor.
     virtual void SetWaitCursor(bool on) = 0;
+    // Before the save dialog, when INTERVAT would refuse the submission: the problems, one line
+    // each, with "Annuleren" (the default), "Overzicht" and "Toch opslaan".
+    virtual TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>& problems) = 0;
+    // The overview of what was read and of its problems.
+    virtual void ShowOverview() = 0;
 };
 
 // The wait cursor for the lifetime of the object.

@@ -39,14 +39,18 @@ protected:
     std::string Ini = Dir.Write("lisvert.INI", "[Lisvert]\r\nSenderVatNumber=0123456749\r\n"
                                                "SenderMail=a@b.be\r\nSenderPhon=09 123 45 67\r\n"
                                                "LastControlRef=6\r\n");
-    std::string A = Dir.Write("a.txt", ClientListing("1"));
-    std::string B = Dir.Write("b.txt", ClientListing("2"));
+    std::string A = Dir.Write("a.txt", ClientListing("0403002237"));
+    std::string B = Dir.Write("b.txt", ClientListing("0876543270"));
+    // A declarant number whose check digits are wrong: INTERVAT would refuse it.
+    std::string Wrong = Dir.Write("wrong.txt", ClientListing("0403002238"));
 };
 
 TEST_F(CommandLineTest, HelpAndUsageErrors) {
     TRun help = RunLisvert({"--help"});
     EXPECT_EQ(help.Status, 0);
-    EXPECT_EQ(help.Out.rfind("Usage: lisvert [--settings FILE] [--save TARGET] FILE...\n", 0), 0u);
+    EXPECT_EQ(
+        help.Out.rfind("Usage: lisvert [--settings FILE] [--save TARGET [--strict]] FILE...\n", 0),
+        0u);
     EXPECT_EQ(help.Err, "");
 
     const std::pair<std::vector<std::string>, const char*> cases[] = {
@@ -54,7 +58,11 @@ TEST_F(CommandLineTest, HelpAndUsageErrors) {
         {{"--settings", Ini}, "lisvert: no input files\n"},
         {{"--frobnicate", A}, "lisvert: unknown option --frobnicate\n"},
         {{A, "--save"}, "lisvert: --save needs a file name\n"},
-        {{"--save", "x.LK", "--save", "y.LK", A}, "lisvert: --save given twice\n"}};
+        {{"--save", "x.LK", "--save", "y.LK", A}, "lisvert: --save given twice\n"},
+        {{"--check", "--save", "x.LK", A}, "lisvert: --check cannot be used with --save\n"},
+        {{"--strict", A}, "lisvert: --strict needs --save\n"},
+        {{"--check", "--check", A}, "lisvert: --check given twice\n"},
+        {{"--window", "--check"}, "lisvert: --check cannot be used with --window\n"}};
     for (const auto& [args, first] : cases) {
         TRun run = RunLisvert(args);
         EXPECT_EQ(run.Status, 2) << first;
@@ -124,6 +132,53 @@ TEST_F(CommandLineTest, SaveWritesTheContainerWithRelativePathsMadeAbsolute) {
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(test::ReadZip(Dir.File("LST0007.LK")).at(0).Name, "LST0007.XML");
     EXPECT_NE(test::ReadFile(Ini).find("LastControlRef=7\r\n"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, CheckPrintsTheProblemsAndTellsByItsStatus) {
+    TRun good = RunLisvert({"--check", "--settings", Ini, A});
+    EXPECT_EQ(good.Status, 0);
+    EXPECT_EQ(good.Out, "1 records ingelezen.\n");
+
+    // Refusing problems first, then what is worth a look; nothing is written.
+    std::string low = Dir.Write(
+        "low.txt",
+        JoinRecords({TRecord("000000").At(91, "0876543270").At(121, "E").At(122, "2012"),
+                     TRecord("1").At(91, "0123456749").At(101, "0000010000"), TRecord("999999")}));
+    TRun bad = RunLisvert({"--check", "--settings", Ini, low, Wrong});
+    EXPECT_EQ(bad.Status, 3);
+    EXPECT_EQ(bad.Out, "2 aangiftes ingelezen.\n"
+                       "Wordt geweigerd: aangever BE0403002238, periode 2012: Het btw-nummer van "
+                       "de aangever, 0403002238, is geen geldig Belgisch btw-nummer: de "
+                       "controlecijfers kloppen niet. Verbeter het in het invoerbestand.\n"
+                       "Nakijken: aangever BE0876543270, periode 2012: 1 klant met een omzet onder "
+                       "250,00 euro (samen 100,00 euro) wordt niet in de listing opgenomen.\n");
+    EXPECT_EQ(bad.Err, "");
+    EXPECT_NE(test::ReadFile(Ini).find("LastControlRef=6\r\n"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, SaveWarnsOfRefusalsAndStrictStopsIt) {
+    const std::string warning =
+        "Waarschuwing: Wordt geweigerd: aangever BE0403002238, periode 2012: Het btw-nummer van de "
+        "aangever, 0403002238, is geen geldig Belgisch btw-nummer: de controlecijfers kloppen "
+        "niet. Verbeter het in het invoerbestand.\n";
+    std::string target = Dir.File("LST0007.LK");
+    TRun strict = RunLisvert({"--settings", Ini, "--save", target, "--strict", Wrong});
+    EXPECT_EQ(strict.Status, 3);
+    EXPECT_EQ(strict.Out, "1 records ingelezen.\n");
+    EXPECT_EQ(strict.Err, warning);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_NE(test::ReadFile(Ini).find("LastControlRef=6\r\n"), std::string::npos);
+
+    TRun save = RunLisvert({"--settings", Ini, "--save", target, Wrong});
+    EXPECT_EQ(save.Status, 0);
+    EXPECT_EQ(save.Out, "1 records ingelezen.\n" + target + " aangemaakt.\n");
+    EXPECT_EQ(save.Err, warning);
+    EXPECT_TRUE(std::filesystem::exists(target));
+
+    // Nothing to refuse: --strict saves as without it.
+    TRun clean = RunLisvert({"--settings", Ini, "--save", target, "--strict", A});
+    EXPECT_EQ(clean.Status, 0);
+    EXPECT_EQ(clean.Err, "");
 }
 
 TEST_F(CommandLineTest, NoDeclarationReadGivesOne) {

@@ -145,6 +145,33 @@ TEST_F(SaveFlowTest, CancelledDialogWritesNothing) {
     EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
 }
 
+TEST_F(SaveFlowTest, RefusalIsAskedBeforeTheSaveDialog) {
+    // Check digits that do not match: INTERVAT would refuse the declarant.
+    Open(JoinRecords({TRecord("000000").At(91, "0403002238").At(121, "E").At(122, "2012"),
+                      TRecord("1").At(91, "0123456749").At(101, "0000030000"), TRecord("999999")}));
+    std::string target = Dir.File("LST0042.LK");
+    Ui.RefusalAnswers = {TRefusalAnswer::Cancel, TRefusalAnswer::Overview,
+                         TRefusalAnswer::SaveAnyway};
+    EXPECT_FALSE(Save(target));
+    EXPECT_FALSE(Save(target));
+    EXPECT_EQ(Ui.OverviewsShown, 1);
+    // Neither asked for a target nor stored the control reference.
+    EXPECT_TRUE(Ui.SaveDialogs.empty());
+    EXPECT_EQ(StoredControlRef(), "41");
+    EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
+
+    Ui.SaveAnswers.clear();
+    EXPECT_TRUE(Save(target));
+    EXPECT_EQ(Ui.SaveDialogs.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(target));
+    ASSERT_EQ(Ui.RefusalDialogs.size(), 3u);
+    EXPECT_EQ(Ui.RefusalDialogs[0],
+              std::vector<std::string>{
+                  "Wordt geweigerd: aangever BE0403002238, periode 2012: Het btw-nummer van de "
+                  "aangever, 0403002238, is geen geldig Belgisch btw-nummer: de controlecijfers "
+                  "kloppen niet. Verbeter het in het invoerbestand."});
+}
+
 TEST_F(SaveFlowTest, TargetNamedXmlBecomesTheContainerAndNoLooseCopyStays) {
     Open(ClientListing());
     for (const char* name : {"LST0042.xml", "aangifte.XmL"}) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +124,34 @@ TEST(SaveDialogTest, AsksWithTheSetupAndAddsTheDefaultExtension) {
     EXPECT_TRUE(resizable);
     EXPECT_TRUE(saves);
     EXPECT_EQ(answer, dir.File("LST0007.LK"));
+}
+
+// The question before saving what INTERVAT would refuse: the problems, Annuleren as default.
+TEST_F(SaveGuiTest, RefusalBoxListsTheProblemsAndAnswersWithItsButtons) {
+    const std::vector<std::string> problems = {"Wordt geweigerd: eerste <probleem>",
+                                               "Wordt geweigerd: tweede"};
+    const std::pair<const char*, TRefusalAnswer> presses[] = {
+        {"", TRefusalAnswer::Cancel}, // Enter: the default button
+        {"OverviewBtn", TRefusalAnswer::Overview},
+        {"SaveAnywayBtn", TRefusalAnswer::SaveAnyway}};
+    for (const auto& [button, answer] : presses) {
+        QString text;
+        bool cancelIsDefault = false;
+        QTimer::singleShot(0, [&, name = button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            cancelIsDefault = box->defaultButton() == Child<QPushButton>(*box, "CancelBtn");
+            if (*name)
+                Child<QPushButton>(*box, name)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(Form.AskSaveDespiteRefusal(problems), answer) << button;
+        EXPECT_TRUE(cancelIsDefault);
+        EXPECT_TRUE(text.contains(QStringLiteral("eerste &lt;probleem&gt;"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("tweede")));
+    }
 }
 
 } // namespace

@@ -43,6 +43,15 @@ bool TUiRecorder::AskSenderData(TSenderProfile& profile) {
     return true;
 }
 
+TRefusalAnswer TUiRecorder::AskSaveDespiteRefusal(const std::vector<std::string>& problems) {
+    RefusalDialogs.push_back(problems);
+    if (RefusalAnswers.empty())
+        return TRefusalAnswer::Cancel;
+    TRefusalAnswer answer = RefusalAnswers.front();
+    RefusalAnswers.pop_front();
+    return answer;
+}
+
 void TUiRecorder::SetWaitCursor(bool on) {
     ++WaitCursorCalls;
     WaitCursorDepth += on ? 1 : -1;

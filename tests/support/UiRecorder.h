@@ -21,6 +21,8 @@ public:
     std::optional<std::string> AskSaveFileName(const TSaveDialogSetup& setup) override;
     bool AskSenderData(TSenderProfile& profile) override;
     void SetWaitCursor(bool on) override;
+    TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>& problems) override;
+    void ShowOverview() override { ++OverviewsShown; }
 
     // Every status text in order, the messages and errors shown, the dialogs' setups.
     std::vector<std::string> Statuses;
@@ -30,12 +32,16 @@ public:
     std::vector<TSenderProfile> SenderDialogs; // the profile each dialog was shown with
     int WaitCursorDepth = 0;
     int WaitCursorCalls = 0;
+    std::vector<std::vector<std::string>> RefusalDialogs; // the problems each one listed
+    int OverviewsShown = 0;
 
     // Answers, taken in order; an open dialog without an answer is cancelled.
     std::deque<std::vector<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
     // The Sender Data dialog: an answer of nothing declines, a profile confirms it.
     std::deque<std::optional<TSenderProfile>> SenderAnswers;
+    // The question before saving what INTERVAT would refuse; none left: Annuleren.
+    std::deque<TRefusalAnswer> RefusalAnswers;
 
     std::string Status() const { return Statuses.empty() ? std::string() : Statuses.back(); }
 };
