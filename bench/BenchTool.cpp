@@ -1,7 +1,7 @@
 // Tools of the end-to-end benchmark:
 //   lisvert_benchtool generate list|intra RECORDS OUT  a fixed-record listing of RECORDS detail
 //       records: a few declarants, random clients with repeats to merge, negative and
-//       overpunched amounts, CR LF after every record
+//       overpunched amounts, CR LF after every record; Belgian numbers with valid check digits
 //   lisvert_benchtool extract CONTAINER OUT            the container's first entry, unpacked
 #include <zip.h>
 
@@ -39,6 +39,11 @@ std::string Digits(unsigned long long value, int width) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%0*llu", width, value);
     return buffer;
+}
+
+// A Belgian VAT number of ten digits: eight of base, then the check digits 97 - base mod 97.
+std::string BelgianNumber(unsigned long long base) {
+    return Digits(base * 100 + (97 - base % 97), 10);
 }
 
 // An amount field of width characters in cents: mostly positive, some with a minus sign, some
@@ -85,11 +90,11 @@ int Generate(bool clientListing, unsigned long long records, const char* path) {
         unsigned long long count = records / declarants + (d < records % declarants ? 1 : 0);
         w.Start("000000").At(7, "Declarant " + std::to_string(d + 1)).At(39, "Korenmarkt 1");
         if (clientListing) {
-            w.At(63, "9000GENT").At(91, Digits(403002237 + d * 97, 10));
+            w.At(63, "9000GENT").At(91, BelgianNumber(4030022 + d));
             w.At(101, Digits(d == 0 ? 2500000 : 0, 10)).At(111, Digits(d == 1, 10));
             w.At(121, "E").At(122, "2023");
         } else {
-            w.At(63, "9000GENT").At(93, Digits(403002237 + d * 97, 10));
+            w.At(63, "9000GENT").At(93, BelgianNumber(4030022 + d));
             w.At(119, "42023").At(124, "E");
         }
         w.End();
@@ -100,7 +105,7 @@ int Generate(bool clientListing, unsigned long long records, const char* path) {
                 // One client in ten stays under the threshold of 250.00.
                 unsigned long long turnover =
                     random() % 10 == 0 ? random() % 25000 : 25000 + random() % 100000000;
-                w.At(91, Digits(100000000 + client * 7, 10))
+                w.At(91, BelgianNumber(1000000 + client * 7))
                     .At(101, Amount(random, turnover, 10))
                     .At(111, Amount(random, turnover * 21 / 100, 10));
             } else {

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace lisvert {
 
@@ -450,36 +448,77 @@ private:
     }
 
     // Two clients whose codes differ only in blanks or letter case are one client listed
-    // twice. Letter case alone cannot differ (the list folds it), so only a code with a blank
-    // can meet another.
+    // twice: the codes are grouped by a hash of their folded text without blanks (sorting the
+    // hashes costs far less than a map of 10^6 texts), and equal hashes are compared in full.
     void CheckDuplicates(const TDeclObj& decl) {
-        auto key = [](const std::string& code) {
-            std::string folded = FoldCase(code);
-            std::erase_if(folded, [](char c) { return static_cast<unsigned char>(c) <= 32; });
-            return folded;
-        };
-        std::unordered_map<std::string, std::string> blanked; // key -> code with a blank
-        decl.Declaration.ForEach([&](const std::string& code, const TDetlObj&) {
-            if (std::any_of(code.begin(), code.end(),
-                            [](char c) { return static_cast<unsigned char>(c) <= 32; }))
-                blanked.emplace(key(code), code);
+        const TDetlList& details = decl.Declaration;
+        std::vector<std::pair<std::uint64_t, int>> hashes;
+        hashes.reserve(static_cast<std::size_t>(details.Count()));
+        bool anyBlank = false;
+        int index = 0;
+        details.ForEach([&](const std::string& code, const TDetlObj&) {
+            anyBlank = anyBlank || std::any_of(code.begin(), code.end(), IsBlankByte);
+            hashes.emplace_back(BlanklessHash(code), index++);
         });
-        if (blanked.empty())
+        // Letter case alone cannot differ (the list folds it): without a blank, no pair.
+        if (!anyBlank)
             return;
-        std::unordered_set<std::string> reported;
-        decl.Declaration.ForEach([&](const std::string& code, const TDetlObj& detail) {
-            auto it = blanked.find(key(code));
-            if (it == blanked.end() || it->second == code || !reported.insert(it->first).second)
-                return;
-            Detail_ = &detail;
-            DetailCode_ = &code;
-            Look(TProblemId::DuplicateClient, "CompanyVATNumber", {code, it->second},
-                 "Deze klant staat twee keer in de aangifte, onder " + Quoted(code) + " en " +
-                     Quoted(it->second) +
-                     ", die alleen in spaties of hoofdletters verschillen. Voeg ze samen in het "
-                     "invoerbestand.");
-            Detail_ = nullptr;
-        });
+        std::sort(hashes.begin(), hashes.end());
+        for (std::size_t a = 0; a < hashes.size();) {
+            std::size_t b = a + 1;
+            while (b < hashes.size() && hashes[b].first == hashes[a].first)
+                ++b;
+            // One problem for each group of codes that really are equal without blanks.
+            for (std::size_t x = a; x + 1 < b; ++x) {
+                const std::string& first = details.Code(hashes[x].second);
+                for (std::size_t y = x + 1; y < b; ++y) {
+                    const std::string& second = details.Code(hashes[y].second);
+                    if (Blankless(first) != Blankless(second))
+                        continue;
+                    Detail_ = &details.GetDetail(hashes[x].second);
+                    DetailCode_ = &first;
+                    Look(TProblemId::DuplicateClient, "CompanyVATNumber", {first, second},
+                         "Deze klant staat twee keer in de aangifte, onder " + Quoted(first) +
+                             " en " + Quoted(second) +
+                             ", die alleen in spaties of hoofdletters verschillen. Voeg ze samen "
+                             "in het invoerbestand.");
+                    Detail_ = nullptr;
+                    x = b; // the group is reported
+                    break;
+                }
+            }
+            a = b;
+        }
+    }
+
+    static bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+    // A code folded to capitals, without blanks and control characters.
+    static std::string Blankless(const std::string& code) {
+        std::string folded = FoldCase(code);
+        std::erase_if(folded, IsBlankByte);
+        return folded;
+    }
+
+    // FNV-1a of Blankless(code), without building it for a plain ASCII code.
+    static std::uint64_t BlanklessHash(const std::string& code) {
+        bool ascii = std::all_of(code.begin(), code.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        std::string folded;
+        std::string_view text = code;
+        if (!ascii) {
+            folded = Blankless(code);
+            text = folded;
+        }
+        std::uint64_t hash = 14695981039346656037ull;
+        for (char c : text) {
+            if (IsBlankByte(c))
+                continue;
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 32);
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+        return hash;
     }
 
     const TCheckInput& In_;
