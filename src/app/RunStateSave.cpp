@@ -35,7 +35,7 @@ bool TRunState::AcceptRefusals() {
     std::vector<std::string> refusals;
     for (const TProblem& problem : CheckModel({DeclType, DeclList, Profile, CtrlRef}))
         if (problem.Kind == TProblemKind::Refused)
-            refusals.push_back(ProblemLine(problem));
+            refusals.push_back(ProblemPlaceAndText(problem));
     if (refusals.empty())
         return true;
     switch (Ui_.AskSaveDespiteRefusal(refusals)) {

@@ -565,7 +565,12 @@ std::string PeriodText(const std::string& period) {
 }
 
 std::string ProblemLine(const TProblem& problem) {
-    std::string line = problem.Kind == TProblemKind::Refused ? "Wordt geweigerd: " : "Nakijken: ";
+    return (problem.Kind == TProblemKind::Refused ? "Wordt geweigerd: " : "Nakijken: ") +
+           ProblemPlaceAndText(problem);
+}
+
+std::string ProblemPlaceAndText(const TProblem& problem) {
+    std::string line;
     if (problem.DeclIndex >= 0) {
         line += "aangever BE" + problem.DeclVatN + ", periode " + PeriodText(problem.Period);
         if (!problem.ClientVatN.empty())

@@ -95,6 +95,9 @@ bool HasRefusingProblem(const std::vector<TProblem>& problems);
 // "Wordt geweigerd: aangever BE0403002237, periode 2025, klant BE0123456749: ...".
 std::string ProblemLine(const TProblem& problem);
 
+// The same without the kind: where, then the sentence.
+std::string ProblemPlaceAndText(const TProblem& problem);
+
 // A period code as a reader sees it: "2025", "maand 03/2025", "kwartaal 3/2025".
 std::string PeriodText(const std::string& period);
 

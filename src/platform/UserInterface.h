@@ -41,7 +41,8 @@ public:
     // The application-wide wait cursor.
     virtual void SetWaitCursor(bool on) = 0;
     // Before the save dialog, when INTERVAT would refuse the submission: the problems, one line
-    // each, with "Annuleren" (the default), "Overzicht" and "Toch opslaan".
+    // each (where, then what to fix), with "Annuleren" (the default), "Overzicht" and "Toch
+    // opslaan".
     virtual TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>& problems) = 0;
     // The overview of what was read and of its problems.
     virtual void ShowOverview() = 0;

@@ -158,7 +158,7 @@ TEST_F(CommandLineTest, CheckPrintsTheProblemsAndTellsByItsStatus) {
 
 TEST_F(CommandLineTest, SaveWarnsOfRefusalsAndStrictStopsIt) {
     const std::string warning =
-        "Waarschuwing: Wordt geweigerd: aangever BE0403002238, periode 2012: Het btw-nummer van de "
+        "Waarschuwing: aangever BE0403002238, periode 2012: Het btw-nummer van de "
         "aangever, 0403002238, is geen geldig Belgisch btw-nummer: de controlecijfers kloppen "
         "niet. Verbeter het in het invoerbestand.\n";
     std::string target = Dir.File("LST0007.LK");

@@ -167,9 +167,9 @@ TEST_F(SaveFlowTest, RefusalIsAskedBeforeTheSaveDialog) {
     ASSERT_EQ(Ui.RefusalDialogs.size(), 3u);
     EXPECT_EQ(Ui.RefusalDialogs[0],
               std::vector<std::string>{
-                  "Wordt geweigerd: aangever BE0403002238, periode 2012: Het btw-nummer van de "
-                  "aangever, 0403002238, is geen geldig Belgisch btw-nummer: de controlecijfers "
-                  "kloppen niet. Verbeter het in het invoerbestand."});
+                  "aangever BE0403002238, periode 2012: Het btw-nummer van de aangever, "
+                  "0403002238, is geen geldig Belgisch btw-nummer: de controlecijfers kloppen "
+                  "niet. Verbeter het in het invoerbestand."});
 }
 
 TEST_F(SaveFlowTest, TargetNamedXmlBecomesTheContainerAndNoLooseCopyStays) {
