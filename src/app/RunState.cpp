@@ -105,4 +105,11 @@ void TRunState::WriteSenderProfile() {
     WriteSettingsKeys(IniFileName, kSettingsSection, keys);
 }
 
+void TRunState::UpdateSenderProfile(const TSenderProfile& profile) {
+    if (IniFileName.empty())
+        IniFileName = SettingsPath();
+    Profile = profile;
+    WriteSenderProfile();
+}
+
 } // namespace lisvert

@@ -20,6 +20,8 @@ bool TRunState::SaveBtnClick() {
         IniFileName = SettingsPath();
     WriteControlRef();
     WriteIntervatFile(*target);
+    LastSavedTarget = *target;
+    LastSavedCtrlRef = CtrlRef;
     Ui_.SetStatus(*target + " aangemaakt.");
     return true;
 }
