@@ -1,0 +1,116 @@
+#include "app/OverviewCsv.h"
+
+#include "model/Text.h"
+
+#include <vector>
+
+namespace lisvert {
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+namespace {
+
+// Collects a line's fields and hands the lines to the sink in large pieces.
+class TCsvWriter {
+public:
+    explicit TCsvWriter(TByteSink& sink) : Sink_(sink) {}
+
+    void Field(std::string_view text) {
+        if (!First_)
+            Buffer_ += ';';
+        First_ = false;
+        Buffer_ += CsvField(text);
+    }
+    void EndLine() {
+        Buffer_ += "\r\n";
+        First_ = true;
+        if (Buffer_.size() >= kFlushSize)
+            Flush();
+    }
+    void Flush() {
+        Sink_.Write(Buffer_);
+        Buffer_.clear();
+    }
+    void Raw(std::string_view bytes) { Buffer_ += bytes; }
+
+private:
+    static constexpr std::size_t kFlushSize = 1 << 16;
+    TByteSink& Sink_;
+    std::string Buffer_;
+    bool First_ = true;
+};
+
+} // namespace
+
+void WriteOverviewCsv(const TOverview& overview, const TOverviewWords& words, TByteSink& sink) {
+    const bool clientListing = overview.ClientListing();
+    TCsvWriter w(sink);
+    w.Raw(kUtf8Bom);
+    std::vector<const std::string*> titles = {&words.DeclarantVat, &words.DeclarantName,
+                                              &words.Period, &words.ListingType, &words.ClientVat};
+    if (clientListing)
+        titles.insert(titles.end(), {&words.Turnover, &words.VatAmount, &words.Included});
+    else
+        titles.insert(titles.end(), {&words.Code, &words.Amount, &words.CorrectingPeriod});
+    titles.push_back(&words.Problem);
+    for (const std::string* title : titles)
+        w.Field(*title);
+    w.EndLine();
+
+    const std::string& listingType = clientListing ? words.ClientListing : words.IntraListing;
+    for (int decl : overview.DeclsInOrder()) {
+        const TDeclObj& obj = overview.Decl(decl);
+        auto declarant = [&] {
+            w.Field(overview.Cell(decl, -1, TOverviewColumn::VatNumber));
+            w.Field(obj.DclName);
+            w.Field(overview.Cell(decl, -1, TOverviewColumn::Period));
+            w.Field(listingType);
+        };
+        if (overview.ClientCount(decl) == 0) {
+            declarant();
+            for (std::size_t i = 4; i < titles.size(); ++i)
+                w.Field("");
+            w.EndLine();
+            continue;
+        }
+        for (int client : overview.ClientsInOrder(decl)) {
+            const TDetlObj& detail = overview.Client(decl, client);
+            declarant();
+            w.Field(overview.Cell(decl, client, TOverviewColumn::VatNumber));
+            if (clientListing) {
+                w.Field(EuroText(detail.Trnovr, false));
+                w.Field(EuroText(detail.Amount, false));
+                w.Field(overview.IsLeftOut(decl, client) ? words.LeftOut : words.Yes);
+            } else {
+                w.Field(overview.Cell(decl, client, TOverviewColumn::Kind));
+                w.Field(EuroText(detail.Amount, false));
+                w.Field(overview.Cell(decl, client, TOverviewColumn::Period));
+            }
+            switch (overview.ClientProblemOf(decl, client)) {
+            case TClientProblem::Refused:
+                w.Field(words.Refused);
+                break;
+            case TClientProblem::WorthALook:
+                w.Field(words.WorthALook);
+                break;
+            case TClientProblem::None:
+                w.Field("");
+                break;
+            }
+            w.EndLine();
+        }
+    }
+    w.Flush();
+}
+
+} // namespace lisvert
