@@ -221,20 +221,26 @@ void TOverviewForm::SizeColumns() {
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
-    auto width = [&](const QString& sample, int extra = 0) {
-        return boldMetrics.horizontalAdvance(sample) + 16 + extra;
+    const QFontMetrics headMetrics = DeclTree->header()->fontMetrics();
+    auto width = [&](TOverviewColumn column, const QString& sample, int extra = 0) {
+        // The header's title with room for the sort arrow, or the widest value.
+        QString title = Model_->headerData(static_cast<int>(column), Qt::Horizontal).toString();
+        return std::max(headMetrics.horizontalAdvance(title) + headMetrics.height() + 12,
+                        boldMetrics.horizontalAdvance(sample) + 16 + extra);
     };
     const int indent = DeclTree->indentation();
-    const std::pair<TOverviewColumn, int> widths[] = {
-        {TOverviewColumn::VatNumber, width(QStringLiteral("BE0123456789012"), indent)},
-        {TOverviewColumn::Name, width(QStringLiteral("Bakkerij Peeters en Zonen BV"))},
-        {TOverviewColumn::Period, width(QStringLiteral("kwartaal 3/2025"))},
-        {TOverviewColumn::Kind, width(TOverviewModel::ListingName(Overview_->DeclType()))},
-        {TOverviewColumn::Clients, width(QStringLiteral("1.000.000"))},
-        {TOverviewColumn::Turnover, width(QStringLiteral("999.999.999,99"))},
-        {TOverviewColumn::Amount, width(QStringLiteral("999.999.999,99"))}};
-    for (const auto& [column, w] : widths)
-        DeclTree->setColumnWidth(static_cast<int>(column), w);
+    const std::pair<TOverviewColumn, QString> samples[] = {
+        {TOverviewColumn::VatNumber, QStringLiteral("BE0123456789012")},
+        {TOverviewColumn::Name, QStringLiteral("Bakkerij Peeters en Zonen BV")},
+        {TOverviewColumn::Period, QStringLiteral("kwartaal 3/2025")},
+        {TOverviewColumn::Kind, TOverviewModel::ListingName(Overview_->DeclType())},
+        {TOverviewColumn::Clients, QStringLiteral("1.000.000")},
+        {TOverviewColumn::Turnover, QStringLiteral("999.999.999,99")},
+        {TOverviewColumn::Amount, QStringLiteral("999.999.999,99")}};
+    for (const auto& [column, sample] : samples)
+        DeclTree->setColumnWidth(
+            static_cast<int>(column),
+            width(column, sample, column == TOverviewColumn::VatNumber ? indent : 0));
 
     ProblemsGrid->setColumnWidth(TProblemsModel::KindCol,
                                  metrics.horizontalAdvance(tr("Wordt geweigerd")) + 24);

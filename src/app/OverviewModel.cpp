@@ -102,23 +102,30 @@ QModelIndex TOverviewModel::IndexOf(TOverviewPlace place, int column) const {
                    : createIndex(row, column, static_cast<quintptr>(place.Decl) + 1);
 }
 
-QString TOverviewModel::Remark(TOverviewPlace place) const {
+QString TOverviewModel::Remark(TOverviewPlace place, bool full) const {
     QStringList parts;
     if (place.Client < 0) {
+        // Short in the cell, whole sentences in its tooltip.
         const TDeclSummary& sum = Overview_.Summary(place.Decl);
-        if (sum.LeftOut == 1)
-            parts << tr("1 valt weg (< 250,00)");
-        else if (sum.LeftOut > 1)
-            parts << tr("%1 vallen weg (< 250,00)").arg(Q(GroupedCount(sum.LeftOut)));
-        if (sum.Refused == 1)
-            parts << tr("1 probleem wordt geweigerd");
-        else if (sum.Refused > 1)
-            parts << tr("%1 problemen worden geweigerd").arg(Q(GroupedCount(sum.Refused)));
-        if (sum.Looks == 1)
-            parts << tr("1 punt nakijken");
-        else if (sum.Looks > 1)
-            parts << tr("%1 punten nakijken").arg(Q(GroupedCount(sum.Looks)));
-        return parts.join(QStringLiteral("; "));
+        const QString leftOut = Q(GroupedCount(sum.LeftOut));
+        const QString refused = Q(GroupedCount(sum.Refused));
+        const QString looks = Q(GroupedCount(sum.Looks));
+        if (sum.LeftOut > 0)
+            parts
+                << (!full ? (sum.LeftOut == 1 ? tr("1 valt weg") : tr("%1 vallen weg").arg(leftOut))
+                    : sum.LeftOut == 1
+                        ? tr("1 klant met een omzet onder 250,00 euro valt weg")
+                        : tr("%1 klanten met een omzet onder 250,00 euro vallen weg").arg(leftOut));
+        if (sum.Refused > 0)
+            parts << (!full ? tr("%1 geweigerd").arg(refused)
+                      : sum.Refused == 1
+                          ? tr("1 probleem waarvoor INTERVAT de indiening weigert")
+                          : tr("%1 problemen waarvoor INTERVAT de indiening weigert").arg(refused));
+        if (sum.Looks > 0)
+            parts << (!full            ? tr("%1 nakijken").arg(looks)
+                      : sum.Looks == 1 ? tr("1 punt om na te kijken")
+                                       : tr("%1 punten om na te kijken").arg(looks));
+        return parts.join(full ? QStringLiteral(";\n") : QStringLiteral("; "));
     }
     if (Overview_.IsLeftOut(place.Decl, place.Client))
         parts << tr("valt weg (< 250,00)");
@@ -190,6 +197,8 @@ QVariant TOverviewModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (!declRow && Overview_.IsLeftOut(place.Decl, place.Client))
             return tr("Omzet onder 250,00 euro: deze klant wordt niet in de listing opgenomen.");
+        if (column == TOverviewColumn::Remark && declRow && !Remark(place).isEmpty())
+            return Remark(place, true) + QChar(u'.');
         if (column == TOverviewColumn::Remark && !Remark(place).isEmpty())
             return tr("De problemen staan in de lijst onder het overzicht.");
         return {};

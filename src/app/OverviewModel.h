@@ -46,7 +46,8 @@ public:
     QFont Font;
 
 private:
-    QString Remark(TOverviewPlace place) const;
+    // The remark cell's text; full: in whole sentences.
+    QString Remark(TOverviewPlace place, bool full = false) const;
     // Reorders the rows and moves the persistent indexes (the view's expanded and current
     // rows) along.
     void Reorder(TOverviewColumn column, bool descending);

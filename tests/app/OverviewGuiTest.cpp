@@ -18,6 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <ostream>
+
+// Failures show Qt's texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace lisvert {
 namespace {
@@ -173,10 +179,12 @@ TEST_F(OverviewGuiTest, DeclarationsWithTheirClientsAndWhatTheThresholdLeavesOut
     QStringList declCells;
     for (int c = 0; c < kOverviewColumnCount; ++c)
         declCells << model->index(1, c).data().toString();
-    EXPECT_EQ(declCells, QStringList({"BE0403002237", "Zeevisserij Aerts", "2024", "Klantenlisting",
-                                      "2", "1.300,00", "273,00",
-                                      "1 valt weg (< 250,00); 1 probleem wordt geweigerd; 1 punt "
-                                      "nakijken"}));
+    EXPECT_EQ(declCells,
+              QStringList({"BE0403002237", "Zeevisserij Aerts", "2024", "Klantenlisting", "2",
+                           "1.300,00", "273,00", "1 valt weg; 1 geweigerd; 1 nakijken"}));
+    EXPECT_EQ(model->index(1, int(Col::Remark)).data(Qt::ToolTipRole).toString(),
+              "1 klant met een omzet onder 250,00 euro valt weg;\n1 probleem waarvoor INTERVAT "
+              "de indiening weigert;\n1 punt om na te kijken.");
     EXPECT_TRUE(model->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
 
     QModelIndex leftOut = model->index(2, int(Col::Remark), aerts);
@@ -362,7 +370,7 @@ TEST_F(OverviewGuiTest, SenderDataFromTheOverviewAreStoredAndReviewedAgain) {
     ASSERT_EQ(grid->model()->rowCount(), 3);
     EXPECT_EQ(o.Overview().Problems()[1].Id, TProblemId::RepresentativeIsDeclarant);
     EXPECT_EQ(Tree(o)->model()->index(1, int(Col::Remark)).data().toString(),
-              "1 valt weg (< 250,00); 1 probleem wordt geweigerd; 2 punten nakijken");
+              "1 valt weg; 1 geweigerd; 2 nakijken");
 }
 
 } // namespace
