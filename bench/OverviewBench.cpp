@@ -67,18 +67,40 @@ void BM_SortByAmount(benchmark::State& state) {
 
 // A search for part of a VAT number that about one client in a thousand holds, then the first
 // shown client of each declaration.
+void SearchAndShow(TOverview& overview) {
+    overview.Search("0123.4");
+    for (int row = 0; row < overview.DeclRows(); ++row) {
+        int decl = overview.DeclAtRow(row);
+        if (overview.ClientRows(decl) > 0)
+            benchmark::DoNotOptimize(overview.ClientAtRow(decl, 0));
+    }
+}
+
+// The first search of an overview, which also puts the VAT numbers in search form.
+void BM_FirstSearch(benchmark::State& state) {
+    const TDeclList& list = Model(TypeOf(state), static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto overview = std::make_unique<TOverview>(TypeOf(state), list);
+        overview->SortBy(TOverviewColumn::Amount, false);
+        for (int decl = 0; decl < overview->DeclCount(); ++decl)
+            benchmark::DoNotOptimize(overview->ClientAtRow(decl, 0));
+        state.ResumeTiming();
+        SearchAndShow(*overview);
+        state.PauseTiming();
+        overview.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Every later search.
 void BM_Search(benchmark::State& state) {
     const TDeclList& list = Model(TypeOf(state), static_cast<int>(state.range(0)));
     TOverview overview(TypeOf(state), list);
     overview.SortBy(TOverviewColumn::Amount, false);
-    for (auto _ : state) {
-        overview.Search("0123.4");
-        for (int row = 0; row < overview.DeclRows(); ++row) {
-            int decl = overview.DeclAtRow(row);
-            if (overview.ClientRows(decl) > 0)
-                benchmark::DoNotOptimize(overview.ClientAtRow(decl, 0));
-        }
-    }
+    overview.Search("1");
+    for (auto _ : state)
+        SearchAndShow(overview);
 }
 
 void BM_WriteCsv(benchmark::State& state) {
@@ -87,6 +109,7 @@ void BM_WriteCsv(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         TStringSink sink;
+        sink.Bytes.reserve(100 * static_cast<std::size_t>(state.range(0)));
         WriteOverviewCsv(overview, {}, sink);
         bytes = sink.Bytes.size();
     }
@@ -100,6 +123,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_CheckModel)->Apply(Sizes);
 BENCHMARK(BM_BuildOverview)->Apply(Sizes);
 BENCHMARK(BM_SortByAmount)->Apply(Sizes);
+BENCHMARK(BM_FirstSearch)->Apply(Sizes);
 BENCHMARK(BM_Search)->Apply(Sizes);
 BENCHMARK(BM_WriteCsv)->Apply(Sizes);
 

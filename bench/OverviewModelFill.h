@@ -1,9 +1,10 @@
 #pragma once
 
 // A large model for the overview's benchmarks, built in memory: declarants of one period,
-// clients spread over them in random order with valid Belgian VAT numbers (one in a thousand
-// with wrong check digits, for the review to find), one client-listing client in ten under the
-// threshold; intra-community customers from a few member states, some with a correcting period.
+// exactly that many clients spread over them in random order with valid Belgian VAT numbers (one in
+// a thousand with wrong check digits, for the review to find), one client-listing client in ten
+// under the threshold; intra-community customers from a few member states, some with a correcting
+// period.
 #include "model/DeclModel.h"
 
 #include <cstdio>
@@ -28,8 +29,10 @@ inline void FillOverviewModel(TDeclList& list, TDeclType type, int declarants, i
         decl.DclCity = "9000Gent";
         decl.DclPeri = period;
     }
-    for (int i = 0; i < clients; ++i) {
+    // Until there are as many clients as asked: a number drawn twice adds to the client.
+    for (int added = 0; added < clients;) {
         TDeclObj& decl = list.GetDeclaration(static_cast<int>(random() % declarants));
+        const int before = decl.Declaration.Count();
         unsigned long long base = random() % 20000000; // first digit 0 or 1
         unsigned long long check = 97 - base % 97;
         if (random() % 1000 == 0)
@@ -44,6 +47,7 @@ inline void FillOverviewModel(TDeclList& list, TDeclType type, int declarants, i
             decl.Declaration.UpdateDetail(
                 countries[random() % 8], vat + 1, random() % 10 == 0 ? "022024" : "",
                 random() % 3 == 0 ? "S" : "L", TMoney(), TMoney::FromUnits(cents));
+        added += decl.Declaration.Count() - before;
     }
 }
 

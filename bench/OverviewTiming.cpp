@@ -7,9 +7,11 @@
 
 #include "app/MainFrm.h"
 #include "app/OverviewFrm.h"
+#include "check/ModelCheck.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
@@ -94,6 +96,14 @@ int Time(const TOptions& options) {
                 Ms(build));
     form.show();
     Settle();
+    {
+        const TRunState& state = form.State();
+        auto start = TClock::now();
+        std::size_t problems =
+            CheckModel({state.DeclType, state.DeclList, state.Profile, state.CtrlRef}).size();
+        std::printf("the review alone (part of every open): %.0f ms, %zu problems\n", Ms(start),
+                    problems);
+    }
     for (int run = 0; run < options.Runs; ++run) {
         auto start = TClock::now();
         TOverviewForm* overview = form.OpenOverview();
@@ -102,6 +112,14 @@ int Time(const TOptions& options) {
         double shown = Ms(start);
         overview->grab();
         double grabbed = Ms(start);
+        // The problems come from the worker while the window is in use.
+        auto* problemsLabel = overview->findChild<QLabel*>(QStringLiteral("ProblemsLbl"));
+        while (problemsLabel->text().contains(QStringLiteral("loopt")))
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        overview->grab();
+        double reviewed = Ms(start);
+        overview->WaitForReview();
+        double searchReady = Ms(start);
         QTreeView* tree = TreeOf(*overview);
         int shownRows = 0;
         for (int r = 0; r < tree->model()->rowCount(); ++r)
@@ -109,8 +127,9 @@ int Time(const TOptions& options) {
                              ? tree->model()->rowCount(tree->model()->index(r, 0))
                              : 0;
         std::printf("run %d: open %.0f ms (window made %.0f, shown and painted %.0f, whole "
-                    "window grabbed %.0f); %d client rows open, %zu problems\n",
-                    run + 1, shown, constructed, shown, grabbed, shownRows,
+                    "window grabbed %.0f); problems shown at %.0f ms, search texts ready at "
+                    "%.0f ms; %d client rows open, %zu problems\n",
+                    run + 1, shown, constructed, shown, grabbed, reviewed, searchReady, shownRows,
                     overview->Overview().Problems().size());
 
         if (shownRows == 0) {
@@ -172,6 +191,7 @@ int Screens(TOptions options) {
         const std::string kind = type == dtVatList ? "list" : "intra";
         form.grab().save(QString::fromStdString(options.Screens + "/main-" + kind + ".png"));
         TOverviewForm* overview = form.OpenOverview();
+        overview->WaitForReview();
         // The size it takes on a screen of 1366 x 768 (the offscreen screen is smaller).
         overview->resize(1100, 680);
         Settle();

@@ -444,21 +444,53 @@ void TOverview::Search(std::string_view text) {
             FoldCase(d.Obj->DclName).find(nameQuery) != std::string::npos;
         if (d.WholeMatch || vatQuery.empty())
             continue;
+        if (d.Vat.Ends.size() != d.Details.size())
+            d.Vat = CollectSearchTexts(d.Obj->Declaration);
         d.Match.assign(d.Details.size(), 0);
+        const std::string_view texts = d.Vat.Texts;
+        std::uint32_t start = 0;
         for (std::size_t i = 0; i < d.Details.size(); ++i) {
-            const TDetlObj& detail = *d.Details[i];
-            candidate.clear();
-            AppendSearchableVat(candidate, detail.DetCtry);
-            AppendSearchableVat(candidate, detail.DetVatN);
-            if (HasNonAscii(candidate))
-                candidate = FoldCase(candidate);
-            if (candidate.find(vatQuery) != std::string::npos) {
+            const std::uint32_t end = d.Vat.Ends[i];
+            if (texts.substr(start, end - start).find(vatQuery) != std::string_view::npos) {
                 d.Match[i] = 1;
                 ++d.MatchCount;
             }
+            start = end;
         }
     }
     OrderDecls();
+}
+
+TSearchTexts CollectSearchTexts(const TDetlList& details) {
+    TSearchTexts texts;
+    texts.Ends.reserve(details.Count());
+    std::string vat;
+    details.ForEach([&](const std::string&, const TDetlObj& detail) {
+        vat.clear();
+        AppendSearchableVat(vat, detail.DetCtry);
+        AppendSearchableVat(vat, detail.DetVatN);
+        if (HasNonAscii(vat))
+            vat = FoldCase(vat);
+        texts.Texts += vat;
+        texts.Ends.push_back(static_cast<std::uint32_t>(texts.Texts.size()));
+    });
+    return texts;
+}
+
+std::vector<TSearchTexts> CollectSearchTexts(const TDeclList& list) {
+    std::vector<TSearchTexts> texts(list.Count());
+    for (int i = 0; i < list.Count(); ++i)
+        texts[i] = CollectSearchTexts(list.GetDeclaration(i).Declaration);
+    return texts;
+}
+
+void TOverview::TakeSearchTexts(std::vector<TSearchTexts> texts) {
+    if (texts.size() != Decls_.size())
+        return;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (Decls_[i].Vat.Ends.size() != Decls_[i].Details.size() &&
+            texts[i].Ends.size() == Decls_[i].Details.size())
+            Decls_[i].Vat = std::move(texts[i]);
 }
 
 int TOverview::RowOfDecl(int decl) const {

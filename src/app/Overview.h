@@ -66,6 +66,18 @@ std::string GroupedCount(std::int64_t count);
 // its last month), whole year; -1 for an empty or unreadable code.
 std::int64_t PeriodSortKey(std::string_view period);
 
+// Every client's VAT number of a declaration as the search compares it, in the model's order,
+// one after the other, and where each ends: a search reads them in memory order, where the
+// lines themselves lie scattered. Collecting them reads every line, which costs about as much
+// as the rest of opening the overview, so the window has them collected beside it.
+struct TSearchTexts {
+    std::string Texts;
+    std::vector<std::uint32_t> Ends;
+};
+TSearchTexts CollectSearchTexts(const TDetlList& details);
+// Those of every declaration, in the model's order.
+std::vector<TSearchTexts> CollectSearchTexts(const TDeclList& list);
+
 class TOverview {
 public:
     TOverview(TDeclType type, const TDeclList& list, std::vector<TProblem> problems = {});
@@ -108,6 +120,9 @@ public:
     // declaration. An empty text shows everything.
     void Search(std::string_view text);
     bool Searching() const { return Searching_; }
+    // Takes search texts collected beforehand from the same model (on another thread); those
+    // of a declaration that a search already made stay.
+    void TakeSearchTexts(std::vector<TSearchTexts> texts);
 
     // What is shown, in the order shown.
     int DeclRows() const { return static_cast<int>(DeclOrder_.size()); }
@@ -142,6 +157,8 @@ private:
         mutable bool OrderReady = false;
         mutable TOrderKind Order = TOrderKind::Model;
         mutable std::vector<int> Sorted;
+        // Made at the first search unless taken before.
+        TSearchTexts Vat;
         // The search: the whole declaration matched, or the clients that matched (by index).
         bool WholeMatch = true;
         std::vector<std::uint8_t> Match;

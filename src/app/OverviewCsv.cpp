@@ -6,30 +6,26 @@
 
 namespace lisvert {
 
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 namespace {
 
-// Collects a line's fields and hands the lines to the sink in large pieces.
+// Collects lines and hands them to the sink in large pieces.
 class TCsvWriter {
 public:
     explicit TCsvWriter(TByteSink& sink) : Sink_(sink) {}
 
+    // A field after those already on the line.
     void Field(std::string_view text) {
         if (!First_)
             Buffer_ += ';';
         First_ = false;
-        Buffer_ += CsvField(text);
+        AppendField(Buffer_, text);
+    }
+    // Fields already joined by semicolons and quoted where needed.
+    void Fields(std::string_view joined) {
+        if (!First_)
+            Buffer_ += ';';
+        First_ = false;
+        Buffer_ += joined;
     }
     void EndLine() {
         Buffer_ += "\r\n";
@@ -43,6 +39,20 @@ public:
     }
     void Raw(std::string_view bytes) { Buffer_ += bytes; }
 
+    static void AppendField(std::string& out, std::string_view text) {
+        if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
+            out += text;
+            return;
+        }
+        out += '"';
+        for (char c : text) {
+            if (c == '"')
+                out += '"';
+            out += c;
+        }
+        out += '"';
+    }
+
 private:
     static constexpr std::size_t kFlushSize = 1 << 16;
     TByteSink& Sink_;
@@ -51,6 +61,12 @@ private:
 };
 
 } // namespace
+
+std::string CsvField(std::string_view text) {
+    std::string field;
+    TCsvWriter::AppendField(field, text);
+    return field;
+}
 
 void WriteOverviewCsv(const TOverview& overview, const TOverviewWords& words, TByteSink& sink) {
     const bool clientListing = overview.ClientListing();
@@ -68,16 +84,19 @@ void WriteOverviewCsv(const TOverview& overview, const TOverviewWords& words, TB
     w.EndLine();
 
     const std::string& listingType = clientListing ? words.ClientListing : words.IntraListing;
+    std::string declarant;
     for (int decl : overview.DeclsInOrder()) {
-        const TDeclObj& obj = overview.Decl(decl);
-        auto declarant = [&] {
-            w.Field(overview.Cell(decl, -1, TOverviewColumn::VatNumber));
-            w.Field(obj.DclName);
-            w.Field(overview.Cell(decl, -1, TOverviewColumn::Period));
-            w.Field(listingType);
-        };
+        // The declaration's fields, the same on each of its lines.
+        declarant.clear();
+        for (const std::string& field :
+             {overview.Cell(decl, -1, TOverviewColumn::VatNumber), overview.Decl(decl).DclName,
+              overview.Cell(decl, -1, TOverviewColumn::Period), listingType}) {
+            if (!declarant.empty())
+                declarant += ';';
+            TCsvWriter::AppendField(declarant, field);
+        }
         if (overview.ClientCount(decl) == 0) {
-            declarant();
+            w.Fields(declarant);
             for (std::size_t i = 4; i < titles.size(); ++i)
                 w.Field("");
             w.EndLine();
@@ -85,8 +104,8 @@ void WriteOverviewCsv(const TOverview& overview, const TOverviewWords& words, TB
         }
         for (int client : overview.ClientsInOrder(decl)) {
             const TDetlObj& detail = overview.Client(decl, client);
-            declarant();
-            w.Field(overview.Cell(decl, client, TOverviewColumn::VatNumber));
+            w.Fields(declarant);
+            w.Field(detail.DetCtry + detail.DetVatN);
             if (clientListing) {
                 w.Field(EuroText(detail.Trnovr, false));
                 w.Field(EuroText(detail.Amount, false));

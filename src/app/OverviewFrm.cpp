@@ -10,6 +10,7 @@
 #include "platform/WindowFont.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -74,24 +75,78 @@ TOverviewForm::TOverviewForm(TRunState& state, QWidget* parent)
     setWindowModality(Qt::WindowModal);
     setFont(WindowFont());
 
-    Overview_ = std::make_unique<TOverview>(State_.DeclType, State_.DeclList, Review());
+    Overview_ = std::make_unique<TOverview>(State_.DeclType, State_.DeclList);
     Model_ = new TOverviewModel(*Overview_, this);
     Model_->Font = font();
     ProblemsModel_ = new TProblemsModel(*Overview_, this);
     LayOut();
+    StartReview();
     ShowFigures();
     ExpandShown();
 }
 
 TOverviewForm::~TOverviewForm() {
+    // The review reads the model, which may change once this window is gone.
+    if (Reviewer_.joinable())
+        Reviewer_.join();
     // The views and models read the overview, which goes before the window's children do.
     delete Splitter;
     delete Model_;
     delete ProblemsModel_;
 }
 
-std::vector<TProblem> TOverviewForm::Review() const {
-    return CheckModel({State_.DeclType, State_.DeclList, State_.Profile, State_.CtrlRef});
+void TOverviewForm::StartReview() {
+    if (Reviewer_.joinable())
+        Reviewer_.join();
+    Reviewing_ = true;
+    const int generation = ++ReviewGeneration_;
+    // The worker reads the model, which nothing changes while this window is open, and its
+    // own copy of the sender data, which the Sender Data dialog may change meanwhile. It
+    // touches nothing of the window: what it makes comes back as queued calls.
+    Reviewer_ = std::thread([this, generation, type = State_.DeclType, profile = State_.Profile,
+                             ctrlRef = State_.CtrlRef] {
+        auto problems = std::make_shared<std::vector<TProblem>>();
+        std::string error;
+        try {
+            *problems = CheckModel({type, State_.DeclList, profile, ctrlRef});
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, problems, error] {
+                TakeReview(generation, std::move(*problems), error);
+            },
+            Qt::QueuedConnection);
+        if (generation != 1)
+            return;
+        // Then what the first search would otherwise collect while the user waits.
+        auto texts =
+            std::make_shared<std::vector<TSearchTexts>>(CollectSearchTexts(State_.DeclList));
+        QMetaObject::invokeMethod(
+            this, [this, texts] { Overview_->TakeSearchTexts(std::move(*texts)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TOverviewForm::TakeReview(int generation, std::vector<TProblem> problems,
+                               const std::string& error) {
+    if (generation != ReviewGeneration_)
+        return; // a later review is under way
+    Reviewing_ = false;
+    Overview_->SetProblems(std::move(problems));
+    Model_->ProblemsChanged();
+    DeclTree->viewport()->update();
+    ProblemsModel_->Reload();
+    ShowFigures();
+    if (!error.empty())
+        ProblemsLbl->setText(tr("De controle is mislukt: %1").arg(Q(error)));
+}
+
+void TOverviewForm::WaitForReview() {
+    if (Reviewer_.joinable())
+        Reviewer_.join();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void TOverviewForm::LayOut() {
@@ -273,7 +328,7 @@ void TOverviewForm::ShowFigures() {
     }
     TotalsLbl->setText(parts.join(QStringLiteral("  \u00b7  ")));
 
-    ProblemsLbl->setText(ProblemCountText());
+    ProblemsLbl->setText(Reviewing_ ? tr("Problemen: de controle loopt...") : ProblemCountText());
     if (Overview_->Searching()) {
         int shown = 0;
         for (int row = 0; row < Overview_->DeclRows(); ++row)
@@ -287,17 +342,21 @@ void TOverviewForm::ShowFigures() {
     }
 }
 
-QString TOverviewForm::ProblemCountText() const {
-    if (Overview_->Problems().empty())
-        return tr("Problemen: geen. INTERVAT zou deze indiening niet weigeren.");
+QString TOverviewForm::ProblemCounts() const {
     QStringList parts;
     if (Overview_->RefusedCount() > 0)
         parts << Count(Overview_->RefusedCount(), tr("1 wordt geweigerd"),
                        tr("%1 worden geweigerd"));
     if (Overview_->LookCount() > 0)
         parts << tr("%1 nakijken").arg(Q(GroupedCount(Overview_->LookCount())));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString TOverviewForm::ProblemCountText() const {
+    if (Overview_->Problems().empty())
+        return tr("Problemen: geen. INTERVAT zou deze indiening niet weigeren.");
     return tr("Problemen: %1. Kies een probleem om de aangifte of klant te tonen.")
-        .arg(parts.join(QStringLiteral(", ")));
+        .arg(ProblemCounts());
 }
 
 void TOverviewForm::ExpandShown() {
@@ -358,9 +417,7 @@ void TOverviewForm::SenderBtnClick() {
         if (!State_.Ui().AskSenderData(profile))
             return;
         State_.UpdateSenderProfile(profile);
-        Overview_->SetProblems(Review());
-        Model_->ProblemsChanged();
-        ProblemsModel_->Reload();
+        StartReview();
         ShowFigures();
         MessageLbl->setText(tr("Afzendergegevens bewaard."));
     });
@@ -382,6 +439,7 @@ void TOverviewForm::CsvBtnClick() {
              {tr("CSV-bestand (*.csv)").toStdString(), tr("Alle bestanden (*)").toStdString()}});
         if (!target)
             return;
+        WaitForReview();
         WriteCsv(*target);
         MessageLbl->setText(tr("%1 bewaard.").arg(Q(*target)));
     });
@@ -396,6 +454,7 @@ void TOverviewForm::PdfBtnClick() {
              {tr("PDF-bestand (*.pdf)").toStdString(), tr("Alle bestanden (*)").toStdString()}});
         if (!target)
             return;
+        WaitForReview();
         WritePdf(*target);
         MessageLbl->setText(tr("%1 bewaard.").arg(Q(*target)));
     });
@@ -426,6 +485,8 @@ void TOverviewForm::WriteCsv(const std::string& path) const {
     for (const auto& [word, text] : texts)
         *word = text.toStdString();
     TStringSink sink;
+    // About a hundred bytes a line: one allocation instead of a growing copy.
+    sink.Bytes.reserve(100 * static_cast<std::size_t>(Overview_->Totals().Clients + 64));
     WriteOverviewCsv(*Overview_, words, sink);
     platform::WriteFileAtomically(path, sink.Bytes);
 }
@@ -456,10 +517,7 @@ QString TOverviewForm::SummaryHtml() const {
     }
     fact(tr("Opgesteld op"),
          QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")));
-    fact(tr("Problemen"), o.Problems().empty() ? tr("geen")
-                                               : tr("%1 worden geweigerd, %2 nakijken")
-                                                     .arg(Q(GroupedCount(o.RefusedCount())),
-                                                          Q(GroupedCount(o.LookCount()))));
+    fact(tr("Problemen"), o.Problems().empty() ? tr("geen") : ProblemCounts());
     html += QStringLiteral("</table>");
 
     html += QStringLiteral("<h3>%1</h3>").arg(tr("Aangiftes"));

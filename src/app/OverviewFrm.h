@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -29,8 +31,9 @@ class TProblemsModel;
 // clients (those the threshold leaves out greyed), the review's problems under them (a
 // problem chosen leads to its declaration and client), a search by VAT number or name,
 // sorting by any column; the CSV export, the PDF summary and the Sender Data dialog. It is
-// modal for the main window, so the model does not change while it is open. Questions and
-// errors go through the run state's user interface.
+// modal for the main window, so the model does not change while it is open. The review runs on
+// a worker thread, so the window shows at once and the problems follow. Questions and errors
+// go through the run state's user interface.
 class TOverviewForm : public QDialog {
     Q_OBJECT
 
@@ -40,6 +43,10 @@ public:
     ~TOverviewForm() override;
 
     const TOverview& Overview() const { return *Overview_; }
+
+    // Waits until the review (which runs beside the window) has given its problems and
+    // whatever else the worker made.
+    void WaitForReview();
 
     // Applies the search field's text at once (typing applies it after a short pause).
     void SearchNow();
@@ -60,7 +67,11 @@ public:
 private:
     void LayOut();
     void SizeColumns();
-    std::vector<TProblem> Review() const;
+    // Reviews the model on a worker thread; its problems come to TakeReview. A review started
+    // later makes the result of an earlier one go unused. The first also collects the search
+    // texts.
+    void StartReview();
+    void TakeReview(int generation, std::vector<TProblem> problems, const std::string& error);
     void ShowFigures();
     // Opens the declarations when their clients are few enough to scroll through, or when
     // there is only one.
@@ -68,6 +79,8 @@ private:
     void Guarded(const std::function<void()>& action);
     // The proposed name of an export: the container's name with the ending.
     std::string ExportName(const char* ending) const;
+    // "1 wordt geweigerd, 2 nakijken", and the problem list's title.
+    QString ProblemCounts() const;
     QString ProblemCountText() const;
 
     TRunState& State_;
@@ -75,6 +88,9 @@ private:
     TOverviewModel* Model_ = nullptr;
     TProblemsModel* ProblemsModel_ = nullptr;
     QTimer* SearchTimer = nullptr;
+    std::thread Reviewer_;
+    int ReviewGeneration_ = 0;
+    bool Reviewing_ = false;
 
     QLabel* SearchLbl = nullptr;
     QLineEdit* SearchEdt = nullptr;

@@ -274,7 +274,16 @@ void TOverviewModel::sort(int column, Qt::SortOrder order) {
 }
 
 void TOverviewModel::ProblemsChanged() {
-    Reorder(Overview_.SortColumn(), Overview_.SortDescending());
+    if (Overview_.SortColumn() == TOverviewColumn::Remark) {
+        Reorder(Overview_.SortColumn(), Overview_.SortDescending());
+        return;
+    }
+    // The rows stay where they are: only their remarks and colours change. Declarations say
+    // so; the clients' rows are left to the view to repaint, as a change over a million rows
+    // makes a tree view walk every one of them.
+    const int last = kOverviewColumnCount - 1;
+    if (Overview_.DeclRows() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(Overview_.DeclRows() - 1, last));
 }
 
 void TOverviewModel::Search(const QString& text) {

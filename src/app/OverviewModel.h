@@ -36,7 +36,8 @@ public:
     QModelIndex IndexOf(TOverviewPlace place, int column = 0) const;
     // The declaration and client of a row.
     TOverviewPlace PlaceAt(const QModelIndex& index) const;
-    // The overview took new problems: marks, remarks and an order by them change.
+    // The overview took new problems: marks, remarks and an order by them change. The view
+    // must repaint the clients' rows (see the definition).
     void ProblemsChanged();
 
     // The listing type in words.

@@ -109,6 +109,7 @@ protected:
         TOverviewForm* overview = Form.OpenOverview();
         EXPECT_NE(overview, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(overview));
+        overview->WaitForReview();
         return *overview;
     }
     static QTreeView* Tree(TOverviewForm& o) { return Child<QTreeView>(o, "DeclTree"); }
@@ -214,6 +215,9 @@ TEST_F(OverviewGuiTest, IntraListingHasNoTurnoverColumn) {
                       TRecord("999999")}));
     TOverviewForm* o = Form.OpenOverview();
     ASSERT_NE(o, nullptr);
+    // The review's result comes through the event loop, which has not run yet.
+    EXPECT_EQ(Child<QLabel>(*o, "ProblemsLbl")->text(), "Problemen: de controle loopt...");
+    o->WaitForReview();
     EXPECT_TRUE(Tree(*o)->isColumnHidden(int(Col::Turnover)));
     QAbstractItemModel* model = Tree(*o)->model();
     EXPECT_EQ(model->headerData(int(Col::Amount), Qt::Horizontal).toString(), "Bedrag");
@@ -331,9 +335,11 @@ TEST_F(OverviewGuiTest, PdfSummaryNamesTheLastSaveAndIsAPdfFile) {
 
     TOverviewForm* o = Form.OpenOverview();
     ASSERT_NE(o, nullptr);
+    o->WaitForReview();
     QString html = o->SummaryHtml();
-    for (const char* text : {"LST0007.LK", "0007", "Fiduciaire Dupont (BE0123456749)",
-                             "Zeevisserij Aerts", "BE0202239951", "1.800,00", "Totaal"})
+    for (const char* text :
+         {"LST0007.LK", "0007", "Fiduciaire Dupont (BE0123456749)", "Zeevisserij Aerts",
+          "BE0202239951", "1.800,00", "Totaal", "<td>1 wordt geweigerd</td>", "klant BE0123456789"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
 
     std::string target = Dir.File("samenvatting.pdf");
@@ -363,6 +369,7 @@ TEST_F(OverviewGuiTest, SenderDataFromTheOverviewAreStoredAndReviewedAgain) {
     profile.ExpName = "Zeevisserij Aerts";
     Form.SenderAnswer = profile;
     QTest::mouseClick(Child<QPushButton>(o, "SenderBtn"), Qt::LeftButton);
+    o.WaitForReview();
     EXPECT_EQ(Form.State().Profile, profile);
     std::string ini = test::ReadFile(Ini);
     EXPECT_NE(ini.find("SenderVatNumber=0403002237\r\n"), std::string::npos);

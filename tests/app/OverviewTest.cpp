@@ -258,10 +258,15 @@ TEST(OverviewTest, SearchFindsVatNumbersAndNamesAndKeepsTheSort) {
          {"BE0202239951", "  BE0123456749", "  BE0403002237", "  BE0876543270", "BE0403002237",
           "  BE0876543270"}},
     };
+    // The same with the search texts collected beforehand, as the window does on its worker.
+    TOverview collected(dtVatList, m.List);
+    collected.TakeSearchTexts(CollectSearchTexts(m.List));
     for (const auto& [text, expected] : cases) {
         o.Search(text);
         EXPECT_EQ(Shown(o), expected) << text;
         EXPECT_EQ(o.Searching(), *text != 0) << text;
+        collected.Search(text);
+        EXPECT_EQ(Shown(collected), expected) << text;
     }
 
     o.Search("0876543270");
