@@ -1,5 +1,6 @@
 #include "app/MainFrm.h"
 
+#include "app/OverviewFrm.h"
 #include "platform/WindowFont.h"
 
 #include "sender/VNbrFrm.h"
@@ -12,9 +13,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QMovie>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
@@ -114,6 +117,10 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
     StatusTxt->setGeometry(48, 232, 323, 21);
     StatusTxt->setFrameStyle(QFrame::Box | QFrame::Plain);
     StatusTxt->setFocusPolicy(Qt::NoFocus);
+    StatusTxt->installEventFilter(this);
+
+    OverviewShortcut = new QShortcut(OverviewKey(), this);
+    connect(OverviewShortcut, &QShortcut::activated, this, [this] { OpenOverview(); });
 
     connect(OpenBtn, &QPushButton::clicked, this, &TMainForm::OpenBtnClick);
     connect(SaveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
@@ -161,6 +168,7 @@ void TMainForm::Open(const std::function<bool()>& flow) {
             SaveBtn->setFocus();
         }
     });
+    UpdateOverviewLink();
 }
 
 void TMainForm::OpenBtnClick() {
@@ -193,6 +201,39 @@ void TMainForm::SaveBtnClick() {
         if (State_.SaveBtnClick())
             ExitBtn->setFocus();
     });
+    UpdateOverviewLink();
+}
+
+QKeySequence TMainForm::OverviewKey() {
+    return QKeySequence(Qt::CTRL | Qt::Key_L);
+}
+
+void TMainForm::UpdateOverviewLink() {
+    if (State_.DeclList.Count() > 0) {
+        StatusTxt->setCursor(Qt::PointingHandCursor);
+        StatusTxt->setToolTip(tr("Klik om het overzicht te openen (%1)")
+                                  .arg(OverviewKey().toString(QKeySequence::NativeText)));
+    } else {
+        StatusTxt->unsetCursor();
+        StatusTxt->setToolTip(QString());
+    }
+}
+
+TOverviewForm* TMainForm::OpenOverview() {
+    if (State_.DeclList.Count() == 0)
+        return nullptr;
+    if (Overview) {
+        Overview->raise();
+        Overview->activateWindow();
+        return Overview;
+    }
+    Guarded([this] {
+        TWaitCursor wait(*this);
+        Overview = new TOverviewForm(State_, this);
+        Overview->setAttribute(Qt::WA_DeleteOnClose);
+        Overview->show();
+    });
+    return Overview;
 }
 
 void TMainForm::ExitBtnClick() {
@@ -206,6 +247,12 @@ void TMainForm::GIFImageClick() {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == GIFImage && event->type() == QEvent::MouseButtonRelease) {
         GIFImageClick();
+        return true;
+    }
+    if (watched == StatusTxt && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        State_.DeclList.Count() > 0) {
+        OpenOverview();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -322,7 +369,9 @@ TRefusalAnswer TMainForm::AskSaveDespiteRefusal(const std::vector<std::string>& 
     return TRefusalAnswer::Cancel;
 }
 
-void TMainForm::ShowOverview() {}
+void TMainForm::ShowOverview() {
+    OpenOverview();
+}
 
 void TMainForm::SetWaitCursor(bool on) {
     if (on)

@@ -2,6 +2,8 @@
 
 // Qt first: moc, which reads this header, cannot parse the standard library's <compare> (under
 // the model's headers) unless the library's configuration came in before.
+#include <QKeySequence>
+#include <QPointer>
 #include <QWidget>
 
 #include "app/RunState.h"
@@ -13,15 +15,19 @@
 class QLabel;
 class QMovie;
 class QPushButton;
+class QShortcut;
 
 namespace lisvert {
 
 // The maker's website, opened by a click on the banner.
 inline constexpr const char* kMakerSite = "http://www.example.com/lisvert";
 
+class TOverviewForm;
+
 // The main window: three numbered steps (Open, Save, Exit), the status line and the banner.
 // The state and flows live in TRunState; this class only lays out, captions and wires events,
-// and answers the run state's questions with Qt dialogs.
+// and answers the run state's questions with Qt dialogs. While the model holds declarations,
+// a click on the status line or the overview key opens the overview window.
 class TMainForm : public QWidget, public TUserInterface {
     Q_OBJECT
 
@@ -51,6 +57,11 @@ public:
     void SaveBtnClick();
     void ExitBtnClick();
     void GIFImageClick();
+    // Opens the overview of the model (nothing when it holds no declaration); gives the window.
+    TOverviewForm* OpenOverview();
+
+    // The key that opens the overview.
+    static QKeySequence OverviewKey();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +76,8 @@ private:
     void Open(const std::function<bool()>& flow);
     // The parent of message boxes.
     QWidget* BoxParent();
+    // Makes the status line a link to the overview while the model holds declarations.
+    void UpdateOverviewLink();
 
     TRunState State_;
     // Files that ShowAndOpen opens after the window's first paint.
@@ -83,6 +96,8 @@ private:
     QLabel* ExitLbl = nullptr;
     QLabel* StatusLbl = nullptr;
     QLabel* StatusTxt = nullptr;
+    QShortcut* OverviewShortcut = nullptr;
+    QPointer<TOverviewForm> Overview;
 };
 
 } // namespace lisvert

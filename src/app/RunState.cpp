@@ -118,4 +118,11 @@ void TRunState::WriteSenderProfile() {
     WriteSettings(keys);
 }
 
+void TRunState::UpdateSenderProfile(const TSenderProfile& profile) {
+    if (IniFileName.empty())
+        LocateSettings();
+    Profile = profile;
+    WriteSenderProfile();
+}
+
 } // namespace lisvert

@@ -53,6 +53,9 @@ public:
     void WriteControlRef();
     // Stores the six sender keys in the settings file.
     void WriteSenderProfile();
+    // Takes a profile the user confirmed outside the Open flow (the overview's Sender Data
+    // dialog) and stores it in the settings file, which Save would take when none was loaded.
+    void UpdateSenderProfile(const TSenderProfile& profile);
 
     // The Save flow: save dialog, control reference, document and container, status line.
     // True when a container was written (the focus then goes to Exit).
@@ -75,6 +78,10 @@ public:
     TDeclList DeclList;
     // One key per file taken, in the order taken.
     std::vector<std::string> FileList;
+    // The container the last Save of this run wrote, and the control reference it used; empty
+    // and 0 before the first Save.
+    std::string LastSavedTarget;
+    std::int32_t LastSavedCtrlRef = 0;
 
 private:
     // Sets IniFileName, and whether its folder is to be made, from the settings location.

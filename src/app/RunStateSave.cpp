@@ -23,6 +23,8 @@ bool TRunState::SaveBtnClick() {
         LocateSettings();
     WriteControlRef();
     WriteIntervatFile(*target);
+    LastSavedTarget = *target;
+    LastSavedCtrlRef = CtrlRef;
     Ui_.SetStatus(*target + " aangemaakt.");
     // Only the written container tells whether it is above INTERVAT's upload limit.
     if (auto size = platform::FileSize(*target))
