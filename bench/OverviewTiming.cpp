@@ -203,6 +203,13 @@ int Screens(TOptions options) {
         Settle();
         overview->grab().save(
             QString::fromStdString(options.Screens + "/overview-" + kind + ".png"));
+        // The exports, the client listing's as after a save.
+        if (type == dtVatList) {
+            form.State().LastSavedTarget = "/home/boekhouder/dossiers/aerts/LST0007.LK";
+            form.State().LastSavedCtrlRef = 7;
+        }
+        overview->WritePdf(options.Screens + "/summary-" + kind + ".pdf");
+        overview->WriteCsv(options.Screens + "/overview-" + kind + ".csv");
         tree->sortByColumn(static_cast<int>(TOverviewColumn::Amount), Qt::DescendingOrder);
         auto* search = overview->findChild<QLineEdit*>(QStringLiteral("SearchEdt"));
         search->setText(QStringLiteral("01"));
