@@ -294,8 +294,8 @@ void TOverviewForm::SizeColumns() {
         {TOverviewColumn::Period, QStringLiteral("kwartaal 3/2025")},
         {TOverviewColumn::Kind, TOverviewModel::ListingName(Overview_->DeclType())},
         {TOverviewColumn::Clients, QStringLiteral("1.000.000")},
-        {TOverviewColumn::Turnover, QStringLiteral("999.999.999,99")},
-        {TOverviewColumn::Amount, QStringLiteral("999.999.999,99")}};
+        {TOverviewColumn::Turnover, QStringLiteral("999.999.999.999,99")},
+        {TOverviewColumn::Amount, QStringLiteral("999.999.999.999,99")}};
     for (const auto& [column, sample] : samples)
         DeclTree->setColumnWidth(
             static_cast<int>(column),
