@@ -1,7 +1,8 @@
 // Times the overview window on a large model, as the user meets it: the window opened from the
 // main window (review, figures, layout, first paint), scrolling with a repaint at every step, a
 // sort by a header, a search. With --screens DIR it also saves pictures of the window.
-//   overview_timing [--clients N] [--declarants D] [--intra] [--runs R] [--screens DIR]
+//   overview_timing [--clients N] [--declarants D] [--intra] [--runs R] [--grab PNG]
+//                   [--screens DIR]
 // The platform comes from QT_QPA_PLATFORM (offscreen when unset); QT_SCALE_FACTOR scales.
 #include "OverviewModelFill.h"
 
@@ -46,6 +47,7 @@ struct TOptions {
     TDeclType Type = dtVatList;
     int Runs = 3;
     std::string Screens;
+    std::string Grab; // a picture of the first run's window, once the problems are shown
 };
 
 void Prepare(TMainForm& form, const TOptions& options) {
@@ -120,6 +122,11 @@ int Time(const TOptions& options) {
         double reviewed = Ms(start);
         overview->WaitForReview();
         double searchReady = Ms(start);
+        if (run == 0 && !options.Grab.empty()) {
+            overview->resize(1100, 680);
+            Settle();
+            overview->grab().save(QString::fromStdString(options.Grab));
+        }
         QTreeView* tree = TreeOf(*overview);
         int shownRows = 0;
         for (int r = 0; r < tree->model()->rowCount(); ++r)
@@ -203,6 +210,13 @@ int Screens(TOptions options) {
         Settle();
         overview->grab().save(
             QString::fromStdString(options.Screens + "/overview-" + kind + ".png"));
+        // The exports, the client listing's as after a save.
+        if (type == dtVatList) {
+            form.State().LastSavedTarget = "/home/boekhouder/dossiers/aerts/LST0007.LK";
+            form.State().LastSavedCtrlRef = 7;
+        }
+        overview->WritePdf(options.Screens + "/summary-" + kind + ".pdf");
+        overview->WriteCsv(options.Screens + "/overview-" + kind + ".csv");
         tree->sortByColumn(static_cast<int>(TOverviewColumn::Amount), Qt::DescendingOrder);
         auto* search = overview->findChild<QLineEdit*>(QStringLiteral("SearchEdt"));
         search->setText(QStringLiteral("01"));
@@ -236,6 +250,8 @@ int main(int argc, char** argv) {
             options.Runs = std::atoi(next());
         else if (!std::strcmp(argv[i], "--screens"))
             options.Screens = next();
+        else if (!std::strcmp(argv[i], "--grab"))
+            options.Grab = next();
         else {
             std::fprintf(stderr, "unknown argument %s\n", argv[i]);
             return 2;

@@ -120,12 +120,16 @@ void TOverviewForm::StartReview() {
             Qt::QueuedConnection);
         if (generation != 1)
             return;
-        // Then what the first search would otherwise collect while the user waits.
-        auto texts =
-            std::make_shared<std::vector<TSearchTexts>>(CollectSearchTexts(State_.DeclList));
-        QMetaObject::invokeMethod(
-            this, [this, texts] { Overview_->TakeSearchTexts(std::move(*texts)); },
-            Qt::QueuedConnection);
+        // Then what the first search would otherwise collect while the user waits; should it
+        // fail, the search collects them itself.
+        try {
+            auto texts =
+                std::make_shared<std::vector<TSearchTexts>>(CollectSearchTexts(State_.DeclList));
+            QMetaObject::invokeMethod(
+                this, [this, texts] { Overview_->TakeSearchTexts(std::move(*texts)); },
+                Qt::QueuedConnection);
+        } catch (const std::exception&) {
+        }
     });
 }
 
@@ -290,8 +294,8 @@ void TOverviewForm::SizeColumns() {
         {TOverviewColumn::Period, QStringLiteral("kwartaal 3/2025")},
         {TOverviewColumn::Kind, TOverviewModel::ListingName(Overview_->DeclType())},
         {TOverviewColumn::Clients, QStringLiteral("1.000.000")},
-        {TOverviewColumn::Turnover, QStringLiteral("999.999.999,99")},
-        {TOverviewColumn::Amount, QStringLiteral("999.999.999,99")}};
+        {TOverviewColumn::Turnover, QStringLiteral("999.999.999.999,99")},
+        {TOverviewColumn::Amount, QStringLiteral("999.999.999.999,99")}};
     for (const auto& [column, sample] : samples)
         DeclTree->setColumnWidth(
             static_cast<int>(column),
@@ -527,23 +531,27 @@ QString TOverviewForm::SummaryHtml() const {
         heads << tr("Vallen weg") << tr("Omzet") << tr("Btw-bedrag");
     else
         heads << tr("Bedrag");
+    // Numbers, VAT numbers and periods stay on one line; names may wrap.
+    const QString noWrap = QStringLiteral(" style='white-space: nowrap'");
     html += QStringLiteral("<tr>");
-    for (const QString& head : heads)
-        html += QStringLiteral("<th align='left'>%1</th>").arg(head);
+    for (int i = 0; i < heads.size(); ++i)
+        html +=
+            QStringLiteral("<th align='%1'%2>%3</th>")
+                .arg(i < 3 ? QStringLiteral("left") : QStringLiteral("right"), noWrap, heads[i]);
     html += QStringLiteral("</tr>");
     auto amount = [](const TAmountSum& sum) {
         return sum.OutOfRange ? tr("buiten bereik") : Q(EuroText(sum.Value, true));
     };
     auto row = [&](const QStringList& left, const TDeclSummary& sum) {
         html += QStringLiteral("<tr>");
-        for (const QString& cell : left)
-            html += QStringLiteral("<td>%1</td>").arg(cell);
+        for (int i = 0; i < left.size(); ++i)
+            html += QStringLiteral("<td%1>%2</td>").arg(i == 1 ? QString() : noWrap, left[i]);
         QStringList numbers = {Q(GroupedCount(sum.Submitted()))};
         if (clientListing)
             numbers << Q(GroupedCount(sum.LeftOut)) << amount(sum.Turnover);
         numbers << amount(sum.Amount);
         for (const QString& cell : numbers)
-            html += QStringLiteral("<td align='right'>%1</td>").arg(cell);
+            html += QStringLiteral("<td align='right'%1>%2</td>").arg(noWrap, cell);
         html += QStringLiteral("</tr>");
     };
     for (int decl = 0; decl < o.DeclCount(); ++decl)
@@ -587,7 +595,8 @@ void TOverviewForm::WritePdf(const std::string& path) const {
     {
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+        // The document keeps margins of 2 cm itself.
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setTitle(tr("Samenvatting van de indiening"));
         writer.setCreator(QStringLiteral("Lisvert"));
         document.print(&writer);

@@ -400,5 +400,26 @@ TEST_F(OverviewGuiTest, SenderDataFromTheOverviewAreStoredAndReviewedAgain) {
               "1 valt weg; 1 geweigerd; 2 nakijken");
 }
 
+TEST_F(OverviewGuiTest, AReviewThatFailsSaysSoAndTheFiguresStay) {
+    // Two turnovers so far below zero that their sum leaves the money range: the review's sum
+    // of the clients left out fails.
+    TRunState& state = Form.State();
+    state.DeclType = dtVatList;
+    TDeclObj& decl = state.DeclList.FindOrAddCode("20240403002237");
+    decl.DclVatN = "0403002237";
+    decl.DclPeri = "2024";
+    const TMoney low = TMoney::FromCount(INT64_MIN / 2 - 1);
+    decl.Declaration.UpdateDetail("BE", "0123456749", "", "", low, TMoney());
+    decl.Declaration.UpdateDetail("BE", "0876543270", "", "", low, TMoney());
+    decl.Declaration.UpdateDetail("BE", "0202239951", "", "", TMoney::FromUnits(30000), TMoney());
+    TOverviewForm* o = Form.OpenOverview();
+    ASSERT_NE(o, nullptr);
+    o->WaitForReview();
+    EXPECT_EQ(Child<QLabel>(*o, "ProblemsLbl")->text().toStdString(),
+              "De controle is mislukt: Bedrag buiten bereik: de som van de bedragen is te groot.");
+    EXPECT_EQ(Tree(*o)->model()->index(0, int(Col::Turnover)).data().toString(), "300,00");
+    EXPECT_TRUE(Child<QLabel>(*o, "TotalsLbl")->text().contains("2 vallen weg"));
+}
+
 } // namespace
 } // namespace lisvert
