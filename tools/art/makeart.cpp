@@ -28,30 +28,26 @@ constexpr int kBannerHeight = 93;
 constexpr int kBannerFrames = 24;
 const QString kFontFamily = QStringLiteral("DejaVu Sans");
 
-QImage blankImage(int width, int height)
-{
+QImage blankImage(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-void beginPainter(QPainter &painter)
-{
+void beginPainter(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor &from, const QColor &to)
-{
+QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor& from, const QColor& to) {
     QLinearGradient gradient(0, top, 0, bottom);
     gradient.setColorAt(0, from);
     gradient.setColorAt(1, to);
     return gradient;
 }
 
-bool saveImage(const QImage &image, const QString &path)
-{
+bool saveImage(const QImage& image, const QString& path) {
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "makeart: cannot write %s\n", qPrintable(path));
         return false;
@@ -61,8 +57,7 @@ bool saveImage(const QImage &image, const QString &path)
 
 // open.png: an open yellow folder with a blue arrow rising out of it
 
-QImage drawOpen()
-{
+QImage drawOpen() {
     QImage image = blankImage(28, 28);
     QPainter p(&image);
     beginPainter(p);
@@ -111,7 +106,7 @@ QImage drawOpen()
     head << end + 4.6 * along << end + 4.0 * across << end - 4.0 * across;
     const QPointF middle = (head[0] + head[1] + head[2]) / 3.0;
     QPolygonF innerHead;
-    for (const QPointF &corner : head) {
+    for (const QPointF& corner : head) {
         innerHead << middle + 0.6 * (corner - middle);
     }
 
@@ -136,8 +131,7 @@ QImage drawOpen()
 
 // save.png: a floppy disk; save_disabled.png: the same disk, greyed
 
-QImage drawSave()
-{
+QImage drawSave() {
     QImage image = blankImage(28, 28);
     QPainter p(&image);
     beginPainter(p);
@@ -180,11 +174,10 @@ QImage drawSave()
 }
 
 // Desaturates the picture and lifts it towards white, keeping its alpha.
-QImage greyedOut(const QImage &source)
-{
+QImage greyedOut(const QImage& source) {
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
             const double luma = 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
@@ -198,8 +191,7 @@ QImage greyedOut(const QImage &source)
 
 // exit.png: a green square with an arrow leaving it to the right
 
-QImage drawExit()
-{
+QImage drawExit() {
     QImage image = blankImage(24, 24);
     QPainter p(&image);
     beginPainter(p);
@@ -229,8 +221,8 @@ QImage drawExit()
 
 // banner: the product name, its purpose and documents flying to INTERVAT
 
-void drawDocument(QPainter &p, const QPointF &centre, qreal angleDegrees, qreal scale, qreal opacity)
-{
+void drawDocument(QPainter& p, const QPointF& centre, qreal angleDegrees, qreal scale,
+                  qreal opacity) {
     p.save();
     p.translate(centre);
     p.rotate(angleDegrees);
@@ -273,8 +265,7 @@ void drawDocument(QPainter &p, const QPointF &centre, qreal angleDegrees, qreal 
 // A small stack of pages: where the listings come from. Flying pages start on its top page.
 const QPointF kStackTop(310.0, 48.0);
 
-void drawStack(QPainter &p, const QPointF &centre)
-{
+void drawStack(QPainter& p, const QPointF& centre) {
     for (int i = 2; i >= 0; --i) {
         drawDocument(p, centre + QPointF(i * 2.0, i * -2.0), 0.0, 1.0, 1.0);
     }
@@ -283,8 +274,7 @@ void drawStack(QPainter &p, const QPointF &centre)
 // The INTERVAT tray, drawn in two parts so documents can drop behind its front.
 const QRectF kTrayRect(370.5, 44.5, 40.0, 24.0);
 
-void drawTrayBack(QPainter &p)
-{
+void drawTrayBack(QPainter& p) {
     p.setPen(QPen(QColor(0x17, 0x38, 0x6b), 1.0));
     p.setBrush(QColor(0x1f, 0x4a, 0x8a));
     QPainterPath inside;
@@ -296,14 +286,16 @@ void drawTrayBack(QPainter &p)
     p.drawPath(inside);
 }
 
-void drawTrayFront(QPainter &p)
-{
-    const QRectF front(kTrayRect.left(), kTrayRect.top() + 8, kTrayRect.width(), kTrayRect.height() - 8);
+void drawTrayFront(QPainter& p) {
+    const QRectF front(kTrayRect.left(), kTrayRect.top() + 8, kTrayRect.width(),
+                       kTrayRect.height() - 8);
     p.setPen(QPen(QColor(0x17, 0x38, 0x6b), 1.0));
-    p.setBrush(verticalGradient(front.top(), front.bottom(), QColor(0x4a, 0x86, 0xd4), QColor(0x23, 0x55, 0x9e)));
+    p.setBrush(verticalGradient(front.top(), front.bottom(), QColor(0x4a, 0x86, 0xd4),
+                                QColor(0x23, 0x55, 0x9e)));
     p.drawRoundedRect(front, 2.0, 2.0);
     p.setPen(QPen(QColor(255, 255, 255, 120), 1.0));
-    p.drawLine(QPointF(front.left() + 2, front.top() + 1.5), QPointF(front.right() - 2, front.top() + 1.5));
+    p.drawLine(QPointF(front.left() + 2, front.top() + 1.5),
+               QPointF(front.right() - 2, front.top() + 1.5));
 
     // A white tick on the tray: the listing has arrived.
     p.setPen(QPen(QColor(0xff, 0xff, 0xff), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -324,8 +316,7 @@ void drawTrayFront(QPainter &p)
 }
 
 // Point on the flight path from the stack to the tray, t in [0, 1].
-QPointF flightPoint(qreal t)
-{
+QPointF flightPoint(qreal t) {
     const QPointF start(kStackTop);
     const QPointF control(350.0, -6.0);
     const QPointF end(390.5, 65.0);
@@ -333,15 +324,15 @@ QPointF flightPoint(qreal t)
     return u * u * start + 2 * u * t * control + t * t * end;
 }
 
-QImage drawBannerFrame(int frame)
-{
+QImage drawBannerFrame(int frame) {
     QImage image(kBannerWidth, kBannerHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     beginPainter(p);
     const qreal phase = static_cast<qreal>(frame) / kBannerFrames;
 
     // Light neutral panel that sits well on a grey button-face window.
-    p.fillRect(image.rect(), verticalGradient(0, kBannerHeight, QColor(0xfc, 0xfd, 0xfe), QColor(0xe3, 0xe8, 0xef)));
+    p.fillRect(image.rect(), verticalGradient(0, kBannerHeight, QColor(0xfc, 0xfd, 0xfe),
+                                              QColor(0xe3, 0xe8, 0xef)));
     p.setPen(QPen(QColor(0xa9, 0xb5, 0xc6), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, kBannerWidth - 1.0, kBannerHeight - 1.0));
@@ -364,14 +355,16 @@ QImage drawBannerFrame(int frame)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
     p.drawPath(titlePath.translated(1.5, 1.5));
-    p.setBrush(verticalGradient(titleBox.top(), titleBox.bottom(), QColor(0x2f, 0x6b, 0xc2), QColor(0x14, 0x33, 0x66)));
+    p.setBrush(verticalGradient(titleBox.top(), titleBox.bottom(), QColor(0x2f, 0x6b, 0xc2),
+                                QColor(0x14, 0x33, 0x66)));
     p.drawPath(titlePath);
 
     const qreal bandWidth = 46.0;
     const qreal travel = titleBox.width() + 3 * bandWidth;
     const qreal bandX = titleBox.left() - 1.5 * bandWidth + phase * travel;
     // Tilted band: the gradient runs slightly upwards, so its lines of equal colour lean right.
-    QLinearGradient band(bandX - bandWidth / 2, titleBox.bottom(), bandX + bandWidth / 2, titleBox.bottom() - 0.4 * bandWidth);
+    QLinearGradient band(bandX - bandWidth / 2, titleBox.bottom(), bandX + bandWidth / 2,
+                         titleBox.bottom() - 0.4 * bandWidth);
     band.setColorAt(0.0, QColor(255, 255, 255, 0));
     band.setColorAt(0.5, QColor(255, 255, 255, 150));
     band.setColorAt(1.0, QColor(255, 255, 255, 0));
@@ -400,7 +393,8 @@ QImage drawBannerFrame(int frame)
         const qreal t = std::fmod(phase + static_cast<qreal>(i) / kFlyers, 1.0);
         const QPointF at = flightPoint(t);
         const QPointF ahead = flightPoint(std::min(t + 0.02, 1.0));
-        const qreal slope = std::atan2(ahead.y() - at.y(), ahead.x() - at.x()) * 180.0 / std::numbers::pi;
+        const qreal slope =
+            std::atan2(ahead.y() - at.y(), ahead.x() - at.x()) * 180.0 / std::numbers::pi;
         // The tilt follows the path but is level where the page leaves and lands, so the
         // loop has no jumps: at t = 0 the page lies exactly on the stack's top page and at
         // t = 1 it is hidden behind the tray's front.
@@ -419,8 +413,7 @@ QImage drawBannerFrame(int frame)
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
-QImage drawSmallAppIcon(int size)
-{
+QImage drawSmallAppIcon(int size) {
     QImage image = blankImage(size, size);
     QPainter p(&image);
     beginPainter(p);
@@ -441,7 +434,8 @@ QImage drawSmallAppIcon(int size)
     p.fillRect(QRectF(sheet.left(), sheet.top(), sheet.width() - fold, fold), paper);
     // The folded corner: the lower left half of the corner square.
     for (int i = 0; i < fold; ++i) {
-        p.fillRect(QRectF(sheet.right() - fold, sheet.top() + i, i + 1, 1), QColor(0xc9, 0xd3, 0xe2));
+        p.fillRect(QRectF(sheet.right() - fold, sheet.top() + i, i + 1, 1),
+                   QColor(0xc9, 0xd3, 0xe2));
     }
 
     const QColor heading(0x1f, 0x4e, 0x8c);
@@ -460,13 +454,15 @@ QImage drawSmallAppIcon(int size)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x1b, 0x5e, 0x20));
     p.drawEllipse(centre, radius, radius);
-    p.setBrush(verticalGradient(centre.y() - radius, centre.y() + radius, QColor(0x6c, 0xcf, 0x6a), QColor(0x2e, 0x8b, 0x35)));
+    p.setBrush(verticalGradient(centre.y() - radius, centre.y() + radius, QColor(0x6c, 0xcf, 0x6a),
+                                QColor(0x2e, 0x8b, 0x35)));
     p.drawEllipse(centre, radius - 0.8, radius - 0.8);
     QPainterPath tick;
     tick.moveTo(centre + QPointF(-0.52, 0.0) * radius);
     tick.lineTo(centre + QPointF(-0.12, 0.40) * radius);
     tick.lineTo(centre + QPointF(0.52, -0.32) * radius);
-    p.setPen(QPen(QColor(0xff, 0xff, 0xff), std::max(1.4, radius * 0.34), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(0xff, 0xff, 0xff), std::max(1.4, radius * 0.34), Qt::SolidLine,
+                  Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(tick);
 
@@ -474,8 +470,7 @@ QImage drawSmallAppIcon(int size)
     return image;
 }
 
-QImage drawAppIcon(int size)
-{
+QImage drawAppIcon(int size) {
     if (size <= 24) {
         return drawSmallAppIcon(size);
     }
@@ -491,7 +486,8 @@ QImage drawAppIcon(int size)
     // Tile: rounded square in the banner's title blues.
     const QRectF tile(8, 8, 240, 240);
     p.setPen(QPen(QColor(0x0f, 0x2a, 0x57), std::max(2.0, pixel)));
-    p.setBrush(verticalGradient(tile.top(), tile.bottom(), QColor(0x3a, 0x7c, 0xd0), QColor(0x16, 0x3a, 0x74)));
+    p.setBrush(verticalGradient(tile.top(), tile.bottom(), QColor(0x3a, 0x7c, 0xd0),
+                                QColor(0x16, 0x3a, 0x74)));
     p.drawRoundedRect(tile.adjusted(1, 1, -1, -1), 44, 44);
     p.setPen(QPen(QColor(255, 255, 255, 70), std::max(3.0, pixel)));
     p.setBrush(Qt::NoBrush);
@@ -511,7 +507,8 @@ QImage drawAppIcon(int size)
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawPath(page.translated(5, 6));
     p.setPen(QPen(QColor(0x5a, 0x6b, 0x84), std::max(2.0, pixel)));
-    p.setBrush(verticalGradient(sheet.top(), sheet.bottom(), QColor(0xff, 0xff, 0xff), QColor(0xe8, 0xed, 0xf4)));
+    p.setBrush(verticalGradient(sheet.top(), sheet.bottom(), QColor(0xff, 0xff, 0xff),
+                                QColor(0xe8, 0xed, 0xf4)));
     p.drawPath(page);
     QPainterPath dogEar;
     dogEar.moveTo(sheet.right() - fold, sheet.top());
@@ -545,13 +542,15 @@ QImage drawAppIcon(int size)
     const QPointF centre(184, 184);
     const qreal radius = 50;
     p.setPen(QPen(QColor(0x1b, 0x5e, 0x20), std::max(3.0, pixel)));
-    p.setBrush(verticalGradient(centre.y() - radius, centre.y() + radius, QColor(0x6c, 0xcf, 0x6a), QColor(0x2e, 0x8b, 0x35)));
+    p.setBrush(verticalGradient(centre.y() - radius, centre.y() + radius, QColor(0x6c, 0xcf, 0x6a),
+                                QColor(0x2e, 0x8b, 0x35)));
     p.drawEllipse(centre, radius, radius);
     QPainterPath tick;
     tick.moveTo(centre + QPointF(-0.50, 0.02) * radius);
     tick.lineTo(centre + QPointF(-0.14, 0.38) * radius);
     tick.lineTo(centre + QPointF(0.50, -0.30) * radius);
-    p.setPen(QPen(QColor(0xff, 0xff, 0xff), radius * 0.24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(
+        QPen(QColor(0xff, 0xff, 0xff), radius * 0.24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(tick);
 
@@ -561,8 +560,7 @@ QImage drawAppIcon(int size)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: makeart ASSETS_DIR FRAMES_DIR\n");
@@ -571,7 +569,8 @@ int main(int argc, char *argv[])
     const QDir assets(QString::fromLocal8Bit(argv[1]));
     const QDir frames(QString::fromLocal8Bit(argv[2]));
     const QDir icons(assets.filePath(QStringLiteral("icons")));
-    if (!QDir().mkpath(assets.path()) || !QDir().mkpath(frames.path()) || !QDir().mkpath(icons.path())) {
+    if (!QDir().mkpath(assets.path()) || !QDir().mkpath(frames.path()) ||
+        !QDir().mkpath(icons.path())) {
         std::fprintf(stderr, "makeart: cannot create the output folders\n");
         return 1;
     }
@@ -582,7 +581,9 @@ int main(int argc, char *argv[])
     ok = saveImage(greyedOut(save), assets.filePath(QStringLiteral("save_disabled.png"))) && ok;
     ok = saveImage(drawExit(), assets.filePath(QStringLiteral("exit.png"))) && ok;
     for (int size : kIconSizes) {
-        ok = saveImage(drawAppIcon(size), icons.filePath(QStringLiteral("lisvert-%1.png").arg(size))) && ok;
+        ok = saveImage(drawAppIcon(size),
+                       icons.filePath(QStringLiteral("lisvert-%1.png").arg(size))) &&
+             ok;
     }
     for (int frame = 0; frame < kBannerFrames; ++frame) {
         const QString name = QStringLiteral("banner_%1.png").arg(frame, 2, 10, QLatin1Char('0'));
