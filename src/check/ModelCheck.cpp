@@ -234,26 +234,28 @@ private:
                        "euro, positief of negatief. Verbeter het bedrag in het invoerbestand.");
     }
 
+    // A Belgian VAT number as INTERVAT takes it: ten digits, a first digit of 0 or 1 and check
+    // digits that match. whose and where name the number's owner and where to correct it.
+    void CheckBelgianNumber(const std::string& number, TProblemId formId, TProblemId checkId,
+                            const char* field, const char* whose, const char* where) {
+        TBelgianFault fault = BelgianVatNumberFault(number);
+        if (fault == TBelgianFault::Form)
+            Refuse(formId, field, {number},
+                   "Het btw-nummer van " + std::string(whose) + ", " + Quoted(number) +
+                       ", bestaat niet uit tien cijfers. Verbeter het in " + where + ".");
+        else if (fault != TBelgianFault::None)
+            Refuse(checkId, field, {number},
+                   "Het btw-nummer van " + std::string(whose) + ", " + number +
+                       ", is geen geldig Belgisch btw-nummer: " + BelgianFaultText(fault) +
+                       ". Verbeter het in " + where + ".");
+    }
+
     void CheckSender() {
         InSender_ = true;
         const TSenderProfile& p = In_.Profile;
         std::string vat = p.ExpVatN;
-        switch (TBelgianFault fault = BelgianVatNumberFault(vat)) {
-        case TBelgianFault::Form:
-            Refuse(TProblemId::SenderVatNumberForm, "RepresentativeID", {vat},
-                   "Het btw-nummer van de afzender, " + Quoted(vat) +
-                       ", bestaat niet uit tien cijfers. Verbeter het in de afzendergegevens.");
-            break;
-        case TBelgianFault::FirstDigit:
-        case TBelgianFault::Check:
-            Refuse(TProblemId::SenderVatNumberCheck, "RepresentativeID", {vat},
-                   "Het btw-nummer van de afzender, " + vat +
-                       ", is geen geldig Belgisch btw-nummer: " + BelgianFaultText(fault) +
-                       ". Verbeter het in de afzendergegevens.");
-            break;
-        case TBelgianFault::None:
-            break;
-        }
+        CheckBelgianNumber(vat, TProblemId::SenderVatNumberForm, TProblemId::SenderVatNumberCheck,
+                           "RepresentativeID", "de afzender", "de afzendergegevens");
         std::string reference = Collapsed(WrittenText(vat + ZeroPad(In_.CtrlRef % 10000, 4)));
         if (CharCount(reference) > kMaxReferenceLength)
             Refuse(TProblemId::RepresentativeReferenceTooLong, "RepresentativeReference",
@@ -314,22 +316,9 @@ private:
 
         const std::string stripped = StripVatNumber(decl.DclVatN);
         const std::string vat(TrimControl(stripped));
-        switch (TBelgianFault fault = BelgianVatNumberFault(vat)) {
-        case TBelgianFault::Form:
-            Refuse(TProblemId::DeclarantVatNumberForm, "VATNumber", {vat},
-                   "Het btw-nummer van de aangever, " + Quoted(vat) +
-                       ", bestaat niet uit tien cijfers. Verbeter het in het invoerbestand.");
-            break;
-        case TBelgianFault::FirstDigit:
-        case TBelgianFault::Check:
-            Refuse(TProblemId::DeclarantVatNumberCheck, "VATNumber", {vat},
-                   "Het btw-nummer van de aangever, " + vat +
-                       ", is geen geldig Belgisch btw-nummer: " + BelgianFaultText(fault) +
-                       ". Verbeter het in het invoerbestand.");
-            break;
-        case TBelgianFault::None:
-            break;
-        }
+        CheckBelgianNumber(vat, TProblemId::DeclarantVatNumberForm,
+                           TProblemId::DeclarantVatNumberCheck, "VATNumber", "de aangever",
+                           "het invoerbestand");
         if (!vat.empty() && vat == In_.Profile.ExpVatN)
             Look(TProblemId::RepresentativeIsDeclarant, "Representative", {vat},
                  "De afzender heeft hetzelfde btw-nummer als de aangever. Als u niet als "
@@ -387,22 +376,9 @@ private:
                    "Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit "
                    "nummer is uitgereikt door " +
                        Quoted(detail.DetCtry) + ". Verbeter het in het invoerbestand.");
-        switch (TBelgianFault fault = BelgianVatNumberFault(detail.DetVatN)) {
-        case TBelgianFault::Form:
-            Refuse(TProblemId::ClientVatNumberForm, "CompanyVATNumber", {detail.DetVatN},
-                   "Het btw-nummer van de klant, " + Quoted(detail.DetVatN) +
-                       ", bestaat niet uit tien cijfers. Verbeter het in het invoerbestand.");
-            break;
-        case TBelgianFault::FirstDigit:
-        case TBelgianFault::Check:
-            Refuse(TProblemId::ClientVatNumberCheck, "CompanyVATNumber", {detail.DetVatN},
-                   "Het btw-nummer van de klant, " + detail.DetVatN +
-                       ", is geen geldig Belgisch btw-nummer: " + BelgianFaultText(fault) +
-                       ". Verbeter het in het invoerbestand.");
-            break;
-        case TBelgianFault::None:
-            break;
-        }
+        CheckBelgianNumber(detail.DetVatN, TProblemId::ClientVatNumberForm,
+                           TProblemId::ClientVatNumberCheck, "CompanyVATNumber", "de klant",
+                           "het invoerbestand");
         CheckAmount(detail.Trnovr, "TurnOver", "De omzet");
         CheckAmount(detail.Amount, "VATAmount", "Het btw-bedrag");
     }
