@@ -135,7 +135,11 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
     OpenBtn->setFocus();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The overview reviews the run state on a thread of its own and waits for it when it goes:
+    // it must go while the run state is still there, not with the window's children after it.
+    delete Overview.data();
+}
 
 void TMainForm::FormCreate() {
     Banner = new QMovie(QStringLiteral(":/banner.gif"), QByteArray(), this);
