@@ -51,6 +51,22 @@ bool HasNonAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+// The order of VIES's answers in a sort: the ones that need the user last (first when
+// descending).
+int ViesRank(TClientVatStatus status) {
+    switch (status) {
+    case TClientVatStatus::Valid:
+        return 0;
+    case TClientVatStatus::NotAnswered:
+        return 1;
+    case TClientVatStatus::NotAskable:
+        return 2;
+    case TClientVatStatus::Invalid:
+        return 3;
+    }
+    return 0;
+}
+
 // Up to seven bytes of a short code, as a number that orders like the capitalised text.
 std::int64_t CodeKey(std::string_view code) {
     std::int64_t key = 0;
@@ -189,6 +205,7 @@ std::string TOverview::Cell(int decl, int client, TOverviewColumn column) const 
             return SumText(sum.Amount);
         case TOverviewColumn::Kind:
         case TOverviewColumn::Remark:
+        case TOverviewColumn::Vies:
             return {};
         }
         return {};
@@ -209,6 +226,7 @@ std::string TOverview::Cell(int decl, int client, TOverviewColumn column) const 
     case TOverviewColumn::Name:
     case TOverviewColumn::Clients:
     case TOverviewColumn::Remark:
+    case TOverviewColumn::Vies:
         return {};
     }
     return {};
@@ -265,6 +283,57 @@ void TOverview::MarkProblems() {
     }
 }
 
+// ---- VIES ----
+
+void TViesCounts::Add(TClientVatStatus status) {
+    switch (status) {
+    case TClientVatStatus::Valid:
+        ++Valid;
+        break;
+    case TClientVatStatus::Invalid:
+        ++Invalid;
+        break;
+    case TClientVatStatus::NotAnswered:
+        ++NotAnswered;
+        break;
+    case TClientVatStatus::NotAskable:
+        ++NotAskable;
+        break;
+    }
+}
+
+void TOverview::SetViesAnswers(const TViesAnswerCache* answers) {
+    ViesAnswers_ = answers;
+    ViesAnswersChanged();
+}
+
+TClientVatKey TOverview::ViesKeyOf(int decl, int client) const {
+    const TDetlObj& detail = Client(decl, client);
+    return ClientVatKey(ClientListing() ? std::string_view("BE") : detail.DetCtry, detail.DetVatN);
+}
+
+const TClientVatResult* TOverview::ViesResultOf(int decl, int client) const {
+    return ViesAnswers_ && ViesAnswers_->Count() > 0 ? ViesAnswers_->Find(ViesKeyOf(decl, client))
+                                                     : nullptr;
+}
+
+void TOverview::ViesAnswersChanged() {
+    ViesAnswered_ = 0;
+    for (int decl = 0; decl < DeclCount(); ++decl) {
+        TViesCounts& counts = Decls_[decl].Vies;
+        counts = {};
+        if (!ViesAnswers_ || ViesAnswers_->Count() == 0)
+            continue;
+        for (int client = 0; client < ClientCount(decl); ++client) {
+            const TClientVatResult* result = ViesResultOf(decl, client);
+            if (!result)
+                continue;
+            counts.Add(result->Status);
+        }
+        ViesAnswered_ += counts.Answered();
+    }
+}
+
 // ---- Order ----
 
 std::int64_t TOverview::ClientKey(const TDetlObj& detail, int decl, int client) const {
@@ -282,6 +351,10 @@ std::int64_t TOverview::ClientKey(const TDetlObj& detail, int decl, int client) 
         if (problem != TClientProblem::None)
             return 1 + static_cast<int>(problem);
         return IsLeftOut(decl, client) ? 1 : 0;
+    }
+    case TOverviewColumn::Vies: {
+        const TClientVatResult* result = ViesResultOf(decl, client);
+        return result ? 1 + ViesRank(result->Status) : 0;
     }
     default:
         return 0;
@@ -381,6 +454,9 @@ std::vector<int> TOverview::DeclsInOrder() const {
         case TOverviewColumn::Remark:
             return std::tuple(x.Sum.Refused, x.Sum.Looks, x.Sum.LeftOut) <
                    std::tuple(y.Sum.Refused, y.Sum.Looks, y.Sum.LeftOut);
+        case TOverviewColumn::Vies:
+            return std::tuple(x.Vies.Invalid, x.Vies.NotAskable, x.Vies.NotAnswered, x.Vies.Valid) <
+                   std::tuple(y.Vies.Invalid, y.Vies.NotAskable, y.Vies.NotAnswered, y.Vies.Valid);
         }
         return false;
     };

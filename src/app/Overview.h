@@ -2,6 +2,7 @@
 
 #include "check/ModelCheck.h"
 #include "model/DeclModel.h"
+#include "sender/ClientVatCheck.h"
 
 #include <cstdint>
 #include <string>
@@ -23,8 +24,9 @@ enum class TOverviewColumn {
     Turnover,  // turnover (client listing); declaration: sum of the clients submitted
     Amount,    // VAT amount or transaction amount; declaration: sum of the clients submitted
     Remark,    // left out under the threshold, problems
+    Vies,      // client: VIES's answer about its VAT number; declaration: the answers counted
 };
-inline constexpr int kOverviewColumnCount = 8;
+inline constexpr int kOverviewColumnCount = 9;
 
 // A sum of amounts that stays usable when it leaves the money type's range.
 struct TAmountSum {
@@ -42,6 +44,17 @@ struct TDeclSummary {
     int Refused = 0;                           // problems of the declaration and its clients
     int Looks = 0;
     int Submitted() const { return Clients - LeftOut; }
+};
+
+// VIES's answers about a declaration's clients, counted by status (clients without an answer
+// are not counted).
+struct TViesCounts {
+    int Valid = 0;
+    int Invalid = 0;
+    int NotAnswered = 0;
+    int NotAskable = 0;
+    int Answered() const { return Valid + Invalid + NotAnswered + NotAskable; }
+    void Add(TClientVatStatus status);
 };
 
 // The worst problem of a client.
@@ -142,6 +155,19 @@ public:
     // Takes the problems of a new review (after the sender data changed).
     void SetProblems(std::vector<TProblem> problems);
     int RefusedCount() const { return Refused_; }
+
+    // The VIES answers of the session, which the clients' VIES cells show; null: none. The
+    // cache must outlive the overview, or be replaced before it goes.
+    void SetViesAnswers(const TViesAnswerCache* answers);
+    // The cache took new answers: counts them again. An order by them is made again by SortBy.
+    void ViesAnswersChanged();
+    // True when the cache holds an answer about any client of the model.
+    bool HasViesAnswers() const { return ViesAnswered_ > 0; }
+    // The number VIES is asked about for a client ("BE" and the number in a client listing).
+    TClientVatKey ViesKeyOf(int decl, int client) const;
+    // The cache's answer about a client's number, or null.
+    const TClientVatResult* ViesResultOf(int decl, int client) const;
+    const TViesCounts& ViesCountsOf(int decl) const { return Decls_[decl].Vies; }
     int LookCount() const { return static_cast<int>(Problems_.size()) - Refused_; }
 
 private:
@@ -153,6 +179,7 @@ private:
         std::vector<const std::string*> Codes;
         TDeclSummary Sum;
         std::vector<TClientProblem> Marks; // empty when no client has a problem
+        TViesCounts Vies;
         // The sort, computed when first needed.
         mutable bool OrderReady = false;
         mutable TOrderKind Order = TOrderKind::Model;
@@ -184,6 +211,8 @@ private:
     std::vector<TProblem> Problems_;
     std::vector<TOverviewPlace> Places_;
     int Refused_ = 0;
+    const TViesAnswerCache* ViesAnswers_ = nullptr;
+    int ViesAnswered_ = 0; // clients with an answer
 };
 
 } // namespace lisvert

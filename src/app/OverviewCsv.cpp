@@ -87,6 +87,20 @@ private:
     bool First_ = true;
 };
 
+std::string_view ViesWord(const TOverviewWords& words, TClientVatStatus status) {
+    switch (status) {
+    case TClientVatStatus::Valid:
+        return words.ViesValid;
+    case TClientVatStatus::Invalid:
+        return words.ViesInvalid;
+    case TClientVatStatus::NotAnswered:
+        return words.ViesNotAnswered;
+    case TClientVatStatus::NotAskable:
+        return words.ViesNotAskable;
+    }
+    return {};
+}
+
 } // namespace
 
 std::string CsvField(std::string_view text) {
@@ -106,6 +120,9 @@ void WriteOverviewCsv(const TOverview& overview, const TOverviewWords& words, TB
     else
         titles.insert(titles.end(), {&words.Code, &words.Amount, &words.CorrectingPeriod});
     titles.push_back(&words.Problem);
+    const bool vies = overview.HasViesAnswers();
+    if (vies)
+        titles.insert(titles.end(), {&words.Vies, &words.ViesName});
     for (const std::string* title : titles)
         w.Field(*title);
     w.EndLine();
@@ -152,6 +169,11 @@ void WriteOverviewCsv(const TOverview& overview, const TOverviewWords& words, TB
             case TClientProblem::None:
                 w.Field("");
                 break;
+            }
+            if (vies) {
+                const TClientVatResult* result = overview.ViesResultOf(decl, client);
+                w.Field(result ? ViesWord(words, result->Status) : std::string_view());
+                w.Field(result ? std::string_view(result->Name) : std::string_view());
             }
             w.EndLine();
         }

@@ -29,6 +29,12 @@ struct TOverviewWords {
     std::string LeftOut = "nee, omzet onder 250,00";
     std::string Refused = "wordt geweigerd";
     std::string WorthALook = "nakijken";
+    std::string Vies = "VIES";
+    std::string ViesName = "Naam volgens VIES";
+    std::string ViesValid = "geldig";
+    std::string ViesInvalid = "niet geldig";
+    std::string ViesNotAnswered = "geen antwoord";
+    std::string ViesNotAskable = "niet na te vragen";
 };
 
 // One CSV field: as it is, or between double quotes (inner ones doubled) when it holds a
@@ -39,7 +45,9 @@ std::string CsvField(std::string_view text);
 // UTF-8 with a byte-order mark, semicolons between fields, CR LF after every line, amounts
 // with a decimal comma and no thousands separator. A title line, then one line per client with
 // its declaration's fields repeated (a declaration without clients gets one line of its own);
-// every declaration and client, in the overview's order, whatever the search hides.
+// every declaration and client, in the overview's order, whatever the search hides. When the
+// session holds VIES answers about the clients, two columns more give each client's answer and
+// the name VIES gave.
 void WriteOverviewCsv(const TOverview& overview, const TOverviewWords& words, TByteSink& sink);
 
 } // namespace lisvert

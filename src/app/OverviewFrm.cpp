@@ -8,6 +8,7 @@
 #include "output/SaveNames.h"
 #include "platform/Platform.h"
 #include "platform/WindowFont.h"
+#include "sender/ClientVatCheckDialog.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ TOverviewForm::TOverviewForm(TRunState& state, QWidget* parent)
     setFont(WindowFont());
 
     Overview_ = std::make_unique<TOverview>(State_.DeclType, State_.DeclList);
+    Overview_->SetViesAnswers(&State_.ClientVatAnswers);
     Model_ = new TOverviewModel(*Overview_, this);
     Model_->Font = font();
     ProblemsModel_ = new TProblemsModel(*Overview_, this);
@@ -188,6 +190,10 @@ void TOverviewForm::LayOut() {
     DeclTree->header()->setStretchLastSection(true);
     DeclTree->setColumnHidden(static_cast<int>(TOverviewColumn::Turnover),
                               !Overview_->ClientListing());
+    // VIES's answers stand beside the numbers they are about; the cells show their beginning,
+    // the tooltips all of it.
+    DeclTree->header()->moveSection(static_cast<int>(TOverviewColumn::Vies), 1);
+    ShowViesColumn();
 
     ProblemsLbl = new QLabel(this);
     ProblemsLbl->setObjectName(QStringLiteral("ProblemsLbl"));
@@ -238,6 +244,12 @@ void TOverviewForm::LayOut() {
 
     SenderBtn = MakeButton(this, "SenderBtn", tr("Afzendergegevens..."));
     SenderBtn->setToolTip(tr("De afzendergegevens nakijken en verbeteren"));
+    ViesBtn = MakeButton(this, "ViesBtn", tr("VIES-controle..."));
+    ViesBtn->setToolTip(Overview_->ClientListing()
+                            ? tr("De Belgische btw-nummers van de klanten nakijken bij VIES, de "
+                                 "btw-dienst van de Europese Unie")
+                            : tr("De btw-nummers van de klanten nakijken bij VIES, de btw-dienst "
+                                 "van de Europese Unie"));
     CsvBtn = MakeButton(this, "CsvBtn", tr("CSV exporteren..."));
     CsvBtn->setToolTip(tr("Alle aangiftes en klanten als CSV-bestand voor een rekenblad, in de "
                           "volgorde van het overzicht"));
@@ -245,6 +257,7 @@ void TOverviewForm::LayOut() {
     PdfBtn->setToolTip(tr("Een samenvatting van de indiening als PDF, voor het dossier"));
     CloseBtn = MakeButton(this, "CloseBtn", tr("Sluiten"));
     connect(SenderBtn, &QPushButton::clicked, this, &TOverviewForm::SenderBtnClick);
+    connect(ViesBtn, &QPushButton::clicked, this, &TOverviewForm::ViesBtnClick);
     connect(CsvBtn, &QPushButton::clicked, this, &TOverviewForm::CsvBtnClick);
     connect(PdfBtn, &QPushButton::clicked, this, &TOverviewForm::PdfBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -255,7 +268,7 @@ void TOverviewForm::LayOut() {
     searchRow->addWidget(FoundLbl, 3);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(MessageLbl, 1);
-    for (QPushButton* button : {SenderBtn, CsvBtn, PdfBtn, CloseBtn})
+    for (QPushButton* button : {SenderBtn, ViesBtn, CsvBtn, PdfBtn, CloseBtn})
         buttonRow->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
@@ -295,11 +308,13 @@ void TOverviewForm::SizeColumns() {
         {TOverviewColumn::Kind, TOverviewModel::ListingName(Overview_->DeclType())},
         {TOverviewColumn::Clients, QStringLiteral("1.000.000")},
         {TOverviewColumn::Turnover, QStringLiteral("999.999.999.999,99")},
-        {TOverviewColumn::Amount, QStringLiteral("999.999.999.999,99")}};
+        {TOverviewColumn::Amount, QStringLiteral("999.999.999.999,99")},
+        {TOverviewColumn::Vies, QStringLiteral("geldig: BAKKERIJ PEETERS")}};
+    // A client's number stands two indentations in: one for the tree's root decoration.
     for (const auto& [column, sample] : samples)
         DeclTree->setColumnWidth(
             static_cast<int>(column),
-            width(column, sample, column == TOverviewColumn::VatNumber ? indent : 0));
+            width(column, sample, column == TOverviewColumn::VatNumber ? 2 * indent : 0));
 
     ProblemsGrid->setColumnWidth(TProblemsModel::KindCol,
                                  metrics.horizontalAdvance(tr("Wordt geweigerd")) + 24);
@@ -427,6 +442,53 @@ void TOverviewForm::SenderBtnClick() {
     });
 }
 
+void TOverviewForm::ShowViesColumn() {
+    DeclTree->setColumnHidden(static_cast<int>(TOverviewColumn::Vies),
+                              !Overview_->HasViesAnswers());
+}
+
+void TOverviewForm::ViesBtnClick() {
+    Guarded([this] {
+        const std::vector<TClientVatKey> keys =
+            CollectClientVatNumbers(State_.DeclType, State_.DeclList, Overview_->ClientListing());
+        if (keys.empty()) {
+            MessageLbl->setText(tr("Er zijn geen btw-nummers van klanten om na te kijken."));
+            return;
+        }
+        TClientVatCheckDialog dialog(State_.ClientVatAnswers, keys, ClientVatCheckOptions, this);
+        // The clients' cells read the answers as they are painted: a repaint shows each one
+        // as it comes. The declarations' counts follow at the end.
+        connect(&dialog, &TClientVatCheckDialog::ResultReady, DeclTree->viewport(),
+                qOverload<>(&QWidget::update));
+        bool stopped = false;
+        connect(&dialog, &TClientVatCheckDialog::Finished, this,
+                [&stopped](bool wasStopped) { stopped = wasStopped; });
+        dialog.exec();
+        Model_->ViesAnswersChanged();
+        DeclTree->viewport()->update();
+        ShowViesColumn();
+
+        TViesCounts counts;
+        for (const TClientVatKey& key : keys) {
+            if (const TClientVatResult* result = State_.ClientVatAnswers.Find(key))
+                counts.Add(result->Status);
+        }
+        const QString total = Q(GroupedCount(static_cast<std::int64_t>(keys.size())));
+        QString text = stopped ? tr("VIES-controle gestopt; %1 van %2 btw-nummers nagekeken")
+                                     .arg(Q(GroupedCount(counts.Answered())), total)
+                               : tr("VIES-controle van %1 btw-nummers").arg(total);
+        QStringList parts;
+        parts << tr("%1 geldig").arg(Q(GroupedCount(counts.Valid)));
+        parts << tr("%1 niet geldig").arg(Q(GroupedCount(counts.Invalid)));
+        if (counts.NotAnswered > 0)
+            parts << tr("%1 zonder antwoord").arg(Q(GroupedCount(counts.NotAnswered)));
+        if (counts.NotAskable > 0)
+            parts << tr("%1 niet na te vragen").arg(Q(GroupedCount(counts.NotAskable)));
+        MessageLbl->setText(text + QStringLiteral(": ") + parts.join(QStringLiteral(", ")) +
+                            QChar(u'.'));
+    });
+}
+
 std::string TOverviewForm::ExportName(const char* ending) const {
     std::string name = State_.LastSavedTarget.empty()
                            ? ProposeSaveName(State_.DeclType, State_.CtrlRef).FileName
@@ -485,7 +547,13 @@ void TOverviewForm::WriteCsv(const std::string& path) const {
         {&words.Yes, tr("ja")},
         {&words.LeftOut, tr("nee, omzet onder 250,00")},
         {&words.Refused, tr("wordt geweigerd")},
-        {&words.WorthALook, tr("nakijken")}};
+        {&words.WorthALook, tr("nakijken")},
+        {&words.Vies, tr("VIES")},
+        {&words.ViesName, tr("Naam volgens VIES")},
+        {&words.ViesValid, tr("geldig")},
+        {&words.ViesInvalid, tr("niet geldig")},
+        {&words.ViesNotAnswered, tr("geen antwoord")},
+        {&words.ViesNotAskable, tr("niet na te vragen")}};
     for (const auto& [word, text] : texts)
         *word = text.toStdString();
     TStringSink sink;

@@ -54,6 +54,9 @@ public:
     void GoToProblem(int row);
     // The Sender Data dialog with the current profile; OK stores it and reviews again.
     void SenderBtnClick();
+    // Asks VIES about the clients' VAT numbers that the session has no answer for (those of a
+    // client listing are Belgian), with a progress dialog; the answers show in the VIES column.
+    void ViesBtnClick();
     // Ask for a file name and export to it.
     void CsvBtnClick();
     void PdfBtnClick();
@@ -63,6 +66,9 @@ public:
     void WritePdf(const std::string& path) const;
     // The PDF summary as HTML: sender, last save, declarations with their figures, problems.
     QString SummaryHtml() const;
+
+    // How the VIES check asks (the service's address and limits, the pauses).
+    TClientVatCheckOptions ClientVatCheckOptions;
 
 private:
     void LayOut();
@@ -82,6 +88,8 @@ private:
     // "1 wordt geweigerd, 2 nakijken", and the problem list's title.
     QString ProblemCounts() const;
     QString ProblemCountText() const;
+    // Shows the VIES column once the session holds an answer about a client of the model.
+    void ShowViesColumn();
 
     TRunState& State_;
     std::unique_ptr<TOverview> Overview_;
@@ -102,6 +110,7 @@ private:
     QLabel* TotalsLbl = nullptr;
     QLabel* MessageLbl = nullptr;
     QPushButton* SenderBtn = nullptr;
+    QPushButton* ViesBtn = nullptr;
     QPushButton* CsvBtn = nullptr;
     QPushButton* PdfBtn = nullptr;
     QPushButton* CloseBtn = nullptr;

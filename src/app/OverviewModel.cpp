@@ -13,6 +13,7 @@ constexpr quintptr kDeclarationRow = 0;
 const QColor kRefusedColor(170, 0, 20);
 const QColor kLookColor(140, 85, 0);
 const QColor kLeftOutColor(128, 128, 128);
+const QColor kValidColor(0, 110, 40);
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -142,12 +143,97 @@ QString TOverviewModel::Remark(TOverviewPlace place, bool full) const {
     return parts.join(QStringLiteral("; "));
 }
 
+QString TOverviewModel::ViesText(TOverviewPlace place) const {
+    if (place.Client < 0) {
+        const TViesCounts& counts = Overview_.ViesCountsOf(place.Decl);
+        QStringList parts;
+        if (counts.Valid > 0)
+            parts << tr("%1 geldig").arg(Q(GroupedCount(counts.Valid)));
+        if (counts.Invalid > 0)
+            parts << tr("%1 niet geldig").arg(Q(GroupedCount(counts.Invalid)));
+        if (counts.NotAnswered > 0)
+            parts << tr("%1 zonder antwoord").arg(Q(GroupedCount(counts.NotAnswered)));
+        if (counts.NotAskable > 0)
+            parts << tr("%1 niet na te vragen").arg(Q(GroupedCount(counts.NotAskable)));
+        return parts.join(QStringLiteral(", "));
+    }
+    const TClientVatResult* result = Overview_.ViesResultOf(place.Decl, place.Client);
+    if (!result)
+        return {};
+    switch (result->Status) {
+    case TClientVatStatus::Valid:
+        return result->Name.empty() ? tr("geldig") : tr("geldig: %1").arg(Q(result->Name));
+    case TClientVatStatus::Invalid:
+        return tr("niet geldig");
+    case TClientVatStatus::NotAnswered:
+        return tr("geen antwoord: %1").arg(Q(result->Text));
+    case TClientVatStatus::NotAskable:
+        return tr("niet na te vragen: %1").arg(Q(result->Text));
+    }
+    return {};
+}
+
+QVariant TOverviewModel::ViesData(TOverviewPlace place, int role) const {
+    switch (role) {
+    case Qt::DisplayRole:
+        return ViesText(place);
+    case Qt::ForegroundRole: {
+        if (place.Client < 0) {
+            const TViesCounts& counts = Overview_.ViesCountsOf(place.Decl);
+            if (counts.Invalid > 0)
+                return QBrush(kRefusedColor);
+            if (counts.NotAnswered + counts.NotAskable > 0)
+                return QBrush(kLookColor);
+            return {};
+        }
+        const TClientVatResult* result = Overview_.ViesResultOf(place.Decl, place.Client);
+        if (!result)
+            return {};
+        switch (result->Status) {
+        case TClientVatStatus::Valid:
+            return QBrush(kValidColor);
+        case TClientVatStatus::Invalid:
+            return QBrush(kRefusedColor);
+        default:
+            return QBrush(kLookColor);
+        }
+    }
+    case Qt::ToolTipRole: {
+        if (place.Client < 0) {
+            const QString counts = ViesText(place);
+            return counts.isEmpty() ? QVariant() : tr("VIES: %1").arg(counts);
+        }
+        const TClientVatResult* result = Overview_.ViesResultOf(place.Decl, place.Client);
+        if (!result)
+            return {};
+        const QString number = Q(ClientVatText(result->Key));
+        switch (result->Status) {
+        case TClientVatStatus::Valid:
+            return result->Name.empty()
+                       ? tr("VIES: %1 is een geldig btw-nummer; de lidstaat geeft geen naam.")
+                             .arg(number)
+                       : tr("VIES: %1 is een geldig btw-nummer van %2.")
+                             .arg(number, Q(result->Name));
+        case TClientVatStatus::Invalid:
+            return tr("VIES: %1 is geen geldig btw-nummer. Kijk het nummer na bij de klant.")
+                .arg(number);
+        default:
+            return Q(result->Text);
+        }
+    }
+    default:
+        return {};
+    }
+}
+
 QVariant TOverviewModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const TOverviewPlace place = PlaceAt(index);
     const auto column = static_cast<TOverviewColumn>(index.column());
     const bool declRow = place.Client < 0;
+    if (column == TOverviewColumn::Vies && role != Qt::FontRole && role != Qt::TextAlignmentRole)
+        return ViesData(place, role);
     switch (role) {
     case Qt::DisplayRole:
         if (column == TOverviewColumn::Remark)
@@ -224,6 +310,9 @@ QVariant TOverviewModel::headerData(int section, Qt::Orientation orientation, in
             return tr("Bij een aangifte: de som van de klanten die erin komen");
         case TOverviewColumn::Period:
             return clientListing ? QVariant() : tr("Bij een klant: de verbeterde periode");
+        case TOverviewColumn::Vies:
+            return tr("Het antwoord van VIES, de btw-dienst van de Europese Unie, over het "
+                      "btw-nummer van de klant");
         default:
             return {};
         }
@@ -247,6 +336,8 @@ QVariant TOverviewModel::headerData(int section, Qt::Orientation orientation, in
         return clientListing ? tr("Btw-bedrag") : tr("Bedrag");
     case TOverviewColumn::Remark:
         return tr("Opmerking");
+    case TOverviewColumn::Vies:
+        return tr("VIES");
     }
     return {};
 }
@@ -271,6 +362,17 @@ void TOverviewModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= kOverviewColumnCount)
         return;
     Reorder(static_cast<TOverviewColumn>(column), order == Qt::DescendingOrder);
+}
+
+void TOverviewModel::ViesAnswersChanged() {
+    Overview_.ViesAnswersChanged();
+    if (Overview_.SortColumn() == TOverviewColumn::Vies) {
+        Reorder(TOverviewColumn::Vies, Overview_.SortDescending());
+        return;
+    }
+    const int last = kOverviewColumnCount - 1;
+    if (Overview_.DeclRows() > 0)
+        Q_EMIT dataChanged(index(0, last), index(Overview_.DeclRows() - 1, last));
 }
 
 void TOverviewModel::ProblemsChanged() {

@@ -39,6 +39,8 @@ public:
     // The overview took new problems: marks, remarks and an order by them change. The view
     // must repaint the clients' rows (see the definition).
     void ProblemsChanged();
+    // The overview's VIES answers changed (see ProblemsChanged for the clients' rows).
+    void ViesAnswersChanged();
 
     // The listing type in words.
     static QString ListingName(TDeclType type);
@@ -49,6 +51,9 @@ public:
 private:
     // The remark cell's text; full: in whole sentences.
     QString Remark(TOverviewPlace place, bool full = false) const;
+    // The VIES cell's text, and its data for the other roles.
+    QString ViesText(TOverviewPlace place) const;
+    QVariant ViesData(TOverviewPlace place, int role) const;
     // Reorders the rows and moves the persistent indexes (the view's expanded and current
     // rows) along.
     void Reorder(TOverviewColumn column, bool descending);

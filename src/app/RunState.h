@@ -4,6 +4,7 @@
 #include "model/DeclModel.h"
 #include "model/SenderProfile.h"
 #include "platform/UserInterface.h"
+#include "sender/ClientVatCheck.h"
 
 #include <cstdint>
 #include <string>
@@ -82,6 +83,9 @@ public:
     // and 0 before the first Save.
     std::string LastSavedTarget;
     std::int32_t LastSavedCtrlRef = 0;
+    // VIES's answers about clients' VAT numbers in this run, whatever files were read since:
+    // a later check asks only about the numbers without an answer.
+    TViesAnswerCache ClientVatAnswers;
 
 private:
     // Sets IniFileName, and whether its folder is to be made, from the settings location.

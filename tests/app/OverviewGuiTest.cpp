@@ -3,6 +3,7 @@
 #include "app/OverviewModel.h"
 #include "support/TestMainForm.h"
 
+#include "sender/FakeVies.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 
@@ -175,7 +176,9 @@ TEST_F(OverviewGuiTest, DeclarationsWithTheirClientsAndWhatTheThresholdLeavesOut
     for (int c = 0; c < model->columnCount(); ++c)
         heads << model->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(heads, QStringList({"Btw-nummer", "Naam", "Periode", "Soort", "Klanten", "Omzet",
-                                  "Btw-bedrag", "Opmerking"}));
+                                  "Btw-bedrag", "Opmerking", "VIES"}));
+    // No VIES answers yet: no VIES column.
+    EXPECT_TRUE(Tree(o)->isColumnHidden(int(Col::Vies)));
     EXPECT_EQ(Rows(o),
               (std::vector<std::string>{"BE0202239951", "  BE0876543270", "BE0403002237",
                                         "  BE0123456749", "  BE0123456789", "  BE0876543270"}));
@@ -189,7 +192,7 @@ TEST_F(OverviewGuiTest, DeclarationsWithTheirClientsAndWhatTheThresholdLeavesOut
         declCells << model->index(1, c).data().toString();
     EXPECT_EQ(declCells,
               QStringList({"BE0403002237", "Zeevisserij Aerts", "2024", "Klantenlisting", "2",
-                           "1.300,00", "273,00", "1 valt weg; 1 geweigerd; 1 nakijken"}));
+                           "1.300,00", "273,00", "1 valt weg; 1 geweigerd; 1 nakijken", ""}));
     EXPECT_EQ(model->index(1, int(Col::Remark)).data(Qt::ToolTipRole).toString(),
               "1 klant met een omzet onder 250,00 euro valt weg;\n1 probleem waarvoor INTERVAT "
               "de indiening weigert;\n1 punt om na te kijken.");
@@ -233,6 +236,66 @@ TEST_F(OverviewGuiTest, IntraListingHasNoTurnoverColumn) {
     EXPECT_EQ(model->index(0, int(Col::Kind), model->index(0, 0)).data().toString(), "L");
     EXPECT_EQ(Child<QLabel>(*o, "ProblemsLbl")->text(),
               "Problemen: geen. INTERVAT zou deze indiening niet weigeren.");
+}
+
+TEST_F(OverviewGuiTest, ViesCheckShowsEachClientsAnswerAndAsksAgainOnlyWhatWasNotAnswered) {
+    using test::TFakeVies;
+    TFakeVies vies;
+    vies.SetAnswersFor(
+        "123456789",
+        {{200, TFakeVies::CheckVatAnswer(true, TFakeVies::Element("name", "GMBH MUSTER"), "")}});
+    vies.SetAnswersFor("123456789B01", {{200, TFakeVies::CheckVatAnswer(false, "", "")}});
+    // France's service is down the first time, then answers.
+    vies.SetAnswersFor("12345678901",
+                       {{500, TFakeVies::Fault("MS_UNAVAILABLE")},
+                        {200, TFakeVies::CheckVatAnswer(true, TFakeVies::NilElement("name"), "")}});
+    Open(JoinRecords({TRecord("000000").At(93, "0403002237").At(119, "12024").At(124, "E"),
+                      TRecord("1").At(91, "NL").At(93, "123456789B01").At(106, "1500000"),
+                      TRecord("1").At(91, "DE").At(93, "123456789").At(106, "2500"),
+                      TRecord("1").At(91, "FR").At(93, "12345678901").At(106, "100"),
+                      TRecord("999999")}));
+    TOverviewForm* o = Form.OpenOverview();
+    ASSERT_NE(o, nullptr);
+    o->WaitForReview();
+    o->ClientVatCheckOptions.Vies = vies.Options(std::chrono::seconds(10));
+    o->ClientVatCheckOptions.Pause = std::chrono::milliseconds(0);
+    QTreeView* tree = Tree(*o);
+    EXPECT_TRUE(tree->isColumnHidden(int(Col::Vies)));
+
+    // The progress dialog runs its own event loop until the check ends.
+    QTest::mouseClick(Child<QPushButton>(*o, "ViesBtn"), Qt::LeftButton);
+    EXPECT_EQ(vies.Posts().size(), 3u);
+    EXPECT_FALSE(tree->isColumnHidden(int(Col::Vies)));
+    QAbstractItemModel* model = tree->model();
+    QModelIndex decl = model->index(0, 0);
+    auto cell = [&](int row) { return model->index(row, int(Col::Vies), decl).data(); };
+    ASSERT_EQ(model->index(0, 0, decl).data().toString(), "DE123456789");
+    EXPECT_EQ(cell(0).toString(), "geldig: MUSTER GMBH");
+    EXPECT_EQ(cell(1).toString(),
+              "geen antwoord: De btw-dienst van lidstaat FR antwoordt niet of is niet "
+              "beschikbaar (MS_UNAVAILABLE). Probeer het later opnieuw.");
+    EXPECT_EQ(cell(2).toString(), "niet geldig");
+    EXPECT_EQ(model->index(2, int(Col::Vies), decl).data(Qt::ToolTipRole).toString(),
+              "VIES: NL123456789B01 is geen geldig btw-nummer. Kijk het nummer na bij de klant.");
+    EXPECT_EQ(model->index(0, int(Col::Vies)).data().toString(),
+              "1 geldig, 1 niet geldig, 1 zonder antwoord");
+    EXPECT_EQ(Child<QLabel>(*o, "MessageLbl")->text(),
+              "VIES-controle van 3 btw-nummers: 1 geldig, 1 niet geldig, 1 zonder antwoord.");
+
+    // The session keeps the answers: a second check asks only about France, and an overview
+    // opened later shows them at once.
+    QTest::mouseClick(Child<QPushButton>(*o, "ViesBtn"), Qt::LeftButton);
+    ASSERT_EQ(vies.Posts().size(), 4u);
+    EXPECT_EQ(vies.Posts()[3].Country, "FR");
+    EXPECT_EQ(cell(1).toString(), "geldig");
+    EXPECT_EQ(Child<QLabel>(*o, "MessageLbl")->text(),
+              "VIES-controle van 3 btw-nummers: 2 geldig, 1 niet geldig.");
+    QTest::mouseClick(Child<QPushButton>(*o, "CloseBtn"), Qt::LeftButton);
+    TOverviewForm* again = Form.OpenOverview();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(Tree(*again)->isColumnHidden(int(Col::Vies)));
+    EXPECT_EQ(Tree(*again)->model()->index(0, int(Col::Vies)).data().toString(),
+              "2 geldig, 1 niet geldig");
 }
 
 TEST_F(OverviewGuiTest, HeaderClickSortsAndTheCurrentRowStaysOnItsClient) {

@@ -54,6 +54,14 @@ std::vector<std::string> Shown(const TOverview& o) {
     return rows;
 }
 
+TClientVatResult ViesAnswer(TClientVatKey key, TClientVatStatus status, std::string name = {}) {
+    TClientVatResult result;
+    result.Key = std::move(key);
+    result.Status = status;
+    result.Name = std::move(name);
+    return result;
+}
+
 TEST(OverviewFormsTest, AmountsCountsAndPeriodKeys) {
     const std::tuple<std::int64_t, const char*, const char*> amounts[] = {
         {0, "0,00", "0,00"},
@@ -390,6 +398,50 @@ TEST(OverviewCsvTest, IntraListingWithProblemsAndADeclarationWithoutClients) {
                       "opgave;DE123456789;S;-25,00;maand 02/2025;\r\n"
                       "BE0403002237;\"Transport\r\nClaes\";maand 03/2025;Intracommunautaire "
                       "opgave;NL123456789B01;L;15000,00;;\r\n");
+}
+
+TEST(OverviewViesTest, AnswersShowPerClientAreCountedPerDeclarationAndSort) {
+    // A client-listing client is asked about as a Belgian number, written as the listing has
+    // it; the same number under two declarants shares its answer.
+    TClientModel m;
+    TViesAnswerCache cache;
+    TOverview o(dtVatList, m.List);
+    o.SetViesAnswers(&cache);
+    EXPECT_FALSE(o.HasViesAnswers());
+    EXPECT_EQ(o.ViesResultOf(0, 0), nullptr);
+
+    cache.Store(ViesAnswer({"BE", "0876543270"}, TClientVatStatus::Valid, "VISSERIJ NV"));
+    cache.Store(ViesAnswer({"BE", "0403002237"}, TClientVatStatus::Invalid));
+    cache.Store(ViesAnswer({"BE", "9999999999"}, TClientVatStatus::Valid)); // not in the model
+    o.ViesAnswersChanged();
+    ASSERT_TRUE(o.HasViesAnswers());
+    // Declaration 0 is BE0202239951: 0123456749 (no answer), 0403002237, 0876543270.
+    ASSERT_EQ(o.Cell(0, -1, Col::VatNumber), "BE0202239951");
+    EXPECT_EQ(o.ViesKeyOf(0, 1), (TClientVatKey{"BE", "0403002237"}));
+    EXPECT_EQ(o.ViesResultOf(0, 0), nullptr);
+    ASSERT_NE(o.ViesResultOf(0, 2), nullptr);
+    EXPECT_EQ(o.ViesResultOf(0, 2)->Name, "VISSERIJ NV");
+    const TViesCounts& first = o.ViesCountsOf(0);
+    EXPECT_EQ(std::tuple(first.Valid, first.Invalid, first.NotAnswered, first.Answered()),
+              std::tuple(1, 1, 0, 2));
+    EXPECT_EQ(o.ViesCountsOf(1).Valid, 1);
+
+    // Descending: the invalid ones first, then the rest; declarations by their invalid count.
+    o.SortBy(Col::Vies, true);
+    EXPECT_EQ(Shown(o),
+              (std::vector<std::string>{"BE0202239951", "  BE0403002237", "  BE0876543270",
+                                        "  BE0123456749", "BE0403002237", "  BE0876543270"}));
+
+    // The export gains the answer and VIES's name.
+    o.SortBy(Col::VatNumber, false);
+    const std::string csv = Csv(o);
+    EXPECT_NE(csv.find("Probleem;VIES;Naam volgens VIES\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("BE0123456749;249,99;52,50;nee, omzet onder 250,00;;;\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("BE0403002237;250,00;52,50;ja;;niet geldig;\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("BE0876543270;300,00;63,00;ja;;geldig;VISSERIJ NV\r\n"), std::string::npos)
+        << csv;
 }
 
 TEST(OverviewCsvTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
