@@ -1,16 +1,20 @@
 #include "app/MainFrm.h"
 
 #include "app/OverviewFrm.h"
+#include "model/Errors.h"
 #include "platform/WindowFont.h"
 
 #include "sender/VNbrFrm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -21,6 +25,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <exception>
+#include <thread>
 #include <utility>
 
 // The pictures live in a static library, whose resources must be registered explicitly.
@@ -68,7 +75,7 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, const QIcon& i
 TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      State_(*this, std::move(settingsPath)) {
+      State_(UiBridge_, std::move(settingsPath)) {
     InitPictures();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ferrow Lisvert"));
@@ -95,11 +102,16 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
     GIFImage->installEventFilter(this);
 
     OpenBtn = MakePictureButton(this, "OpenBtn", QIcon(QStringLiteral(":/open.png")), 28, 48);
+    OpenBtn->setAccessibleName(QStringLiteral("Openen"));
     QIcon saveIcon(QStringLiteral(":/save.png"));
     saveIcon.addFile(QStringLiteral(":/save_disabled.png"), QSize(), QIcon::Disabled);
     SaveBtn = MakePictureButton(this, "SaveBtn", saveIcon, 28, 172);
     SaveBtn->setEnabled(false);
+    SaveBtn->setAccessibleName(QStringLiteral("Opslaan"));
     ExitBtn = MakePictureButton(this, "ExitBtn", QIcon(QStringLiteral(":/exit.png")), 24, 296);
+    ExitBtn->setAccessibleName(QStringLiteral("Verlaten"));
+    for (QPushButton* button : {OpenBtn, SaveBtn, ExitBtn})
+        button->installEventFilter(this);
     setTabOrder(OpenBtn, SaveBtn);
     setTabOrder(SaveBtn, ExitBtn);
 
@@ -119,6 +131,13 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
     StatusTxt->setFocusPolicy(Qt::NoFocus);
     StatusTxt->installEventFilter(this);
 
+    // Right of the status line, where nothing else stands: how far an Open or Save is.
+    ProgressLbl = new QLabel(this);
+    ProgressLbl->setObjectName(QStringLiteral("ProgressLbl"));
+    ProgressLbl->setGeometry(374, 232, 50, 21);
+    ProgressLbl->setAlignment(Qt::AlignCenter);
+    ProgressLbl->hide();
+
     OverviewShortcut = new QShortcut(OverviewKey(), this);
     connect(OverviewShortcut, &QShortcut::activated, this, [this] { OpenOverview(); });
 
@@ -133,6 +152,8 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
         move(area.center() - rect().center());
     }
     OpenBtn->setFocus();
+    // The focus frame shows from the start, not only after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 TMainForm::~TMainForm() {
@@ -160,14 +181,55 @@ void TMainForm::ApplyCaptions() {
 void TMainForm::Guarded(const std::function<void()>& action) {
     try {
         action();
+    } catch (const EOperationStopped&) {
+        // The user closed the window: nothing to say.
     } catch (const std::exception& error) {
         ShowError(error.what());
     }
 }
 
+void TMainForm::RunBeside(const std::function<void()>& work) {
+    Busy_ = true;
+    Stop_ = std::stop_source();
+    State_.Stop = Stop_.get_token();
+    WorkClock_.start();
+    setCursor(Qt::WaitCursor);
+    OverviewShortcut->setEnabled(false);
+
+    std::exception_ptr failure;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            if (BeforeWork)
+                BeforeWork();
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // After everything the work handed to this thread.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+
+    Busy_ = false;
+    State_.Stop = {};
+    unsetCursor();
+    OverviewShortcut->setEnabled(true);
+    SetProgress(-1);
+    if (CloseWhenDone_)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 void TMainForm::Open(const std::function<bool()>& flow) {
+    if (Busy_)
+        return;
     Guarded([&] {
-        if (flow()) {
+        bool read = false;
+        RunBeside([&] { read = flow(); });
+        if (read && !CloseWhenDone_) {
             SaveBtn->setEnabled(true);
             SaveBtn->setFocus();
         }
@@ -201,11 +263,39 @@ void TMainForm::paintEvent(QPaintEvent* event) {
 }
 
 void TMainForm::SaveBtnClick() {
+    if (Busy_)
+        return;
     Guarded([this] {
-        if (State_.SaveBtnClick())
+        bool saved = false;
+        RunBeside([&] { saved = State_.SaveBtnClick(); });
+        if (saved)
             ExitBtn->setFocus();
     });
     UpdateOverviewLink();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!Busy_) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // Asks nothing: the work stops at its next safe point, and the window closes then.
+    CloseWhenDone_ = true;
+    Stop_.request_stop();
+    event->ignore();
+}
+
+void TMainForm::SetProgress(int percent) {
+    // Only work that takes longer than a moment shows how far it is.
+    constexpr qint64 kMomentMs = 300;
+    if (percent < 0 || !Busy_) {
+        ProgressLbl->hide();
+        return;
+    }
+    if (WorkClock_.elapsed() < kMomentMs)
+        return;
+    ProgressLbl->setText(QStringLiteral("%1 %").arg(percent));
+    ProgressLbl->show();
 }
 
 QKeySequence TMainForm::OverviewKey() {
@@ -213,14 +303,37 @@ QKeySequence TMainForm::OverviewKey() {
 }
 
 void TMainForm::UpdateOverviewLink() {
-    if (State_.DeclList.Count() > 0) {
+    if (State_.DeclList.Count() > 0)
         StatusTxt->setCursor(Qt::PointingHandCursor);
-        StatusTxt->setToolTip(tr("Klik om het overzicht te openen (%1)")
-                                  .arg(OverviewKey().toString(QKeySequence::NativeText)));
-    } else {
+    else
         StatusTxt->unsetCursor();
-        StatusTxt->setToolTip(QString());
+    ShowStatus();
+}
+
+void TMainForm::ShowStatus() {
+    // A path that does not fit loses the middle of its folders: its file name and what
+    // follows it (" aangemaakt.") stay.
+    const QFontMetrics metrics = StatusTxt->fontMetrics();
+    const int room = StatusTxt->contentsRect().width() - 2 * StatusTxt->margin() - 4;
+    QString shown = StatusText_;
+    if (metrics.horizontalAdvance(shown) > room) {
+        const qsizetype slash =
+            std::max(StatusText_.lastIndexOf(u'/'), StatusText_.lastIndexOf(u'\\'));
+        const QString tail = slash >= 0 ? StatusText_.mid(slash) : QString();
+        const int headRoom = room - metrics.horizontalAdvance(tail);
+        if (slash > 0 && headRoom > metrics.horizontalAdvance(QStringLiteral("/\u2026/")))
+            shown = metrics.elidedText(StatusText_.left(slash), Qt::ElideMiddle, headRoom) + tail;
+        else
+            shown = metrics.elidedText(StatusText_, Qt::ElideMiddle, room);
     }
+    StatusTxt->setText(shown);
+    QStringList tip;
+    if (shown != StatusText_)
+        tip << StatusText_;
+    if (State_.DeclList.Count() > 0)
+        tip << tr("Klik om het overzicht te openen (%1)")
+                   .arg(OverviewKey().toString(QKeySequence::NativeText));
+    StatusTxt->setToolTip(tip.join(u'\n'));
 }
 
 TOverviewForm* TMainForm::OpenOverview() {
@@ -249,6 +362,29 @@ void TMainForm::GIFImageClick() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // While work runs beside the window, what the user gives it is dropped.
+        if (Busy_)
+            return true;
+        break;
+    default:
+        break;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // Enter presses the picture button that has the focus, as Space does.
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier) {
+            button->animateClick();
+            return true;
+        }
+    }
     if (watched == GIFImage && event->type() == QEvent::MouseButtonRelease) {
         GIFImageClick();
         return true;
@@ -263,8 +399,15 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::SetStatus(const std::string& text) {
-    StatusTxt->setText(Q(text));
+    StatusText_ = Q(text);
+    ShowStatus();
     StatusTxt->repaint();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (StatusTxt)
+        ShowStatus();
 }
 
 QWidget* TMainForm::BoxParent() {
@@ -308,6 +451,8 @@ std::optional<std::string> TMainForm::AskSaveFileName(const TSaveDialogSetup& se
     for (const std::string& filter : setup.Filters)
         filters << Q(filter);
     dialog.setNameFilters(filters);
+    if (!setup.Folder.empty())
+        dialog.setDirectory(Q(setup.Folder));
     dialog.selectFile(Q(setup.FileName));
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

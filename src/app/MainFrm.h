@@ -6,11 +6,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/GuiThreadUi.h"
 #include "app/RunState.h"
 #include "platform/UserInterface.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 class QLabel;
 class QMovie;
@@ -28,6 +32,12 @@ class TOverviewForm;
 // The state and flows live in TRunState; this class only lays out, captions and wires events,
 // and answers the run state's questions with Qt dialogs. While the model holds declarations,
 // a click on the status line or the overview key opens the overview window.
+//
+// Open and Save run on a thread beside the window, which keeps painting and can be moved;
+// meanwhile it shows the wait cursor and, after a moment, how far the work is, and it takes no
+// clicks or keys (they are dropped, not kept for later). Their questions and messages come to
+// the window's thread and are answered there in order. Closing the window meanwhile stops the
+// work at its next safe point and then closes it.
 class TMainForm : public QWidget, public TUserInterface {
     Q_OBJECT
 
@@ -47,6 +57,7 @@ public:
     void SetWaitCursor(bool on) override;
     TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>& problems) override;
     void ShowOverview() override;
+    void SetProgress(int percent) override;
 
     void OpenBtnClick();
     // The Open flow on these files, as if the Open button's dialog had given them.
@@ -63,9 +74,20 @@ public:
     // The key that opens the overview.
     static QKeySequence OverviewKey();
 
+    // True while an Open or Save runs.
+    bool IsBusy() const { return Busy_; }
+    // The status line's whole text (the line itself may show it shortened).
+    QString StatusText() const { return StatusText_; }
+
+    // Runs before each block of work beside the window, on its thread (for tests: a slow
+    // reader).
+    std::function<void()> BeforeWork;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate();
@@ -74,12 +96,24 @@ private:
     void Guarded(const std::function<void()>& action);
     // Runs an Open flow; when it read a declaration, Save is enabled and gets the focus.
     void Open(const std::function<bool()>& flow);
+    // Runs work on a thread beside the window and returns when it has ended, the window's
+    // events running meanwhile; an error it raised is raised again here.
+    void RunBeside(const std::function<void()>& work);
+    // Puts the status text on the line, shortened in the middle where it does not fit.
+    void ShowStatus();
     // The parent of message boxes.
     QWidget* BoxParent();
     // Makes the status line a link to the overview while the model holds declarations.
     void UpdateOverviewLink();
 
+    // The run state reaches the window through this, from whichever thread it runs on.
+    TGuiThreadUi UiBridge_{*this, *this};
     TRunState State_;
+    bool Busy_ = false;
+    bool CloseWhenDone_ = false;
+    std::stop_source Stop_;
+    QElapsedTimer WorkClock_;
+    QString StatusText_;
     // Files that ShowAndOpen opens after the window's first paint.
     std::vector<std::string> FilesToOpen_;
     QWidget* TopPnl = nullptr;
@@ -96,6 +130,7 @@ private:
     QLabel* ExitLbl = nullptr;
     QLabel* StatusLbl = nullptr;
     QLabel* StatusTxt = nullptr;
+    QLabel* ProgressLbl = nullptr;
     QShortcut* OverviewShortcut = nullptr;
     QPointer<TOverviewForm> Overview;
 };

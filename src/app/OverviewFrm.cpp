@@ -489,6 +489,12 @@ void TOverviewForm::ViesBtnClick() {
     });
 }
 
+std::string TOverviewForm::ExportFolder() const {
+    return State_.LastSavedTarget.empty()
+               ? std::string()
+               : std::filesystem::path(State_.LastSavedTarget).parent_path().string();
+}
+
 std::string TOverviewForm::ExportName(const char* ending) const {
     std::string name = State_.LastSavedTarget.empty()
                            ? ProposeSaveName(State_.DeclType, State_.CtrlRef).FileName
@@ -502,7 +508,8 @@ void TOverviewForm::CsvBtnClick() {
             {tr("Overzicht als CSV bewaren").toStdString(),
              ExportName("-overzicht.csv"),
              "csv",
-             {tr("CSV-bestand (*.csv)").toStdString(), tr("Alle bestanden (*)").toStdString()}});
+             {tr("CSV-bestand (*.csv)").toStdString(), tr("Alle bestanden (*)").toStdString()},
+             ExportFolder()});
         if (!target)
             return;
         WaitForReview();
@@ -517,7 +524,8 @@ void TOverviewForm::PdfBtnClick() {
             {tr("Samenvatting als PDF bewaren").toStdString(),
              ExportName("-samenvatting.pdf"),
              "pdf",
-             {tr("PDF-bestand (*.pdf)").toStdString(), tr("Alle bestanden (*)").toStdString()}});
+             {tr("PDF-bestand (*.pdf)").toStdString(), tr("Alle bestanden (*)").toStdString()},
+             ExportFolder()});
         if (!target)
             return;
         WaitForReview();

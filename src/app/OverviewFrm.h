@@ -85,6 +85,8 @@ private:
     void Guarded(const std::function<void()>& action);
     // The proposed name of an export: the container's name with the ending.
     std::string ExportName(const char* ending) const;
+    // Where the export dialogs start: beside the last saved container.
+    std::string ExportFolder() const;
     // "1 wordt geweigerd, 2 nakijken", and the problem list's title.
     QString ProblemCounts() const;
     QString ProblemCountText() const;

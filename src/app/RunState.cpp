@@ -2,7 +2,10 @@
 
 #include "app/Settings.h"
 #include "input/ListingFile.h"
+#include "model/Errors.h"
 #include "platform/Platform.h"
+
+#include <algorithm>
 
 namespace lisvert {
 
@@ -54,10 +57,22 @@ std::string TRunState::CountText() const {
 void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
     LoadSettings();
     for (const std::string& fileName : fileNames) {
-        if (IsFileAlreadyRead(fileName))
+        if (IsFileAlreadyRead(fileName)) {
             Ui_.ShowMessage("Bestand reeds ingelezen: " + fileName);
-        else if (!ReadListingFile(fileName))
+            continue;
+        }
+        SenderDeclined_ = false;
+        if (ReadListingFile(fileName))
+            continue;
+        if (!SenderDeclined_) {
             Ui_.ShowMessage("Ongeldig invoerbestand: " + fileName);
+            continue;
+        }
+        // A good file that was left unread: the user may choose it again.
+        FileKeys_.erase(FileList.back());
+        FileList.pop_back();
+        Ui_.ShowMessage("Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: " +
+                        fileName);
     }
 }
 
@@ -93,15 +108,30 @@ bool TRunState::ReadListingFile(const std::string& fileName) {
     TReaderContext ctx{DeclType, Profile, DeclList,
                        [this](const std::string& text) { Ui_.SetStatus(text); },
                        [this] { return ConfirmSenderData(); }};
-    return lisvert::ReadListingFile(fileName, ctx);
+    const std::uint64_t size = platform::FileSize(fileName).value_or(0);
+    int shown = -1;
+    ctx.OnFileRead = [this, size, &shown](std::uint64_t bytesRead) {
+        if (Stop.stop_requested())
+            throw EOperationStopped();
+        if (size == 0)
+            return; // a pipe, say: how far is not known
+        int percent = static_cast<int>(std::min<std::uint64_t>(bytesRead, size) * 100 / size);
+        if (percent != shown)
+            Ui_.SetProgress(shown = percent);
+    };
+    bool read = lisvert::ReadListingFile(fileName, ctx);
+    Ui_.SetProgress(-1);
+    return read;
 }
 
 bool TRunState::ConfirmSenderData() {
     if (IsSenderDataComplete(Profile))
         return true;
     TSenderProfile confirmed = Profile;
-    if (!Ui_.AskSenderData(confirmed))
+    if (!Ui_.AskSenderData(confirmed)) {
+        SenderDeclined_ = true;
         return false;
+    }
     Profile = confirmed;
     WriteSenderProfile();
     return true;

@@ -7,6 +7,7 @@
 #include "sender/ClientVatCheck.h"
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -32,7 +33,9 @@ public:
     // The Open flow from the point where the file dialog was confirmed with these files.
     bool OpenFiles(const std::vector<std::string>& fileNames);
 
-    // Loads the settings, then reads every file in order, reporting duplicates and invalid files.
+    // Loads the settings, then reads every file in order, reporting duplicates, invalid files
+    // and files not read because the sender data were not confirmed (those may be chosen
+    // again).
     void LoadInputFiles(const std::vector<std::string>& fileNames);
 
     // Sets IniFileName, the sender profile and CtrlRef from the settings file.
@@ -86,6 +89,9 @@ public:
     // VIES's answers about clients' VAT numbers in this run, whatever files were read since:
     // a later check asks only about the numbers without an answer.
     TViesAnswerCache ClientVatAnswers;
+    // Reading and writing stop at their next safe point (EOperationStopped) once a stop is
+    // requested here: the window's Open and Save run beside it, and a closed window stops them.
+    std::stop_token Stop;
 
 private:
     // Sets IniFileName, and whether its folder is to be made, from the settings location.
@@ -98,6 +104,8 @@ private:
     TSettingsLocation SettingsOverride_;
     bool MakeSettingsFolder_ = false;
     std::unordered_set<std::string> FileKeys_;
+    // The last ConfirmSenderData was declined.
+    bool SenderDeclined_ = false;
 };
 
 // The key of a file for the duplicate check: its canonical path followed by its last-write

@@ -1,21 +1,71 @@
 #include "app/RunState.h"
 
 #include "check/ModelCheck.h"
+#include "model/Errors.h"
 #include "output/ByteSink.h"
 #include "output/Container.h"
 #include "output/IntervatDocument.h"
 #include "output/SaveNames.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <stop_token>
+
 namespace lisvert {
+
+namespace {
+
+// Passes the document on to the file and tells how far it is, against the document's size as
+// foreseen from the number of declarations and clients; stops at the next block once a stop
+// is requested.
+class TProgressSink : public TByteSink {
+public:
+    TProgressSink(TByteSink& inner, const TDeclList& decls, TUserInterface& ui,
+                  std::stop_token stop)
+        : Inner_(inner), Ui_(ui), Stop_(std::move(stop)) {
+        // About what a declaration's head and a client's lines take in the document.
+        constexpr std::uint64_t kPerDeclaration = 1200, kPerClient = 200;
+        for (int i = 0; i < decls.Count(); ++i)
+            Expected_ +=
+                kPerDeclaration + kPerClient * static_cast<std::uint64_t>(
+                                                   decls.GetDeclaration(i).Declaration.Count());
+    }
+    void Write(std::string_view bytes) override {
+        if (Stop_.stop_requested())
+            throw EOperationStopped();
+        Inner_.Write(bytes);
+        Written_ += bytes.size();
+        // Never 100 before the container is written.
+        int percent = static_cast<int>(std::min<std::uint64_t>(Written_ * 100 / Expected_, 99));
+        if (percent != Shown_)
+            Ui_.SetProgress(Shown_ = percent);
+    }
+
+private:
+    TByteSink& Inner_;
+    TUserInterface& Ui_;
+    std::stop_token Stop_;
+    std::uint64_t Expected_ = 1;
+    std::uint64_t Written_ = 0;
+    int Shown_ = -1;
+};
+
+} // namespace
 
 bool TRunState::SaveBtnClick() {
     Ui_.SetStatus("");
     if (!AcceptRefusals())
         return false;
     TSaveProposal proposal = ProposeSaveName(DeclType, CtrlRef);
-    std::optional<std::string> target = Ui_.AskSaveFileName(
-        {"Save INTERVAT File", proposal.FileName, proposal.DefaultExt, proposal.Filters});
+    // The dialog starts in the folder of this run's last save.
+    std::string folder = LastSavedTarget.empty()
+                             ? std::string()
+                             : std::filesystem::path(LastSavedTarget).parent_path().string();
+    std::optional<std::string> target =
+        Ui_.AskSaveFileName({"Save INTERVAT File", proposal.FileName, proposal.DefaultExt,
+                             proposal.Filters, std::move(folder)});
     if (!target)
         return false;
     // The control reference counts as used from here on, whatever happens to the output.
@@ -65,9 +115,10 @@ void TRunState::WriteIntervatFile(const std::string& target) {
         // The document is only a step towards the target: a failure to write it (a folder that
         // does not exist or is not writable, a full disk) names the target the user chose.
         TFileSink sink(loose, target);
+        TProgressSink progress(sink, DeclList, Ui_, Stop);
         WriteIntervatDocument({DeclType, DeclList, Profile, CtrlRef,
                                [this](const std::string& text) { Ui_.SetStatus(text); }},
-                              sink);
+                              progress);
         sink.Close();
         written = true;
 
@@ -89,6 +140,7 @@ void TRunState::WriteIntervatFile(const std::string& target) {
         throw;
     }
     platform::RemoveFileQuietly(loose);
+    Ui_.SetProgress(-1);
 }
 
 } // namespace lisvert

@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Lisvert"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lisvert"));
+    // No display name: the toolkit would add it to every window title ("Afzendergegevens —
+    // Lisvert"), and each window has its own exact title.
     // The desktop entry lisvert.desktop, by which the desktop finds the window's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("lisvert"));
     lisvert::TMainForm form(arguments.Settings);

@@ -1,6 +1,7 @@
 #include "input/ListingFile.h"
 
 #include "input/FieldDecoders.h"
+#include "input/FileReadBuffer.h"
 #include "input/XmlListing.h"
 #include "model/Errors.h"
 #include "model/Text.h"
@@ -219,12 +220,13 @@ bool ReadListing(std::istream& in, TReaderContext& ctx) {
 }
 
 bool ReadListingFile(const std::string& fileName, TReaderContext& ctx) {
-    auto buffer = std::make_unique<char[]>(1 << 20);
-    std::ifstream in;
-    in.rdbuf()->pubsetbuf(buffer.get(), 1 << 20);
-    in.open(fileName, std::ios::binary);
-    if (!in)
+    TFileReadBuffer buffer;
+    if (!buffer.Open(fileName))
         RaiseCannotOpen(fileName, errno);
+    buffer.OnBlock = ctx.OnFileRead;
+    std::istream in(&buffer);
+    // A break-off thrown by OnBlock must leave the stream, not set its badbit.
+    in.exceptions(std::ios::badbit);
     return ReadListing(in, ctx);
 }
 

@@ -19,6 +19,9 @@ struct TReaderContext {
     std::function<void(const std::string&)> SetStatus;
     // Makes sure the sender data are complete; false when the user declined.
     std::function<bool()> ConfirmSenderData;
+    // When reading a file: after each block read from it, the bytes read so far. It may throw
+    // to break the reading off (EOperationStopped).
+    std::function<void(std::uint64_t bytesRead)> OnFileRead = {};
 };
 
 // What a reader takes from a declarant and its listing.

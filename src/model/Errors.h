@@ -29,6 +29,12 @@ public:
     using ELisvertError::ELisvertError;
 };
 
+// Work broken off because the user asked for it (the window was closed): no error to show.
+class EOperationStopped : public ELisvertError {
+public:
+    EOperationStopped() : ELisvertError("Gestopt.") {}
+};
+
 // The system's text for an errno value.
 std::string SystemErrorText(int error);
 

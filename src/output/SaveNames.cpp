@@ -10,8 +10,8 @@ namespace lisvert {
 
 TSaveProposal ProposeSaveName(TDeclType declType, std::int32_t ctrlRef) {
     if (declType == dtVatList)
-        return {"LST" + ZeroPad(ctrlRef, 4) + ".LK", "LK", {"LK File (*.lk)", "All Files (*.*)"}};
-    return {"ICL" + ZeroPad(ctrlRef, 4) + ".IC", "IC", {"IC File (*.ic)", "All Files (*.*)"}};
+        return {"LST" + ZeroPad(ctrlRef, 4) + ".LK", "LK", {"LK File (*.lk)", "All Files (*)"}};
+    return {"ICL" + ZeroPad(ctrlRef, 4) + ".IC", "IC", {"IC File (*.ic)", "All Files (*)"}};
 }
 
 TSavePaths DeriveSavePaths(const std::string& target) {

@@ -13,7 +13,8 @@ struct TSaveDialogSetup {
     std::string Title;
     std::string FileName;             // proposed name, without folder
     std::string DefaultExt;           // without the dot
-    std::vector<std::string> Filters; // "LK File (*.lk)", "All Files (*.*)", ...
+    std::vector<std::string> Filters; // "LK File (*.lk)", "All Files (*)", ...
+    std::string Folder;               // where the dialog starts; empty: where it likes
 };
 
 // What the user answers when INTERVAT would refuse the submission about to be saved.
@@ -46,6 +47,9 @@ public:
     virtual TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>& problems) = 0;
     // The overview of what was read and of its problems.
     virtual void ShowOverview() = 0;
+    // How far a long piece of work is, in percent (0 to 100); -1 when it has ended. Shown
+    // only where there is a window to show it in.
+    virtual void SetProgress(int /*percent*/) {}
 };
 
 // The wait cursor for the lifetime of the object.

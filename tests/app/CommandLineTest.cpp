@@ -197,8 +197,8 @@ TEST_F(CommandLineTest, IncompleteSenderDataCountAsADeclinedDialog) {
     EXPECT_EQ(run.Status, 1);
     std::string line =
         "Afzendergegevens onvolledig in \"" + ini + "\": SenderVatNumber, SenderMail, SenderPhon\n";
-    EXPECT_EQ(run.Err, line + "Ongeldig invoerbestand: " + A + "\n" + line +
-                           "Ongeldig invoerbestand: " + B + "\n");
+    const std::string notRead = "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: ";
+    EXPECT_EQ(run.Err, line + notRead + A + "\n" + line + notRead + B + "\n");
     EXPECT_EQ(test::ReadFile(ini), "[Lisvert]\r\nSenderVatNumber=012345674\r\nSenderMail=  \r\n");
 }
 

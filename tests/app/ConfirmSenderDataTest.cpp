@@ -128,8 +128,8 @@ TEST_F(ConfirmSenderDataTest, BatchOfTwoFiles) {
     ui.SenderAnswers = {std::nullopt, std::nullopt};
     state.LoadInputFiles({first, second});
     EXPECT_EQ(ui.SenderDialogs.size(), 2u);
-    EXPECT_THAT(ui.Messages, ElementsAre("Ongeldig invoerbestand: " + first,
-                                         "Ongeldig invoerbestand: " + second));
+    const std::string notRead = "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: ";
+    EXPECT_THAT(ui.Messages, ElementsAre(notRead + first, notRead + second));
     EXPECT_EQ(state.DeclList.Count(), 0);
     EXPECT_EQ(test::ReadFile(state.IniFileName), "");
 }

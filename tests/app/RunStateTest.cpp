@@ -138,8 +138,16 @@ TEST_F(RunStateTest, SettingsFileMissingGivesControlReferenceOne) {
     std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
     EXPECT_FALSE(Open({a}));
     EXPECT_EQ(State.CtrlRef, 1);
-    EXPECT_EQ(Ui.Messages, std::vector<std::string>{"Ongeldig invoerbestand: " + a});
+    // Not an invalid file: one line says why it was not read, and it may be chosen again.
+    EXPECT_EQ(Ui.Messages,
+              std::vector<std::string>{
+                  "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: " + a});
     EXPECT_FALSE(std::filesystem::exists(Ini));
+    EXPECT_TRUE(State.FileList.empty());
+    Ui.SenderAnswers.push_back(
+        TSenderProfile{"0123456749", "Fiduciaire", "", "", "a@b.be", "02 123 45 67"});
+    EXPECT_TRUE(Open({a}));
+    EXPECT_EQ(State.DeclList.Count(), 1);
 }
 
 TEST_F(RunStateTest, ControlReferenceIsWrittenToTheSettingsFile) {

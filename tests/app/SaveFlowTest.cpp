@@ -77,7 +77,7 @@ TEST_F(SaveFlowTest, ClientListingBecomesAContainerWithTheDocumentAsItsOneEntry)
     EXPECT_EQ(setup.Title, "Save INTERVAT File");
     EXPECT_EQ(setup.FileName, "LST0042.LK");
     EXPECT_EQ(setup.DefaultExt, "LK");
-    EXPECT_EQ(setup.Filters, (std::vector<std::string>{"LK File (*.lk)", "All Files (*.*)"}));
+    EXPECT_EQ(setup.Filters, (std::vector<std::string>{"LK File (*.lk)", "All Files (*)"}));
     EXPECT_EQ(Ui.Statuses, (std::vector<std::string>{"", "BE0403002237", target + " aangemaakt."}));
     EXPECT_EQ(StoredControlRef(), "42");
     EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"LST0042.LK", "in.txt", "lisvert.INI"}));
@@ -113,7 +113,7 @@ TEST_F(SaveFlowTest, IntraListingProposesAnIcFile) {
     EXPECT_EQ(Ui.SaveDialogs[0].FileName, "ICL0042.IC");
     EXPECT_EQ(Ui.SaveDialogs[0].DefaultExt, "IC");
     EXPECT_EQ(Ui.SaveDialogs[0].Filters,
-              (std::vector<std::string>{"IC File (*.ic)", "All Files (*.*)"}));
+              (std::vector<std::string>{"IC File (*.ic)", "All Files (*)"}));
     std::vector<test::TZipEntry> entries = test::ReadZip(target);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].Name, "ICL0042.XML");

@@ -102,11 +102,13 @@ TEST(SaveDialogTest, AsksWithTheSetupAndAddsTheDefaultExtension) {
     TMainForm form;
     QString title, suffix;
     QStringList filters;
+    QString folder;
     bool confirms = false, resizable = false, saves = false;
     QTimer::singleShot(0, &form, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
         suffix = dialog->defaultSuffix();
         filters = dialog->nameFilters();
         confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
@@ -115,11 +117,16 @@ TEST(SaveDialogTest, AsksWithTheSetupAndAddsTheDefaultExtension) {
         dialog->selectFile(QString::fromStdString(dir.File("LST0007")));
         static_cast<QDialog*>(dialog)->accept();
     });
-    std::optional<std::string> answer = form.AskSaveFileName(
-        {"Save INTERVAT File", "LST0007.LK", "LK", {"LK File (*.lk)", "All Files (*.*)"}});
+    std::optional<std::string> answer = form.AskSaveFileName({"Save INTERVAT File",
+                                                              "LST0007.LK",
+                                                              "LK",
+                                                              {"LK File (*.lk)", "All Files (*)"},
+                                                              dir.Path()});
     EXPECT_EQ(title, "Save INTERVAT File");
+    // It starts in the folder it was given (the folder of the run's last save).
+    EXPECT_EQ(folder.toStdString(), dir.Path());
     EXPECT_EQ(suffix, "LK");
-    EXPECT_EQ(filters, (QStringList{"LK File (*.lk)", "All Files (*.*)"}));
+    EXPECT_EQ(filters, (QStringList{"LK File (*.lk)", "All Files (*)"}));
     EXPECT_TRUE(confirms);
     EXPECT_TRUE(resizable);
     EXPECT_TRUE(saves);

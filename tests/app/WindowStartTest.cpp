@@ -81,7 +81,9 @@ TEST_F(WindowStartTest, SenderDialogAndErrorsAreThoseOfTheOpenAndTheWindowGoesOn
     form.ShowAndOpen({a, missing});
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Shown.size() == 2; }, 5000));
     EXPECT_EQ(form.SenderDialogs.size(), 1u);
-    EXPECT_EQ(form.Shown, (std::vector<std::string>{"Ongeldig invoerbestand: " + a,
+    EXPECT_EQ(form.Shown, (std::vector<std::string>{"Niet ingelezen omdat de afzendergegevens "
+                                                    "niet bevestigd zijn: " +
+                                                        a,
                                                     "error: Cannot open file \"" + missing +
                                                         "\". No such file or directory"}));
     EXPECT_FALSE(Child<QPushButton>(form, "SaveBtn")->isEnabled());

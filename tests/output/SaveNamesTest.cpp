@@ -17,7 +17,7 @@ TEST(SaveNamesTest, ProposedNames) {
         EXPECT_EQ(p.DefaultExt, ext);
         EXPECT_EQ(p.Filters, (std::vector<std::string>{std::string(ext) + " File (*." +
                                                            (type == dtVatList ? "lk" : "ic") + ")",
-                                                       "All Files (*.*)"}));
+                                                       "All Files (*)"}));
     }
 }
 
