@@ -152,8 +152,6 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
         move(area.center() - rect().center());
     }
     OpenBtn->setFocus();
-    // The focus frame shows from the start, not only after the first Tab.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 TMainForm::~TMainForm() {
@@ -272,6 +270,22 @@ void TMainForm::SaveBtnClick() {
             ExitBtn->setFocus();
     });
     UpdateOverviewLink();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || FocusFrameShown_)
+        return;
+    // The focus frame shows from the start, not only after the first Tab: once the activation
+    // has put the focus back (which takes the frame away), as if the focus had come by key.
+    FocusFrameShown_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            update();
+        },
+        Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -87,6 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -111,6 +112,7 @@ private:
     TRunState State_;
     bool Busy_ = false;
     bool CloseWhenDone_ = false;
+    bool FocusFrameShown_ = false;
     std::stop_source Stop_;
     QElapsedTimer WorkClock_;
     QString StatusText_;

@@ -209,6 +209,8 @@ TEST_F(BusyWindowTest, LongPathOnTheStatusLineKeepsItsFileNameWithTheWholeTextIn
 TEST_F(BusyWindowTest, EnterPressesTheFocusedPictureButtonWhichScreenReadersCanName) {
     auto* open = Child<QPushButton>(Form, "OpenBtn");
     ASSERT_TRUE(open->hasFocus());
+    // Its focus frame shows from the start.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form.testAttribute(Qt::WA_KeyboardFocusChange); }));
     Form.OpenAnswers = {{Dir.Write("a.txt", test::OneClientListing("0403002237"))}};
     QTest::keyClick(open, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form.State().DeclList.Count() == 1; }, 5000));
