@@ -64,6 +64,17 @@ public:
     TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>&) override {
         return TRefusalAnswer::SaveAnyway;
     }
+    std::vector<std::optional<TSenderProfile>> SenderAnswers; // none left: declined
+    bool AskSenderData(TSenderProfile& profile) override {
+        if (SenderAnswers.empty() || !SenderAnswers.front()) {
+            if (!SenderAnswers.empty())
+                SenderAnswers.erase(SenderAnswers.begin());
+            return false;
+        }
+        profile = *SenderAnswers.front();
+        SenderAnswers.erase(SenderAnswers.begin());
+        return true;
+    }
     void SetProgress(int percent) override {
         TTestMainForm::SetProgress(percent);
         Progress.push_back(percent);
@@ -186,6 +197,27 @@ TEST_F(BusyWindowTest, ClosingDuringSaveLeavesTheOldContainerAndNoTemporaryFile)
     EXPECT_EQ(names, (std::vector<std::string>{"LST0001.LK", "big.txt", "lisvert.INI"}));
     // The settings file is whole: the control reference was taken before the writing began.
     EXPECT_EQ(test::ReadFile(Ini), iniBefore + "LastControlRef=1\r\n\r\n");
+}
+
+TEST(DeclinedSenderDataTest, TheFileIsNotBrandedAndASecondOpenReadsIt) {
+    test::TTempDir dir;
+    TBusyForm form(dir.Write("lisvert.INI", ""));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const std::string file = dir.Write("a.txt", test::OneClientListing("0403002237"));
+    form.OpenAnswers = {{file}, {file}};
+    form.SenderAnswers = {std::nullopt, TSenderProfile{"0123456749", "Fiduciaire Dupont", "", "",
+                                                       "a@b.be", "09 123 45 67"}};
+    QTest::mouseClick(Child<QPushButton>(form, "OpenBtn"), Qt::LeftButton);
+    EXPECT_EQ(form.Shown,
+              std::vector<std::string>{
+                  "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: " + file});
+    EXPECT_FALSE(Child<QPushButton>(form, "SaveBtn")->isEnabled());
+
+    QTest::mouseClick(Child<QPushButton>(form, "OpenBtn"), Qt::LeftButton);
+    EXPECT_EQ(form.Shown.size(), 1u); // not "Bestand reeds ingelezen: "
+    EXPECT_EQ(form.State().DeclList.Count(), 1);
+    EXPECT_TRUE(Child<QPushButton>(form, "SaveBtn")->isEnabled());
 }
 
 TEST_F(BusyWindowTest, LongPathOnTheStatusLineKeepsItsFileNameWithTheWholeTextInATooltip) {
