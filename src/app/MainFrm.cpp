@@ -317,7 +317,9 @@ QKeySequence TMainForm::OverviewKey() {
 }
 
 void TMainForm::UpdateOverviewLink() {
-    if (State_.DeclList.Count() > 0)
+    // Only between two pieces of work: the model is not being read into meanwhile.
+    OverviewLink_ = State_.DeclList.Count() > 0;
+    if (OverviewLink_)
         StatusTxt->setCursor(Qt::PointingHandCursor);
     else
         StatusTxt->unsetCursor();
@@ -344,7 +346,7 @@ void TMainForm::ShowStatus() {
     QStringList tip;
     if (shown != StatusText_)
         tip << StatusText_;
-    if (State_.DeclList.Count() > 0)
+    if (OverviewLink_)
         tip << tr("Klik om het overzicht te openen (%1)")
                    .arg(OverviewKey().toString(QKeySequence::NativeText));
     StatusTxt->setToolTip(tip.join(u'\n'));

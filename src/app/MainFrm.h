@@ -113,6 +113,7 @@ private:
     bool Busy_ = false;
     bool CloseWhenDone_ = false;
     bool FocusFrameShown_ = false;
+    bool OverviewLink_ = false; // the status line opens the overview
     std::stop_source Stop_;
     QElapsedTimer WorkClock_;
     QString StatusText_;
