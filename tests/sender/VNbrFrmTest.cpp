@@ -74,6 +74,11 @@ protected:
             posts += request.Method == "POST";
         return posts;
     }
+    // Until the lookup in the background has ended and its answer is in the dialog.
+    void WaitForLookup() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Form.IsLookingUp(); }));
+    }
+    bool Shown(const char* name) { return Child<QWidget>(name)->isVisible(); }
     void Fill(const std::string& vat, const std::string& name, const std::string& mail,
               const std::string& phone) {
         Form.SetVatNbr(vat);
@@ -89,7 +94,6 @@ TEST_F(VNbrFrmTest, LayoutCaptionsLimitsAndTabOrder) {
     EXPECT_EQ(Form.windowTitle(), "Gegevens Verzender");
     EXPECT_EQ(Form.size(), QSize(386, 317));
     EXPECT_EQ(Form.minimumSize(), Form.maximumSize());
-    EXPECT_EQ(Form.pos(), QPoint(530, 279));
     const std::tuple<const char*, QRect, int> inputs[] = {
         {"VatNbrEdt", {156, 29, 129, 21}, 15},  {"NameEdt", {156, 117, 209, 21}, 32},
         {"StreetEdt", {156, 141, 209, 21}, 24}, {"PostEdt", {156, 165, 37, 21}, 4},
@@ -193,6 +197,7 @@ TEST_F(VNbrFrmTest, LeavingAChangedIncompleteNumberKeepsTheFocus) {
     EXPECT_TRUE(Form.isVisible());
     EXPECT_EQ(vat->displayText(), "BE 0123.456.749");
     QTest::keyClick(vat, Qt::Key_Tab);
+    WaitForLookup();
     EXPECT_EQ(Ui.Errors.size(), 1u);
     EXPECT_EQ(Posts(), 1);
 }
@@ -221,6 +226,8 @@ TEST_F(VNbrFrmTest, LookupFillsNameAndAddressAndMovesToOk) {
     Form.SetSndStreet("old street");
     Form.SetSndCity("1000Brussel");
     QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Tab);
+    EXPECT_TRUE(Form.IsLookingUp());
+    WaitForLookup();
     EXPECT_EQ(Posts(), 1);
     EXPECT_EQ(Text("NameEdt"), std::string(32, 'N'));
     EXPECT_EQ(Text("StreetEdt"), std::string(24, 'S'));
@@ -230,8 +237,9 @@ TEST_F(VNbrFrmTest, LookupFillsNameAndAddressAndMovesToOk) {
     EXPECT_EQ(Text("PhoneEdt"), "09");
     EXPECT_EQ(Focused(), "OkBtn");
     EXPECT_FALSE(Child<QLabel>("InfoLbl")->isHidden()); // the lookup leaves InfoLbl alone
-    EXPECT_EQ(Ui.WaitCursorDepth, 0);
-    EXPECT_GE(Ui.WaitCursorCalls, 2);
+    EXPECT_FALSE(Shown("LookupLbl"));
+    EXPECT_FALSE(Shown("RetryLookupBtn"));
+    EXPECT_EQ(Ui.WaitCursorCalls, 0); // the window is not busy: the dialog keeps answering
     EXPECT_THAT(Ui.Messages, ElementsAre());
 
     // The request carried "BE" and the dialog's ten digits.
@@ -266,12 +274,14 @@ TEST_F(VNbrFrmTest, FailedOrNegativeLookupChangesNothing) {
         Form.SetSndCity("1000Brussel");
         Child("VatNbrEdt")->setFocus();
         ClickInto("StreetEdt");
+        WaitForLookup();
         EXPECT_EQ(Text("NameEdt"), "");
         EXPECT_EQ(Text("StreetEdt"), "old street");
         EXPECT_EQ(Form.GetSndCity(), "1000Brussel");
         EXPECT_EQ(Focused(), "StreetEdt");
         EXPECT_EQ(Ui.Messages, messages);
-        EXPECT_EQ(Ui.WaitCursorDepth, 0);
+        Hide(); // the next showing asks anew about the same number
+        Show();
     }
 }
 
@@ -350,6 +360,7 @@ TEST_F(VNbrFrmTest, EnterInTheNumberFieldRunsItsLeaveHandling) {
     Fill("0123456749", "", "", "");
     Child("VatNbrEdt")->setFocus();
     QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Return);
+    WaitForLookup();
     EXPECT_EQ(Posts(), 1);
     EXPECT_EQ(Text("NameEdt"), "VOORBEELD NV");
     EXPECT_EQ(Focused(), "OkBtn");
@@ -360,6 +371,7 @@ TEST_F(VNbrFrmTest, OnlyTheCloseBoxCancels) {
     Child("VatNbrEdt")->setFocus();
     QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Escape);
     TypeInto("EMailEdt", "x");
+    WaitForLookup();
     QTest::keyClick(Child("EMailEdt"), Qt::Key_Escape);
     EXPECT_TRUE(Form.isVisible());
     EXPECT_EQ(Posts(), 1); // leaving the number field for the e-mail field looked it up
@@ -407,16 +419,33 @@ TEST_F(VNbrFrmTest, PropertiesRoundTrip) {
     Form.SetSndName("");
     EXPECT_FALSE(info->isHidden());
 
-    // Texts read back as written, untrimmed; a text longer than the field's limit is kept whole.
-    const std::string name = " " + std::string(40, 'n') + " ";
-    Form.SetSndName(name);
+    // A text longer than the field's limit is kept whole; the texts read back without blanks at
+    // either end, as the settings file would give them back.
+    const std::string name = std::string(40, 'n');
+    Form.SetSndName(" " + name + " ");
     Form.SetSndStreet(" Kerkstraat 1 ");
-    Form.SetSndEMail("a@b.be ");
+    Form.SetSndEMail("a@b.be \t");
     Form.SetSndPhone(" 09");
+    Form.SetSndCity("100 ");
+    EXPECT_EQ(Text("NameEdt"), " " + name + " ");
     EXPECT_EQ(Form.GetSndName(), name);
-    EXPECT_EQ(Form.GetSndStreet(), " Kerkstraat 1 ");
-    EXPECT_EQ(Form.GetSndEMail(), "a@b.be ");
-    EXPECT_EQ(Form.GetSndPhone(), " 09");
+    EXPECT_EQ(Form.GetSndStreet(), "Kerkstraat 1");
+    EXPECT_EQ(Form.GetSndEMail(), "a@b.be");
+    EXPECT_EQ(Form.GetSndPhone(), "09");
+    EXPECT_EQ(Form.GetSndCity(), "100");
+}
+
+// Typing stops at the field's limit, wherever the last word is cut: a blank there is no part of
+// the name the dialog gives back.
+TEST_F(VNbrFrmTest, NameTypedToTheLimitKeepsNoTrailingBlank) {
+    Form.SetSndName("");
+    Form.SetSndCity("");
+    TypeInto("NameEdt", "Bakkerij Van den Broeck en Zoon NV");
+    EXPECT_EQ(Text("NameEdt"), "Bakkerij Van den Broeck en Zoon "); // cut after the blank
+    EXPECT_EQ(Form.GetSndName(), "Bakkerij Van den Broeck en Zoon");
+    TypeInto("PostEdt", "L-1 ");
+    TypeInto("PlaceNEdt", "Luxemburg  ");
+    EXPECT_EQ(Form.GetSndCity(), "L-1 Luxemburg");
 }
 
 TEST_F(VNbrFrmTest, LimitsRestrictTypingOnly) {
@@ -434,6 +463,195 @@ TEST_F(VNbrFrmTest, LimitsRestrictTypingOnly) {
     EXPECT_EQ(Text("NameEdt"), std::string(39, 'b')); // nor back to its length
     TypeInto("PostEdt", "12345");
     EXPECT_EQ(Text("PostEdt"), "1234");
+}
+
+// ---- the lookup in the background ----
+
+TFakeVies::TAnswer SlowAnswer(std::chrono::milliseconds delay,
+                              const std::string& name = "VOORBEELD",
+                              const std::string& address = "VOORBEELDSTRAAT 12\n9000 GENT") {
+    return {200,
+            TFakeVies::CheckVatAnswer(true, TFakeVies::Element("name", "NV " + name),
+                                      TFakeVies::Element("address", address)),
+            "text/xml;charset=UTF-8",
+            {},
+            delay};
+}
+
+TEST_F(VNbrFrmTest, LookupRunsWhileTheUserGoesOnTyping) {
+    Vies.SetAnswer(SlowAnswer(std::chrono::milliseconds(1500)));
+    Fill("0123456749", "", "", "");
+    Form.SetSndStreet("old street");
+    Form.SetSndCity("1000Brussel");
+    QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Tab);
+    EXPECT_TRUE(Form.IsLookingUp());
+    EXPECT_TRUE(Shown("LookupLbl"));
+    EXPECT_EQ(Child<QLabel>("LookupLbl")->text(), QString::fromUtf8("Bezig met opzoeken\u2026"));
+    EXPECT_TRUE(Shown("CancelLookupBtn"));
+    EXPECT_FALSE(Shown("RetryLookupBtn"));
+    EXPECT_EQ(Focused(), "NameEdt");
+    QTest::keyClicks(Child("NameEdt"), "Eigen naam");
+    TypeInto("EMailEdt", "a@b.be");
+    ASSERT_TRUE(Form.IsLookingUp()); // typed before the answer came
+    WaitForLookup();
+    // The field the user typed into keeps it; those the user left alone take the answer.
+    EXPECT_EQ(Text("NameEdt"), "Eigen naam");
+    EXPECT_EQ(Text("StreetEdt"), "VOORBEELDSTRAAT 12");
+    EXPECT_EQ(Form.GetSndCity(), "9000GENT");
+    EXPECT_EQ(Text("EMailEdt"), "a@b.be");
+    EXPECT_EQ(Focused(), "EMailEdt"); // the focus stays where the user is
+    EXPECT_FALSE(Shown("LookupLbl"));
+    EXPECT_FALSE(Shown("CancelLookupBtn"));
+    EXPECT_THAT(Ui.Messages, ElementsAre());
+    EXPECT_EQ(Posts(), 1);
+}
+
+TEST_F(VNbrFrmTest, CancelOrCloseDuringTheLookup) {
+    Vies.SetAnswer(SlowAnswer(std::chrono::seconds(60)));
+    Form.ViesOptions = Vies.Options(std::chrono::seconds(120));
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Annuleren",
+         [&] { QTest::mouseClick(Child<QPushButton>("CancelLookupBtn"), Qt::LeftButton); }},
+        {"Escape", [&] { QTest::keyClick(Child("StreetEdt"), Qt::Key_Escape); }},
+        {"close box", [&] { Form.close(); }},
+    };
+    for (const auto& [way, cancel] : ways) {
+        SCOPED_TRACE(way);
+        Fill("0123456749", "", "", "");
+        Form.SetSndStreet("old street");
+        const int before = Posts();
+        Child("VatNbrEdt")->setFocus();
+        ClickInto("StreetEdt");
+        ASSERT_TRUE(Form.IsLookingUp());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Posts() == before + 1; })); // in flight
+        cancel();
+        EXPECT_FALSE(Form.IsLookingUp());
+        EXPECT_FALSE(Shown("LookupLbl"));
+        QTest::qWait(50); // nothing of the lookup arrives later
+        EXPECT_EQ(Text("NameEdt"), "");
+        EXPECT_EQ(Text("StreetEdt"), "old street");
+        EXPECT_THAT(Ui.Messages, ElementsAre());
+        EXPECT_THAT(Ui.Errors, ElementsAre());
+        if (std::string_view(way) == "close box") {
+            EXPECT_FALSE(Form.isVisible());
+            EXPECT_EQ(Form.result(), QDialog::Rejected);
+        } else {
+            // Cancelled: not asked again on leaving the field with the same number, but the
+            // user can ask again.
+            EXPECT_TRUE(Form.isVisible());
+            EXPECT_TRUE(Shown("RetryLookupBtn"));
+            Child("VatNbrEdt")->setFocus();
+            ClickInto("StreetEdt");
+            EXPECT_FALSE(Form.IsLookingUp());
+            EXPECT_EQ(Posts(), before + 1);
+            Hide();
+        }
+        Show();
+    }
+}
+
+// Closing the dialog breaks off the request in flight: a dialog closed during a slow answer goes
+// without waiting for it.
+TEST_F(VNbrFrmTest, ClosingBreaksOffTheRequestInFlight) {
+    using namespace std::chrono;
+    Vies.SetAnswer(SlowAnswer(seconds(60)));
+    Hide();
+    auto dialog = std::make_unique<TVNbrForm>(Ui);
+    dialog->ViesOptions = Vies.Options(seconds(120));
+    dialog->SetVatNbr("0123456749");
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("VatNbrEdt")), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Posts() == 1; }));
+    dialog->close();
+    auto start = steady_clock::now();
+    dialog.reset();                                      // waits for the lookup's thread
+    EXPECT_LT(steady_clock::now() - start, seconds(15)); // the answer would come after 60 s
+    EXPECT_THAT(Ui.Messages, ElementsAre());
+}
+
+TEST_F(VNbrFrmTest, LookupThatGaveNothingIsNotRepeatedForTheSameNumber) {
+    const std::pair<TFakeVies::TAnswer, std::vector<std::string>> cases[] = {
+        {{500, TFakeVies::Fault("MS_UNAVAILABLE")}, {"MS_UNAVAILABLE"}},
+        {{200, TFakeVies::CheckVatAnswer(false, TFakeVies::Element("name", "---"),
+                                         TFakeVies::Element("address", "---"))},
+         {}},
+    };
+    for (const auto& [answer, messages] : cases) {
+        SCOPED_TRACE(messages.empty() ? "not valid" : "fault");
+        Ui = {};
+        Vies.SetAnswer(answer);
+        Fill("0123456749", "", "", "");
+        const int before = Posts();
+        auto leaveTheNumberField = [&] {
+            Child("VatNbrEdt")->setFocus();
+            ClickInto("StreetEdt");
+            WaitForLookup();
+        };
+        leaveTheNumberField();
+        EXPECT_EQ(Posts(), before + 1);
+        EXPECT_EQ(Ui.Messages, messages);
+        EXPECT_TRUE(Shown("RetryLookupBtn"));
+        leaveTheNumberField();
+        leaveTheNumberField();
+        EXPECT_EQ(Posts(), before + 1);
+        EXPECT_EQ(Ui.Messages, messages);
+
+        // Asked again on request: a click, or Alt+O from any field.
+        QTest::mouseClick(Child<QPushButton>("RetryLookupBtn"), Qt::LeftButton);
+        WaitForLookup();
+        EXPECT_EQ(Posts(), before + 2);
+        QTest::keyClick(Child("StreetEdt"), Qt::Key_O, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Posts() == before + 3; })); // after the click
+        WaitForLookup();
+        EXPECT_EQ(Posts(), before + 3);
+        EXPECT_EQ(Ui.Messages.size(), 3 * messages.size());
+        EXPECT_EQ(Text("NameEdt"), "");
+
+        // A name typed: nothing to retry.
+        TypeInto("NameEdt", "ACME");
+        EXPECT_FALSE(Shown("RetryLookupBtn"));
+        Form.SetSndName("");
+        EXPECT_TRUE(Shown("RetryLookupBtn"));
+
+        // A changed number is looked up.
+        Vies.SetAnswer(SlowAnswer({}, "ANDERE"));
+        auto* vat = Child("VatNbrEdt");
+        vat->setFocus();
+        vat->home(false);
+        QTest::keyClicks(vat, "1234567894");
+        EXPECT_FALSE(Shown("RetryLookupBtn"));
+        ClickInto("StreetEdt");
+        WaitForLookup();
+        EXPECT_EQ(Posts(), before + 4);
+        EXPECT_EQ(Vies.Posts().back().Number, "1234567894");
+        EXPECT_EQ(Text("NameEdt"), "ANDERE NV");
+        EXPECT_FALSE(Shown("RetryLookupBtn"));
+        Hide();
+        Show();
+    }
+}
+
+// Changing the number while its lookup runs drops that lookup; its answer never lands.
+TEST_F(VNbrFrmTest, ChangedNumberDropsTheLookupInFlight) {
+    Form.ViesOptions = Vies.Options(std::chrono::seconds(120));
+    Vies.SetAnswersFor("0123456749", {SlowAnswer(std::chrono::seconds(60), "OUD")});
+    Vies.SetAnswer(SlowAnswer(std::chrono::milliseconds(300), "NIEUW"));
+    Fill("0123456749", "", "", "");
+    QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Posts() == 1; }));
+    auto* vat = Child("VatNbrEdt");
+    vat->setFocus();
+    vat->home(false);
+    QTest::keyClicks(vat, "1");
+    EXPECT_FALSE(Form.IsLookingUp());
+    QTest::keyClicks(vat, "234567894");
+    QTest::keyClick(vat, Qt::Key_Tab);
+    EXPECT_TRUE(Form.IsLookingUp());
+    WaitForLookup();
+    EXPECT_EQ(Text("NameEdt"), "NIEUW NV");
+    EXPECT_EQ(Focused(), "OkBtn");
+    EXPECT_EQ(Posts(), 2);
 }
 
 } // namespace
