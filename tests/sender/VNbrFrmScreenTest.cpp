@@ -61,20 +61,26 @@ private:
     }
 };
 
-// Where LISVERT_SCREENSHOT_DIR names a folder, the tests draw there what the screen shows: the
-// screen's area, and the windows at their places.
+// Where LISVERT_SCREENSHOT_DIR names a folder, the tests save there what the screen shows: on an
+// X server the screen itself (window manager's frames included), on the offscreen platform the
+// screen's area with the windows drawn at their places.
 void SaveScreen(QScreen* screen, const std::vector<QWidget*>& windows, const QString& name) {
     const char* dir = std::getenv("LISVERT_SCREENSHOT_DIR");
     if (!dir)
         return;
-    const QRect area = screen->geometry();
-    QImage image(area.size() * screen->devicePixelRatio(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(screen->devicePixelRatio());
-    image.fill(QColor(0x40, 0x60, 0x80));
-    QPainter painter(&image);
-    for (QWidget* window : windows)
-        painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
-    painter.end();
+    QImage image;
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        QTest::qWait(200); // let the windows paint
+        image = screen->grabWindow(0).toImage();
+    } else {
+        const QRect area = screen->geometry();
+        image = QImage(area.size() * screen->devicePixelRatio(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(screen->devicePixelRatio());
+        image.fill(QColor(0x40, 0x60, 0x80));
+        QPainter painter(&image);
+        for (QWidget* window : windows)
+            painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
+    }
     image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + QStringLiteral(".png")));
 }
 

@@ -560,6 +560,7 @@ TEST_F(VNbrFrmTest, ClosingBreaksOffTheRequestInFlight) {
     dialog->ViesOptions = Vies.Options(seconds(120));
     dialog->SetVatNbr("0123456749");
     dialog->show();
+    dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("VatNbrEdt")), Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Posts() == 1; }));
