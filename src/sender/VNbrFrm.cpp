@@ -3,20 +3,20 @@
 #include "platform/WindowFont.h"
 
 #include "model/Text.h"
+#include "sender/BackgroundLookup.h"
+#include "sender/BoxPlacement.h"
 #include "sender/VatNumber.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace lisvert {
 
@@ -31,24 +31,15 @@ constexpr int kTownLimit = 24;
 constexpr int kEMailLimit = 44;
 constexpr int kPhoneLimit = 24;
 
+// Where the dialog shows on its screen, when it fits there.
+constexpr QPoint kDesignedPos(530, 279);
+
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string S(const QString& text) {
     return text.toStdString();
-}
-
-// Where the ten positions lie in "BE 0123.456.789".
-constexpr std::array<int, TVatMaskEdit::kPositions> kPositionIndex{3, 4,  5,  6,  8,
-                                                                   9, 10, 12, 13, 14};
-
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool IsWindowLevel(Qt::FocusReason reason) {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
 // Typing limits restrict typing only: a longer text set by the program is kept whole, and the
@@ -69,6 +60,10 @@ bool IsBlank(const QLineEdit* input) {
     return TrimControl(S(input->text())).empty();
 }
 
+std::string Trimmed(const QLineEdit* input) {
+    return std::string(TrimControl(S(input->text())));
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, QRect geometry) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -84,138 +79,6 @@ template <class E> E* MakeInput(E* input, const char* name, QRect geometry) {
 
 } // namespace
 
-// ---- the masked VAT number field ----
-
-TVatMaskEdit::TVatMaskEdit(TUserInterface& ui, QWidget* parent) : QLineEdit(parent), Ui_(ui) {
-    // Any character may stand in a position (a stored value), typing admits digits only.
-    setInputMask(QStringLiteral("\\B\\E\\ xxxx.xxx.xxx; "));
-    setAcceptDrops(false);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-}
-
-QString TVatMaskEdit::Positions() const {
-    QString shown = displayText();
-    QString positions;
-    for (int index : kPositionIndex)
-        positions += index < shown.size() ? shown[index] : QChar(u' ');
-    return positions;
-}
-
-void TVatMaskEdit::SetPositions(const QString& text) {
-    QString shown = QStringLiteral("BE     .   .   ");
-    int i = 0;
-    for (char32_t c : text.toUcs4()) {
-        if (i == kPositions)
-            break;
-        QChar ch = c > 0xFFFF ? QChar(u'?') : QChar(static_cast<char16_t>(c));
-        shown[kPositionIndex[static_cast<std::size_t>(i++)]] = ch.isPrint() ? ch : QChar(u' ');
-    }
-    setText(shown);
-}
-
-bool TVatMaskEdit::IsComplete() const {
-    return !Positions().contains(u' ');
-}
-
-void TVatMaskEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    if (Entered_)
-        return;
-    Entered_ = true;
-    if (!ReEnter_)
-        OldText_ = displayText();
-    ReEnter_ = false;
-}
-
-void TVatMaskEdit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    // Another window taking the focus (a message box) is no exit from the field.
-    if (IsWindowLevel(event->reason()))
-        return;
-    Entered_ = false;
-    if (isModified() && !IsComplete()) {
-        QApplication::beep();
-        ReEnter_ = true;
-        setFocus(Qt::OtherFocusReason);
-        setCursorPosition(kPositionIndex[static_cast<std::size_t>(Positions().indexOf(u' '))]);
-        Ui_.ShowError("Invalid input value.  Use escape key to abandon changes");
-        return;
-    }
-    if (OnExit)
-        OnExit();
-}
-
-void TVatMaskEdit::hideEvent(QHideEvent* event) {
-    Entered_ = false;
-    ReEnter_ = false;
-    QLineEdit::hideEvent(event);
-}
-
-void TVatMaskEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        if (isModified()) {
-            setText(OldText_);
-            setModified(false);
-        }
-        event->accept(); // the dialog has no Cancel button: Escape never closes it
-        return;
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        PasteDigits(false);
-        event->accept();
-        return;
-    }
-    QString text = event->text();
-    bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!command && text.size() == 1 && text[0].isPrint() && !IsDigit(text[0])) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void TVatMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (!std::all_of(event->commitString().begin(), event->commitString().end(), IsDigit)) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::inputMethodEvent(event);
-}
-
-void TVatMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this, [this] { PasteDigits(false); });
-    }
-    menu->popup(event->globalPos());
-}
-
-void TVatMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton) {
-        if (QGuiApplication::clipboard()->supportsSelection())
-            PasteDigits(true);
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
-}
-
-void TVatMaskEdit::PasteDigits(bool selection) {
-    QString text = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
-                                                                : QClipboard::Clipboard);
-    QString digits;
-    for (QChar c : text)
-        if (IsDigit(c))
-            digits += c;
-    if (!digits.isEmpty())
-        insert(digits);
-}
-
-// ---- the dialog ----
-
 TVNbrForm::TVNbrForm(TUserInterface& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -223,7 +86,7 @@ TVNbrForm::TVNbrForm(TUserInterface& ui, QWidget* parent)
     setObjectName(QStringLiteral("VNbrForm"));
     setWindowTitle(QStringLiteral("Sender data"));
     setFixedSize(386, 317);
-    move(530, 279);
+    move(kDesignedPos);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFont(WindowFont());
@@ -263,6 +126,59 @@ TVNbrForm::TVNbrForm(TUserInterface& ui, QWidget* parent)
                            static_cast<QWidget*>(PlaceNEdt), static_cast<QWidget*>(EMailEdt),
                            static_cast<QWidget*>(PhoneEdt)})
         input->installEventFilter(this);
+
+    // The lookup's state, in the free row under the VAT number's example; the buttons take no
+    // focus, so that the tab order stays that of the inputs (Escape cancels, Alt+O retries).
+    LookupLbl = MakeLabel(this, "LookupLbl", "", {156, 69, 120, 13});
+    LookupLbl->setText(tr("Bezig met opzoeken\u2026"));
+    LookupLbl->adjustSize();
+    CancelLookupBtn = new QPushButton(tr("Annuleren"), this);
+    CancelLookupBtn->setObjectName(QStringLiteral("CancelLookupBtn"));
+    RetryLookupBtn = new QPushButton(tr("&Opnieuw opzoeken"), this);
+    RetryLookupBtn->setObjectName(QStringLiteral("RetryLookupBtn"));
+    for (QPushButton* button : {CancelLookupBtn, RetryLookupBtn}) {
+        button->setFlat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        button->setCursor(Qt::PointingHandCursor);
+        QFont font = button->font();
+        font.setUnderline(true);
+        button->setFont(font);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
+        button->setPalette(palette);
+        button->resize(button->sizeHint().width(), 19);
+    }
+    // The buttons' texts line up with the label's and the fields'.
+    auto textLeft = [](QPushButton* button, int left) {
+        QString text = button->text().remove(u'&');
+        int inset = (button->width() - button->fontMetrics().horizontalAdvance(text)) / 2;
+        button->move(left - inset, 66);
+    };
+    textLeft(CancelLookupBtn, LookupLbl->geometry().right() + 12);
+    textLeft(RetryLookupBtn, 156);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(LookupLbl), static_cast<QWidget*>(CancelLookupBtn),
+          static_cast<QWidget*>(RetryLookupBtn)})
+        widget->hide();
+    Lookup_ = new TBackgroundLookup(this);
+    Lookup_->OnFinished = [this](const TCompanyData& company, const TCompanyLookup& result) {
+        LookupFinished(company, result);
+    };
+    connect(CancelLookupBtn, &QPushButton::clicked, this, &TVNbrForm::CancelLookup);
+    connect(RetryLookupBtn, &QPushButton::clicked, this, &TVNbrForm::RetryLookup);
+    for (QLineEdit* input : {static_cast<QLineEdit*>(VatNbrEdt), NameEdt, StreetEdt, PostEdt,
+                             PlaceNEdt, EMailEdt, PhoneEdt})
+        connect(input, &QLineEdit::textEdited, this, [this] { ++Edits_; });
+    // A lookup for a number the user has since changed is of no more use.
+    connect(VatNbrEdt, &QLineEdit::textEdited, this, [this] {
+        if (Lookup_->IsRunning() && "BE" + GetVatNbr() != Lookup_->Number()) {
+            Lookup_->Cancel();
+            ShowLookupState();
+        }
+    });
+    connect(VatNbrEdt, &QLineEdit::textChanged, this, &TVNbrForm::ShowLookupState);
+    connect(NameEdt, &QLineEdit::textChanged, this, &TVNbrForm::ShowLookupState);
 
     VatNbrEdt->OnExit = [this] { VatNbrEdtExit(); };
     connect(OkBtn, &QPushButton::clicked, this, &TVNbrForm::OkBtnClick);
@@ -310,7 +226,7 @@ void TVNbrForm::SetVatNbr(const std::string& value) {
 }
 
 std::string TVNbrForm::GetSndName() const {
-    return S(NameEdt->text());
+    return Trimmed(NameEdt);
 }
 
 void TVNbrForm::SetSndName(const std::string& value) {
@@ -319,7 +235,7 @@ void TVNbrForm::SetSndName(const std::string& value) {
 }
 
 std::string TVNbrForm::GetSndStreet() const {
-    return S(StreetEdt->text());
+    return Trimmed(StreetEdt);
 }
 
 void TVNbrForm::SetSndStreet(const std::string& value) {
@@ -327,11 +243,12 @@ void TVNbrForm::SetSndStreet(const std::string& value) {
 }
 
 std::string TVNbrForm::GetSndCity() const {
-    QString postcode = PostEdt->text();
-    QString town = PlaceNEdt->text();
-    if (!town.isEmpty() && postcode.size() < 4)
-        postcode = postcode.leftJustified(4, u' ');
-    return S(postcode + town);
+    std::string postcode = Trimmed(PostEdt);
+    std::string town = Trimmed(PlaceNEdt);
+    if (!town.empty())
+        while (CharCount(postcode) < 4)
+            postcode += ' ';
+    return postcode + town;
 }
 
 void TVNbrForm::SetSndCity(const std::string& value) {
@@ -343,7 +260,7 @@ void TVNbrForm::SetSndCity(const std::string& value) {
 }
 
 std::string TVNbrForm::GetSndEMail() const {
-    return S(EMailEdt->text());
+    return Trimmed(EMailEdt);
 }
 
 void TVNbrForm::SetSndEMail(const std::string& value) {
@@ -351,7 +268,7 @@ void TVNbrForm::SetSndEMail(const std::string& value) {
 }
 
 std::string TVNbrForm::GetSndPhone() const {
-    return S(PhoneEdt->text());
+    return Trimmed(PhoneEdt);
 }
 
 void TVNbrForm::SetSndPhone(const std::string& value) {
@@ -401,8 +318,11 @@ bool TVNbrForm::ControlKeyPress(QKeyEvent* event) {
 }
 
 void TVNbrForm::keyPressEvent(QKeyEvent* event) {
-    // No Cancel button: Escape does not close the dialog, only the close box does.
+    // No Cancel button: Escape does not close the dialog, only the close box does. It cancels a
+    // lookup that runs.
     if (event->key() == Qt::Key_Escape) {
+        if (IsLookingUp())
+            CancelLookup();
         event->accept();
         return;
     }
@@ -410,6 +330,11 @@ void TVNbrForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TVNbrForm::showEvent(QShowEvent* event) {
+    // Each showing asks anew about what the lookup gave nothing for earlier.
+    GaveNothing_.reset();
+    ShowLookupState();
+    if (!event->spontaneous())
+        PlaceOnScreen();
     // Whatever had the focus when the dialog last closed: only the focused input is highlighted.
     for (QLineEdit* input : {static_cast<QLineEdit*>(VatNbrEdt), NameEdt, StreetEdt, PostEdt,
                              PlaceNEdt, EMailEdt, PhoneEdt})
@@ -420,21 +345,49 @@ void TVNbrForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void TVNbrForm::PlaceOnScreen() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? QGuiApplication::screenAt(owner->frameGeometry().center()) : nullptr;
+    if (!screen)
+        screen = owner ? owner->screen() : this->screen();
+    const QRect area = screen->availableGeometry();
+    // The frame is known once a window manager has framed the dialog; before, allow for none.
+    const QRect frame = frameGeometry();
+    const QSize size = frame.size();
+    const QPoint designed = screen->geometry().topLeft() + kDesignedPos;
+    auto fit = [](int start, int length, int low, int high) {
+        return std::max(low, std::min(start, high - length));
+    };
+    // move() places a window's frame.
+    move(fit(designed.x(), size.width(), area.left(), area.right() + 1),
+         fit(designed.y(), size.height(), area.top(), area.bottom() + 1));
+}
+
+void TVNbrForm::Say(QWidget* field, const std::string& text) {
+    TBoxPlacement clear(field);
+    Ui_.ShowMessage(text);
+}
+
+void TVNbrForm::SayError(QWidget* field, const std::string& text) {
+    TBoxPlacement clear(field);
+    Ui_.ShowError(text);
+}
+
 bool TVNbrForm::ValidateFields(bool vatOnly) {
     if (!IsValidVatNumber(GetVatNbr())) {
-        Ui_.ShowMessage("Ongeldig BTW-nummer");
+        Say(VatNbrEdt, "Ongeldig BTW-nummer");
         VatNbrEdt->setFocus();
         return false;
     }
     if (vatOnly)
         return true;
     if (IsBlank(EMailEdt)) {
-        Ui_.ShowMessage("Mag niet leeg zijn");
+        Say(EMailEdt, "Mag niet leeg zijn");
         EMailEdt->setFocus();
         return false;
     }
     if (IsBlank(PhoneEdt)) {
-        Ui_.ShowMessage("Mag niet leeg zijn");
+        Say(PhoneEdt, "Mag niet leeg zijn");
         PhoneEdt->setFocus();
         return false;
     }
@@ -445,7 +398,7 @@ bool TVNbrForm::CheckFields(bool vatOnly) {
     try {
         return ValidateFields(vatOnly);
     } catch (const std::exception& error) {
-        Ui_.ShowError(error.what());
+        SayError(VatNbrEdt, error.what());
         VatNbrEdt->setFocus();
         return false;
     }
@@ -456,31 +409,91 @@ void TVNbrForm::OkBtnClick() {
         accept();
 }
 
+void TVNbrForm::done(int result) {
+    if (IsLookingUp())
+        Lookup_->Cancel();
+    ShowLookupState();
+    QDialog::done(result);
+}
+
+bool TVNbrForm::IsLookingUp() const {
+    return Lookup_->IsRunning();
+}
+
 void TVNbrForm::VatNbrEdtExit() {
     ControlExit(VatNbrEdt);
     if (!CheckFields(true))
         return;
-    if (IsBlank(NameEdt))
-        try {
-            TWaitCursor wait(Ui_);
-            TCompanyData company;
-            if (FetchCompanyData("BE" + GetVatNbr(), company, Ui_, ViesOptions) &&
-                !TrimControl(company.Name00).empty()) {
-                // What the service gives is cut to what the user could have typed.
-                auto fill = [](QLineEdit* input, const std::string& text, int limit) {
-                    SetLimitedText(
-                        input, limit,
-                        Q(CharSubstr(TrimControl(text), 0, static_cast<std::size_t>(limit))));
-                };
-                fill(NameEdt, company.Name00, kNameLimit);
-                fill(StreetEdt, company.Strt00, kStreetLimit);
-                fill(PostEdt, company.PostCd, kPostcodeLimit);
-                fill(PlaceNEdt, company.PlaceN, kTownLimit);
-                OkBtn->setFocus();
-            }
-        } catch (const std::exception& error) {
-            Ui_.ShowError(error.what());
-        }
+    if (!IsBlank(NameEdt))
+        return;
+    const std::string number = "BE" + GetVatNbr();
+    // Already on its way, or asked before without result: only Opnieuw opzoeken asks again.
+    if ((IsLookingUp() && Lookup_->Number() == number) || GaveNothing_ == number)
+        return;
+    StartLookup();
+}
+
+void TVNbrForm::StartLookup() {
+    BeforeLookup_ = {NameEdt->text(), StreetEdt->text(), PostEdt->text(), PlaceNEdt->text()};
+    FocusBeforeLookup_ = focusWidget();
+    EditsBeforeLookup_ = Edits_;
+    GaveNothing_.reset();
+    try {
+        Lookup_->Start("BE" + GetVatNbr(), ViesOptions);
+    } catch (const std::exception& error) { // no thread to be had
+        SayError(VatNbrEdt, error.what());
+    }
+    ShowLookupState();
+}
+
+void TVNbrForm::CancelLookup() {
+    if (!IsLookingUp())
+        return;
+    Lookup_->Cancel();
+    GaveNothing_ = Lookup_->Number();
+    ShowLookupState();
+}
+
+void TVNbrForm::RetryLookup() {
+    if (IsLookingUp() || !CheckFields(true) || !IsBlank(NameEdt))
+        return;
+    StartLookup();
+}
+
+void TVNbrForm::LookupFinished(const TCompanyData& company, const TCompanyLookup& result) {
+    const std::string number = Lookup_->Number();
+    if (!result.Valid || TrimControl(company.Name00).empty()) {
+        GaveNothing_ = number;
+        ShowLookupState();
+        if (result.Failed)
+            Say(VatNbrEdt, result.Error);
+        return;
+    }
+    ShowLookupState();
+    // What the service gives is cut to what the user could have typed; a field the user changed
+    // while the lookup ran keeps what the user typed.
+    const std::tuple<QLineEdit*, const std::string&, int, const QString&> fills[] = {
+        {NameEdt, company.Name00, kNameLimit, BeforeLookup_[0]},
+        {StreetEdt, company.Strt00, kStreetLimit, BeforeLookup_[1]},
+        {PostEdt, company.PostCd, kPostcodeLimit, BeforeLookup_[2]},
+        {PlaceNEdt, company.PlaceN, kTownLimit, BeforeLookup_[3]}};
+    for (const auto& [input, text, limit, before] : fills)
+        if (input->text() == before)
+            SetLimitedText(input, limit,
+                           Q(CharSubstr(TrimControl(text), 0, static_cast<std::size_t>(limit))));
+    if (Edits_ == EditsBeforeLookup_ && focusWidget() == FocusBeforeLookup_)
+        OkBtn->setFocus();
+}
+
+void TVNbrForm::ShowLookupState() {
+    const bool running = IsLookingUp();
+    LookupLbl->setVisible(running);
+    CancelLookupBtn->setVisible(running);
+    RetryLookupBtn->setVisible(!running && GaveNothing_ == "BE" + GetVatNbr() && IsBlank(NameEdt));
+    if (running)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 } // namespace lisvert

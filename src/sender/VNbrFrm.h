@@ -2,11 +2,13 @@
 
 #include "platform/UserInterface.h"
 #include "sender/VatCPort.h"
+#include "sender/VatMaskEdit.h"
 
 #include <QDialog>
 #include <QLineEdit>
 
-#include <functional>
+#include <array>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -14,55 +16,29 @@ class QPushButton;
 
 namespace lisvert {
 
-// The masked VAT number field: "BE " and the dots are fixed, ten positions take digits only.
-// Leaving it after a change with a position unfilled beeps, keeps the focus and reports the
-// error; Escape restores what it held when it got the focus. OnExit runs for every other way
-// the focus leaves it within its window.
-class TVatMaskEdit : public QLineEdit {
-    Q_OBJECT
-
-public:
-    static constexpr int kPositions = 10;
-
-    TVatMaskEdit(TUserInterface& ui, QWidget* parent);
-
-    // The ten positions, an unfilled one as a blank.
-    QString Positions() const;
-    // Lays the characters of text, from the left, into the ten positions (any characters: a
-    // stored value need not be digits); positions beyond its end stay unfilled.
-    void SetPositions(const QString& text);
-    bool IsComplete() const;
-
-    std::function<void()> OnExit;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    void PasteDigits(bool selection);
-
-    TUserInterface& Ui_;
-    QString OldText_;      // the content when the field got the focus
-    bool Entered_ = false; // the field holds the focus within its window
-    bool ReEnter_ = false; // the focus was taken back after a rejected exit
-};
+class TBackgroundLookup;
 
 // The Sender Data dialog: VAT number, name, street, postcode and town, e-mail and phone of the
-// sender. Leaving the VAT number field checks it and, with a blank name, fetches name and address
-// from VIES; OK checks the number, the e-mail address and the phone number. Messages, errors and
-// the wait cursor go through the user interface it is given.
+// sender. Leaving the VAT number field checks it and, with a blank name, looks name and address
+// up in VIES in the background; OK checks the number, the e-mail address and the phone number.
+// Messages and errors go through the user interface it is given, each box placed clear of the
+// field it is about. The dialog shows on the screen of its parent's window.
+//
+// The lookup: "Bezig met opzoeken…" with Annuleren (or Escape) while it runs; the user may go on
+// typing, and closing the dialog breaks it off. Its answer fills name, street, postcode and town,
+// each unless the user changed that field since the lookup began, and moves the focus to OK
+// unless the user typed or moved the focus meanwhile. A lookup that failed, found no name or was
+// cancelled is not repeated when the focus leaves the field again with the same number (a
+// changed number is looked up); "Opnieuw opzoeken" asks again.
 class TVNbrForm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TVNbrForm(TUserInterface& ui, QWidget* parent = nullptr);
 
+    // The getters of name, street, city, e-mail and phone give the texts with blanks and control
+    // characters cut at both ends (the city: postcode and town each), as the settings file keeps
+    // them, so that a run uses what a later run reads back.
     std::string GetVatNbr() const;
     void SetVatNbr(const std::string& value);
     std::string GetSndName() const;
@@ -83,12 +59,33 @@ public:
     // Where the company lookup asks.
     TViesOptions ViesOptions;
 
+    // A lookup runs in the background.
+    bool IsLookingUp() const;
+
+    // Also breaks off a lookup in flight.
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Moves the dialog wholly onto the screen of its parent's window, at its designed position
+    // on that screen where it fits there.
+    void PlaceOnScreen();
+    // A message box, or an error box, placed clear of field.
+    void Say(QWidget* field, const std::string& text);
+    void SayError(QWidget* field, const std::string& text);
+
+    void StartLookup();
+    void CancelLookup();
+    void RetryLookup();
+    void LookupFinished(const TCompanyData& company, const TCompanyLookup& result);
+    // Shows "Bezig met opzoeken…" and Annuleren while a lookup runs, "Opnieuw opzoeken" while
+    // the number in the field is one whose lookup gave nothing and the name is blank.
+    void ShowLookupState();
+
     void FormCreate();
     void ApplyCaptions();
     void ControlEnter(QLineEdit* input);
@@ -118,6 +115,19 @@ private:
     QLineEdit* EMailEdt = nullptr;
     QLineEdit* PhoneEdt = nullptr;
     QPushButton* OkBtn = nullptr;
+    QLabel* LookupLbl = nullptr;
+    QPushButton* CancelLookupBtn = nullptr;
+    QPushButton* RetryLookupBtn = nullptr;
+
+    TBackgroundLookup* Lookup_ = nullptr;
+    // The number whose last lookup failed, found no name or was cancelled.
+    std::optional<std::string> GaveNothing_;
+    // When the running lookup began: name, street, postcode and town, where the focus was, and
+    // the count of edits the user had made.
+    std::array<QString, 4> BeforeLookup_;
+    QWidget* FocusBeforeLookup_ = nullptr;
+    unsigned EditsBeforeLookup_ = 0;
+    unsigned Edits_ = 0; // texts the user changed in the inputs
 };
 
 } // namespace lisvert

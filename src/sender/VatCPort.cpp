@@ -300,31 +300,40 @@ void SplitCompanyAddress(std::string_view address, TCompanyData& data) {
     }
 }
 
-bool FetchCompanyData(const std::string& vatNumber, TCompanyData& data, TUserInterface& ui,
-                      const TViesOptions& options) {
-    TWaitCursor wait(ui);
+TCompanyLookup LookUpCompanyData(const std::string& vatNumber, TCompanyData& data,
+                                 const TViesOptions& options, std::function<bool()> abort) {
+    TCompanyLookup result;
     data = {};
-    bool valid = false;
     std::string name, address;
     try {
-        std::shared_ptr<checkVatPortType> port = NewCheckVatPort(true, {}, nullptr, options);
+        auto client = std::make_shared<TSoapClient>(options.Limits);
+        client->Abort = std::move(abort);
+        std::shared_ptr<checkVatPortType> port = NewCheckVatPort(true, {}, client, options);
         std::string_view number = TrimControl(vatNumber);
         vies::checkVat request;
         request.countryCode = CharSubstr(number, 0, 2);
         request.vatNumber = CharSubstr(number, 2);
         vies::checkVatResponse answer = port->checkVat(request);
-        valid = answer.valid;
+        result.Valid = answer.valid;
         name = answer.name_.value_or("");
         address = answer.address.value_or("");
     } catch (const std::exception& error) {
-        ui.ShowMessage(error.what());
-        valid = false;
+        result = {false, true, error.what()};
     }
-    if (valid) {
+    if (result.Valid) {
         data.Name00 = ReshapeCompanyName(WithheldAsEmpty(name));
         SplitCompanyAddress(WithheldAsEmpty(address), data);
     }
-    return valid;
+    return result;
+}
+
+bool FetchCompanyData(const std::string& vatNumber, TCompanyData& data, TUserInterface& ui,
+                      const TViesOptions& options) {
+    TWaitCursor wait(ui);
+    TCompanyLookup result = LookUpCompanyData(vatNumber, data, options);
+    if (result.Failed)
+        ui.ShowMessage(result.Error);
+    return result.Valid;
 }
 
 } // namespace lisvert

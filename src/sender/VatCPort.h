@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -248,6 +249,22 @@ std::string_view WithheldAsEmpty(std::string_view text);
 std::string ReshapeCompanyName(std::string_view name);
 // The service's address split into street (first line), postcode and town (second line).
 void SplitCompanyAddress(std::string_view address, TCompanyData& data);
+
+// What one lookup gave. Valid: the service answered that the number is valid. Failed: the
+// exchange failed (the network, the time limit, a fault, an answer that cannot be read, a request
+// broken off), and Error holds the failure's own text.
+struct TCompanyLookup {
+    bool Valid = false;
+    bool Failed = false;
+    std::string Error;
+};
+
+// The lookup of FetchCompanyData without a user interface: data is emptied first and filled when
+// the number is valid; a failure is given back, not shown. abort, when set, is asked now and
+// then while the request runs (on the calling thread); true breaks the request off.
+TCompanyLookup LookUpCompanyData(const std::string& vatNumber, TCompanyData& data,
+                                 const TViesOptions& options = {},
+                                 std::function<bool()> abort = {});
 
 // Asks the service about vatNumber (country code followed by the national number, e.g.
 // BE0123456749) and fills data. True exactly when the service answered that the number is valid.

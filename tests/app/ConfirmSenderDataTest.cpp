@@ -244,6 +244,7 @@ TEST_F(ConfirmInWindowTest, OpenWithEmptySettingsAsksAndStoresTheSender) {
         dialog.ViesOptions = vies.Options();
         TypeInto(dialog, "VatNbrEdt", "0123456749");
         QTest::keyClick(Child(dialog, "VatNbrEdt"), Qt::Key_Tab);
+        (void)QTest::qWaitFor([&dialog] { return !dialog.IsLookingUp(); }); // in the background
         focusAfterLookup = QApplication::focusWidget()->objectName().toStdString();
         TypeInto(dialog, "EMailEdt", "info@voorbeeld.be");
         TypeInto(dialog, "PhoneEdt", "09 123 45 67");

@@ -1,22 +1,9 @@
-#include "sender/VNbrFrm.h"
+#include "sender/VNbrFrmFixture.h"
 
-#include "sender/FakeVies.h"
-#include "support/UiRecorder.h"
-
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace lisvert {
 namespace {
@@ -24,72 +11,14 @@ namespace {
 using test::TFakeVies;
 using testing::ElementsAre;
 
+using test::VNbrFrmTest;
+
 const char* const kInvalidInput = "Invalid input value.  Use escape key to abandon changes";
-
-class VNbrFrmTest : public testing::Test {
-protected:
-    test::TUiRecorder Ui;
-    TFakeVies Vies;
-    TVNbrForm Form{Ui};
-
-    void SetUp() override {
-        Form.ViesOptions = Vies.Options();
-        Show();
-    }
-    // Hidden as after closing, with another window (the main window) taking the focus; the
-    // offscreen platform otherwise keeps the hidden window focused and never reactivates it.
-    void Hide() {
-        Form.hide();
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    }
-    void Show() {
-        Form.show();
-        Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
-    }
-
-    template <class W = QLineEdit> W* Child(const char* name) {
-        W* widget = Form.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QString Focused() const {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w->objectName() : QString();
-    }
-    std::string Text(const char* name) { return Child(name)->text().toStdString(); }
-    // Focus to a field by clicking into it, as the user would.
-    void ClickInto(const char* name) { QTest::mouseClick(Child(name), Qt::LeftButton); }
-    void TypeInto(const char* name, const QString& text) {
-        Child(name)->setFocus();
-        QTest::keyClicks(Child(name), text);
-    }
-    int Posts() const {
-        int posts = 0;
-        for (const auto& request : Vies.Requests())
-            posts += request.Method == "POST";
-        return posts;
-    }
-    void Fill(const std::string& vat, const std::string& name, const std::string& mail,
-              const std::string& phone) {
-        Form.SetVatNbr(vat);
-        Form.SetSndName(name);
-        Form.SetSndStreet("");
-        Form.SetSndCity("");
-        Form.SetSndEMail(mail);
-        Form.SetSndPhone(phone);
-    }
-};
 
 TEST_F(VNbrFrmTest, LayoutCaptionsLimitsAndTabOrder) {
     EXPECT_EQ(Form.windowTitle(), "Gegevens Verzender");
     EXPECT_EQ(Form.size(), QSize(386, 317));
     EXPECT_EQ(Form.minimumSize(), Form.maximumSize());
-    EXPECT_EQ(Form.pos(), QPoint(530, 279));
     const std::tuple<const char*, QRect, int> inputs[] = {
         {"VatNbrEdt", {156, 29, 129, 21}, 15},  {"NameEdt", {156, 117, 209, 21}, 32},
         {"StreetEdt", {156, 141, 209, 21}, 24}, {"PostEdt", {156, 165, 37, 21}, 4},
@@ -193,6 +122,7 @@ TEST_F(VNbrFrmTest, LeavingAChangedIncompleteNumberKeepsTheFocus) {
     EXPECT_TRUE(Form.isVisible());
     EXPECT_EQ(vat->displayText(), "BE 0123.456.749");
     QTest::keyClick(vat, Qt::Key_Tab);
+    WaitForLookup();
     EXPECT_EQ(Ui.Errors.size(), 1u);
     EXPECT_EQ(Posts(), 1);
 }
@@ -221,6 +151,8 @@ TEST_F(VNbrFrmTest, LookupFillsNameAndAddressAndMovesToOk) {
     Form.SetSndStreet("old street");
     Form.SetSndCity("1000Brussel");
     QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Tab);
+    EXPECT_TRUE(Form.IsLookingUp());
+    WaitForLookup();
     EXPECT_EQ(Posts(), 1);
     EXPECT_EQ(Text("NameEdt"), std::string(32, 'N'));
     EXPECT_EQ(Text("StreetEdt"), std::string(24, 'S'));
@@ -230,8 +162,9 @@ TEST_F(VNbrFrmTest, LookupFillsNameAndAddressAndMovesToOk) {
     EXPECT_EQ(Text("PhoneEdt"), "09");
     EXPECT_EQ(Focused(), "OkBtn");
     EXPECT_FALSE(Child<QLabel>("InfoLbl")->isHidden()); // the lookup leaves InfoLbl alone
-    EXPECT_EQ(Ui.WaitCursorDepth, 0);
-    EXPECT_GE(Ui.WaitCursorCalls, 2);
+    EXPECT_FALSE(Shown("LookupLbl"));
+    EXPECT_FALSE(Shown("RetryLookupBtn"));
+    EXPECT_EQ(Ui.WaitCursorCalls, 0); // the window is not busy: the dialog keeps answering
     EXPECT_THAT(Ui.Messages, ElementsAre());
 
     // The request carried "BE" and the dialog's ten digits.
@@ -266,12 +199,14 @@ TEST_F(VNbrFrmTest, FailedOrNegativeLookupChangesNothing) {
         Form.SetSndCity("1000Brussel");
         Child("VatNbrEdt")->setFocus();
         ClickInto("StreetEdt");
+        WaitForLookup();
         EXPECT_EQ(Text("NameEdt"), "");
         EXPECT_EQ(Text("StreetEdt"), "old street");
         EXPECT_EQ(Form.GetSndCity(), "1000Brussel");
         EXPECT_EQ(Focused(), "StreetEdt");
         EXPECT_EQ(Ui.Messages, messages);
-        EXPECT_EQ(Ui.WaitCursorDepth, 0);
+        Hide(); // the next showing asks anew about the same number
+        Show();
     }
 }
 
@@ -350,6 +285,7 @@ TEST_F(VNbrFrmTest, EnterInTheNumberFieldRunsItsLeaveHandling) {
     Fill("0123456749", "", "", "");
     Child("VatNbrEdt")->setFocus();
     QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Return);
+    WaitForLookup();
     EXPECT_EQ(Posts(), 1);
     EXPECT_EQ(Text("NameEdt"), "VOORBEELD NV");
     EXPECT_EQ(Focused(), "OkBtn");
@@ -360,6 +296,7 @@ TEST_F(VNbrFrmTest, OnlyTheCloseBoxCancels) {
     Child("VatNbrEdt")->setFocus();
     QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Escape);
     TypeInto("EMailEdt", "x");
+    WaitForLookup();
     QTest::keyClick(Child("EMailEdt"), Qt::Key_Escape);
     EXPECT_TRUE(Form.isVisible());
     EXPECT_EQ(Posts(), 1); // leaving the number field for the e-mail field looked it up
@@ -407,16 +344,33 @@ TEST_F(VNbrFrmTest, PropertiesRoundTrip) {
     Form.SetSndName("");
     EXPECT_FALSE(info->isHidden());
 
-    // Texts read back as written, untrimmed; a text longer than the field's limit is kept whole.
-    const std::string name = " " + std::string(40, 'n') + " ";
-    Form.SetSndName(name);
+    // A text longer than the field's limit is kept whole; the texts read back without blanks at
+    // either end, as the settings file would give them back.
+    const std::string name = std::string(40, 'n');
+    Form.SetSndName(" " + name + " ");
     Form.SetSndStreet(" Kerkstraat 1 ");
-    Form.SetSndEMail("a@b.be ");
+    Form.SetSndEMail("a@b.be \t");
     Form.SetSndPhone(" 09");
+    Form.SetSndCity("100 ");
+    EXPECT_EQ(Text("NameEdt"), " " + name + " ");
     EXPECT_EQ(Form.GetSndName(), name);
-    EXPECT_EQ(Form.GetSndStreet(), " Kerkstraat 1 ");
-    EXPECT_EQ(Form.GetSndEMail(), "a@b.be ");
-    EXPECT_EQ(Form.GetSndPhone(), " 09");
+    EXPECT_EQ(Form.GetSndStreet(), "Kerkstraat 1");
+    EXPECT_EQ(Form.GetSndEMail(), "a@b.be");
+    EXPECT_EQ(Form.GetSndPhone(), "09");
+    EXPECT_EQ(Form.GetSndCity(), "100");
+}
+
+// Typing stops at the field's limit, wherever the last word is cut: a blank there is no part of
+// the name the dialog gives back.
+TEST_F(VNbrFrmTest, NameTypedToTheLimitKeepsNoTrailingBlank) {
+    Form.SetSndName("");
+    Form.SetSndCity("");
+    TypeInto("NameEdt", "Bakkerij Van den Broeck en Zoon NV");
+    EXPECT_EQ(Text("NameEdt"), "Bakkerij Van den Broeck en Zoon "); // cut after the blank
+    EXPECT_EQ(Form.GetSndName(), "Bakkerij Van den Broeck en Zoon");
+    TypeInto("PostEdt", "L-1 ");
+    TypeInto("PlaceNEdt", "Luxemburg  ");
+    EXPECT_EQ(Form.GetSndCity(), "L-1 Luxemburg");
 }
 
 TEST_F(VNbrFrmTest, LimitsRestrictTypingOnly) {

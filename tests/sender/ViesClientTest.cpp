@@ -245,6 +245,29 @@ TEST_F(FetchCompanyDataTest, SlowAnswerGivesUpWithAnError) {
     ExpectCursorRestored();
 }
 
+// The lookup without a user interface gives its failure back instead of showing it, and stops
+// when it is told to, in the middle of a request.
+TEST_F(FetchCompanyDataTest, LookupWithoutUserInterface) {
+    TCompanyLookup found = LookUpCompanyData("BE0123456749", Data, Vies.Options());
+    EXPECT_TRUE(found.Valid);
+    EXPECT_FALSE(found.Failed);
+    EXPECT_EQ(Data, (TCompanyData{"VOORBEELD NV", "VOORBEELDSTRAAT 12", "9000", "GENT"}));
+
+    using namespace std::chrono;
+    Vies.SetAnswer({200, TFakeVies::CheckVatAnswer(true, "", ""), "text/xml", "", seconds(60)});
+    auto start = steady_clock::now();
+    TCompanyLookup stopped = LookUpCompanyData("BE0123456749", Data, Vies.Options(seconds(120)),
+                                               [this] { return Vies.Posts().size() == 2; });
+    EXPECT_LT(steady_clock::now() - start, seconds(15)); // the answer would come after 60 s
+    EXPECT_FALSE(stopped.Valid);
+    EXPECT_TRUE(stopped.Failed);
+    EXPECT_THAT(stopped.Error, testing::HasSubstr("was broken off"));
+    EXPECT_EQ(Data, TCompanyData());
+    EXPECT_EQ(Vies.Posts().size(), 2u);
+    EXPECT_EQ(Ui.WaitCursorCalls, 0);
+    EXPECT_THAT(Ui.Messages, ElementsAre());
+}
+
 TEST_F(FetchCompanyDataTest, UnreachableServiceShowsTheTransportError) {
     std::string wsdl;
     {
