@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Language.h"
 #include "app/RunState.h"
 #include "app/Settings.h"
 #include "check/ModelCheck.h"
@@ -13,9 +14,9 @@ namespace lisvert {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: lisvert [--settings FILE] [--save TARGET [--strict]] FILE...\n"
-    "       lisvert --check [--settings FILE] FILE...\n"
-    "       lisvert --window [--settings FILE] [FILE...]\n"
+    "Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...\n"
+    "       lisvert --check [--lang LANG] [--settings FILE] FILE...\n"
+    "       lisvert --window [--lang LANG] [--settings FILE] [FILE...]\n"
     "Reads the listing files in the order given and, with --save, writes the INTERVAT\n"
     "submission to the container TARGET, as the window's Open and Save would.\n"
     "  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME\n"
@@ -30,6 +31,10 @@ constexpr const char* kUsage =
     "                   line, what INTERVAT would refuse (\"Wordt geweigerd: \") before what\n"
     "                   is worth a look (\"Nakijken: \"); writes nothing\n"
     "  --window         starts the window and reads the files there, as its Open would\n"
+    "  --lang LANG      the language of the messages and the window: nl (Dutch), fr\n"
+    "                   (French) or en (English); without it the settings file's\n"
+    "                   Language key, else the system's language (French and English\n"
+    "                   give fr and en, every other one nl)\n"
     "  --help           shows this text\n"
     "Without arguments Lisvert starts its window.\n"
     "Exit status without --window: 0 when a container was written (without --save: when a\n"
@@ -59,6 +64,15 @@ TArguments ParseArguments(const std::vector<std::string>& args) {
             if (flag)
                 return fail(arg + " given twice");
             flag = true;
+        } else if (arg == "--lang") {
+            if (!parsed.Language.empty())
+                return fail(arg + " given twice");
+            if (i + 1 >= args.size())
+                return fail(arg + " needs a language: nl, fr or en");
+            std::optional<std::string> code = LanguageCode(args[++i]);
+            if (!code)
+                return fail("unknown language " + args[i] + ": nl, fr or en");
+            parsed.Language = *code;
         } else if (arg == "--window") {
             if (parsed.Window)
                 return fail(arg + " given twice");

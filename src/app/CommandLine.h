@@ -57,6 +57,7 @@ struct TArguments {
     bool Strict = false;  // --strict: with --save, stop when INTERVAT would refuse
     std::string Settings; // "" when not given
     std::string Target;   // "" when not given
+    std::string Language; // --lang: nl, fr or en; "" when not given
     std::vector<std::string> Files;
     std::string Problem; // the usage error, or "" when the arguments are fine
 

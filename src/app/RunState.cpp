@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "input/ListingFile.h"
 #include "model/Errors.h"
+#include "model/Tr.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -49,30 +50,32 @@ std::string TRunState::CountText() const {
     if (DeclList.Count() == 0)
         return {};
     if (DeclList.Count() == 1)
-        return std::to_string(DeclList.GetDeclaration(0).Declaration.Count()) +
-               " records ingelezen.";
-    return std::to_string(DeclList.Count()) + " aangiftes ingelezen.";
+        return FormatText(Tr("RunState", "%1 records ingelezen."),
+                          {std::to_string(DeclList.GetDeclaration(0).Declaration.Count())});
+    return FormatText(Tr("RunState", "%1 aangiftes ingelezen."),
+                      {std::to_string(DeclList.Count())});
 }
 
 void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
     LoadSettings();
     for (const std::string& fileName : fileNames) {
         if (IsFileAlreadyRead(fileName)) {
-            Ui_.ShowMessage("Bestand reeds ingelezen: " + fileName);
+            Ui_.ShowMessage(FormatText(Tr("RunState", "Bestand reeds ingelezen: %1"), {fileName}));
             continue;
         }
         SenderDeclined_ = false;
         if (ReadListingFile(fileName))
             continue;
         if (!SenderDeclined_) {
-            Ui_.ShowMessage("Ongeldig invoerbestand: " + fileName);
+            Ui_.ShowMessage(FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {fileName}));
             continue;
         }
         // A good file that was left unread: the user may choose it again.
         FileKeys_.erase(FileList.back());
         FileList.pop_back();
-        Ui_.ShowMessage("Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: " +
-                        fileName);
+        Ui_.ShowMessage(FormatText(
+            Tr("RunState", "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: %1"),
+            {fileName}));
     }
 }
 

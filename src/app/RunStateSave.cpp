@@ -2,6 +2,7 @@
 
 #include "check/ModelCheck.h"
 #include "model/Errors.h"
+#include "model/Tr.h"
 #include "output/ByteSink.h"
 #include "output/Container.h"
 #include "output/IntervatDocument.h"
@@ -75,7 +76,7 @@ bool TRunState::SaveBtnClick() {
     WriteIntervatFile(*target);
     LastSavedTarget = *target;
     LastSavedCtrlRef = CtrlRef;
-    Ui_.SetStatus(*target + " aangemaakt.");
+    Ui_.SetStatus(FormatText(Tr("RunState", "%1 aangemaakt."), {*target}));
     // Only the written container tells whether it is above INTERVAT's upload limit.
     if (auto size = platform::FileSize(*target))
         for (const TProblem& problem : CheckContainerSize(*size))

@@ -63,6 +63,8 @@ void WriteSettingsKeys(const std::string& path, std::string_view section,
 // the sender profile.
 inline constexpr std::string_view kSettingsSection = "Lisvert";
 inline constexpr std::string_view kLastControlRefKey = "LastControlRef";
+// The language of the program's texts: nl, fr or en (see Language.h).
+inline constexpr std::string_view kLanguageKey = "Language";
 
 struct TSenderSettingKey {
     std::string_view Key;

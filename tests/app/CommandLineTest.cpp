@@ -49,7 +49,9 @@ TEST_F(CommandLineTest, HelpAndUsageErrors) {
     TRun help = RunLisvert({"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(
-        help.Out.rfind("Usage: lisvert [--settings FILE] [--save TARGET [--strict]] FILE...\n", 0),
+        help.Out.rfind(
+            "Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...\n",
+            0),
         0u);
     EXPECT_EQ(help.Err, "");
 
@@ -62,7 +64,10 @@ TEST_F(CommandLineTest, HelpAndUsageErrors) {
         {{"--check", "--save", "x.LK", A}, "lisvert: --check cannot be used with --save\n"},
         {{"--strict", A}, "lisvert: --strict needs --save\n"},
         {{"--check", "--check", A}, "lisvert: --check given twice\n"},
-        {{"--window", "--check"}, "lisvert: --check cannot be used with --window\n"}};
+        {{"--window", "--check"}, "lisvert: --check cannot be used with --window\n"},
+        {{"--lang", "de", A}, "lisvert: unknown language de: nl, fr or en\n"},
+        {{A, "--lang"}, "lisvert: --lang needs a language: nl, fr or en\n"},
+        {{"--lang", "fr", "--lang", "en", A}, "lisvert: --lang given twice\n"}};
     for (const auto& [args, first] : cases) {
         TRun run = RunLisvert(args);
         EXPECT_EQ(run.Status, 2) << first;
@@ -71,6 +76,12 @@ TEST_F(CommandLineTest, HelpAndUsageErrors) {
         EXPECT_EQ(run.Out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(Dir.File("x.LK")));
+}
+
+TEST_F(CommandLineTest, LanguageOptionTakesTheThreeCodesInAnyCase) {
+    EXPECT_EQ(ParseArguments({"--lang", "FR", A}).Language, "fr");
+    EXPECT_EQ(ParseArguments({"--lang", "en", "--window"}).Language, "en");
+    EXPECT_EQ(ParseArguments({A}).Language, "");
 }
 
 TEST_F(CommandLineTest, WindowArgumentsStartTheWindowWithTheirFiles) {
@@ -93,8 +104,9 @@ TEST_F(CommandLineTest, WindowArgumentsStartTheWindowWithTheirFiles) {
     EXPECT_FALSE(help.StartsWindow());
     TRun helpRun = RunLisvert({"--window", "--help"});
     EXPECT_EQ(helpRun.Status, 0);
-    EXPECT_NE(helpRun.Out.find("\n       lisvert --window [--settings FILE] [FILE...]\n"),
-              std::string::npos);
+    EXPECT_NE(
+        helpRun.Out.find("\n       lisvert --window [--lang LANG] [--settings FILE] [FILE...]\n"),
+        std::string::npos);
     const std::pair<std::vector<std::string>, const char*> errors[] = {
         {{"--window", "--save", Dir.File("x.LK"), A},
          "lisvert: --save cannot be used with --window\n"},
@@ -229,6 +241,39 @@ TEST_F(CommandLineTest, ProgramRunsWithoutADisplay) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << test::ReadFile(out);
     EXPECT_EQ(test::ReadFile(out), "1 records ingelezen.\n" + target + " aangemaakt.\n");
     EXPECT_EQ(test::ReadZip(target).size(), 1u);
+}
+
+// The language changes the messages and nothing of what is written for INTERVAT.
+TEST_F(CommandLineTest, ProgramSpeaksTheChosenLanguage) {
+    const std::string settings = test::ReadFile(Ini);
+    std::string documents[3];
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"nl", "1 records ingelezen.\n", " aangemaakt.\n", "Ongeldig invoerbestand: "},
+        {"fr", "1 enregistrements lus.\n", " créé.\n", "Fichier d'entrée non valable : "},
+        {"en", "1 records read.\n", " created.\n", "Invalid input file: "}};
+    int i = 0;
+    for (const auto& [language, read, made, invalid] : cases) {
+        const std::string ini = Dir.Write(std::string(language) + ".INI", settings);
+        const std::string target = Dir.File(std::string("LST-") + language + ".LK");
+        const std::string out = Dir.File("out.txt");
+        std::string command = "env -u DISPLAY '" LISVERT_APP "' --lang " + std::string(language) +
+                              " --settings '" + ini + "' --save '" + target + "' '" + A + "' > '" +
+                              out + "' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << test::ReadFile(out);
+        EXPECT_EQ(test::ReadFile(out), read + target + made) << language;
+        auto entries = test::ReadZip(target);
+        ASSERT_EQ(entries.size(), 1u);
+        documents[i++] = entries.front().Contents;
+
+        command = "env -u DISPLAY '" LISVERT_APP "' --lang " + std::string(language) +
+                  " --settings '" + ini + "' '" + Wrong + "' '" + Dir.Write("bad.txt", "x") +
+                  "' > '" + out + "' 2>&1";
+        std::system(command.c_str());
+        EXPECT_NE(test::ReadFile(out).find(invalid + Dir.File("bad.txt")), std::string::npos)
+            << test::ReadFile(out);
+    }
+    EXPECT_EQ(documents[1], documents[0]);
+    EXPECT_EQ(documents[2], documents[0]);
 }
 #endif
 
