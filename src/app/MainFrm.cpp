@@ -102,14 +102,11 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
     GIFImage->installEventFilter(this);
 
     OpenBtn = MakePictureButton(this, "OpenBtn", QIcon(QStringLiteral(":/open.png")), 28, 48);
-    OpenBtn->setAccessibleName(QStringLiteral("Openen"));
     QIcon saveIcon(QStringLiteral(":/save.png"));
     saveIcon.addFile(QStringLiteral(":/save_disabled.png"), QSize(), QIcon::Disabled);
     SaveBtn = MakePictureButton(this, "SaveBtn", saveIcon, 28, 172);
     SaveBtn->setEnabled(false);
-    SaveBtn->setAccessibleName(QStringLiteral("Opslaan"));
     ExitBtn = MakePictureButton(this, "ExitBtn", QIcon(QStringLiteral(":/exit.png")), 24, 296);
-    ExitBtn->setAccessibleName(QStringLiteral("Verlaten"));
     for (QPushButton* button : {OpenBtn, SaveBtn, ExitBtn})
         button->installEventFilter(this);
     setTabOrder(OpenBtn, SaveBtn);
@@ -168,12 +165,18 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::ApplyCaptions() {
-    const std::pair<QLabel*, const char*> captions[] = {
-        {StatusLbl, "Status:"}, {OpenLbl, "Openen"}, {SaveLbl, "Opslaan"}, {ExitLbl, "Verlaten"}};
+    const std::pair<QLabel*, const char*> captions[] = {{StatusLbl, QT_TR_NOOP("Status:")},
+                                                        {OpenLbl, QT_TR_NOOP("Openen")},
+                                                        {SaveLbl, QT_TR_NOOP("Opslaan")},
+                                                        {ExitLbl, QT_TR_NOOP("Verlaten")}};
     for (const auto& [label, text] : captions) {
-        label->setText(QString::fromUtf8(text));
+        label->setText(tr(text));
         label->adjustSize();
     }
+    // Screen readers name the picture buttons as their captions do.
+    OpenBtn->setAccessibleName(OpenLbl->text());
+    SaveBtn->setAccessibleName(SaveLbl->text());
+    ExitBtn->setAccessibleName(ExitLbl->text());
 }
 
 void TMainForm::Guarded(const std::function<void()>& action) {
@@ -444,12 +447,12 @@ void TMainForm::ShowError(const std::string& text) {
 }
 
 std::vector<std::string> TMainForm::AskOpenFileNames() {
-    QFileDialog dialog(this, QStringLiteral("Open VAT file"));
+    QFileDialog dialog(this, tr("Open VAT file"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setNameFilters({QStringLiteral("TXT File (*.txt)"), QStringLiteral("SDF File (*.sdf)"),
-                           QStringLiteral("XML File (*.xml)"), QStringLiteral("All Files (*)")});
+    dialog.setNameFilters({tr("TXT File (*.txt)"), tr("SDF File (*.sdf)"), tr("XML File (*.xml)"),
+                           tr("All Files (*)")});
     dialog.setSizeGripEnabled(true);
     std::vector<std::string> files;
     if (dialog.exec() == QDialog::Accepted)

@@ -65,8 +65,8 @@ bool TRunState::SaveBtnClick() {
                              ? std::string()
                              : std::filesystem::path(LastSavedTarget).parent_path().string();
     std::optional<std::string> target =
-        Ui_.AskSaveFileName({"Save INTERVAT File", proposal.FileName, proposal.DefaultExt,
-                             proposal.Filters, std::move(folder)});
+        Ui_.AskSaveFileName({Tr("RunState", "Save INTERVAT File"), proposal.FileName,
+                             proposal.DefaultExt, proposal.Filters, std::move(folder)});
     if (!target)
         return false;
     // The control reference counts as used from here on, whatever happens to the output.

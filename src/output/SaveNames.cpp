@@ -2,6 +2,7 @@
 
 #include "model/Text.h"
 #include "model/TextForms.h"
+#include "model/Tr.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
@@ -10,8 +11,12 @@ namespace lisvert {
 
 TSaveProposal ProposeSaveName(TDeclType declType, std::int32_t ctrlRef) {
     if (declType == dtVatList)
-        return {"LST" + ZeroPad(ctrlRef, 4) + ".LK", "LK", {"LK File (*.lk)", "All Files (*)"}};
-    return {"ICL" + ZeroPad(ctrlRef, 4) + ".IC", "IC", {"IC File (*.ic)", "All Files (*)"}};
+        return {"LST" + ZeroPad(ctrlRef, 4) + ".LK",
+                "LK",
+                {Tr("SaveNames", "LK File (*.lk)"), Tr("SaveNames", "All Files (*)")}};
+    return {"ICL" + ZeroPad(ctrlRef, 4) + ".IC",
+            "IC",
+            {Tr("SaveNames", "IC File (*.ic)"), Tr("SaveNames", "All Files (*)")}};
 }
 
 TSavePaths DeriveSavePaths(const std::string& target) {

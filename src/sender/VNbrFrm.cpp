@@ -198,18 +198,18 @@ void TVNbrForm::FormCreate() {
 }
 
 void TVNbrForm::ApplyCaptions() {
-    setWindowTitle(QStringLiteral("Gegevens Verzender"));
+    setWindowTitle(tr("Gegevens Verzender"));
     const std::pair<QLabel*, const char*> captions[] = {
-        {VatNbrLbl, "BTW-nummer:"},
-        {ExampleLbl, "(b.v. BE 0123.456.789)"},
-        {InfoLbl, "(de adresgegevens worden opgehaald via internet, indien mogelijk)"},
-        {NameLbl, "Naam:"},
-        {StreetLbl, "Straat en nummer:"},
-        {CityLbl, "Postcode en plaatsnaam:"},
-        {EMailLbl, "E-mailadres:"},
-        {PhoneLbl, "Telefoon:"}};
+        {VatNbrLbl, QT_TR_NOOP("BTW-nummer:")},
+        {ExampleLbl, QT_TR_NOOP("(b.v. BE 0123.456.789)")},
+        {InfoLbl, QT_TR_NOOP("(de adresgegevens worden opgehaald via internet, indien mogelijk)")},
+        {NameLbl, QT_TR_NOOP("Naam:")},
+        {StreetLbl, QT_TR_NOOP("Straat en nummer:")},
+        {CityLbl, QT_TR_NOOP("Postcode en plaatsnaam:")},
+        {EMailLbl, QT_TR_NOOP("E-mailadres:")},
+        {PhoneLbl, QT_TR_NOOP("Telefoon:")}};
     for (const auto& [label, text] : captions) {
-        label->setText(QString::fromUtf8(text));
+        label->setText(tr(text));
         label->adjustSize();
     }
 }
@@ -375,19 +375,19 @@ void TVNbrForm::SayError(QWidget* field, const std::string& text) {
 
 bool TVNbrForm::ValidateFields(bool vatOnly) {
     if (!IsValidVatNumber(GetVatNbr())) {
-        Say(VatNbrEdt, "Ongeldig BTW-nummer");
+        Say(VatNbrEdt, tr("Ongeldig BTW-nummer").toStdString());
         VatNbrEdt->setFocus();
         return false;
     }
     if (vatOnly)
         return true;
     if (IsBlank(EMailEdt)) {
-        Say(EMailEdt, "Mag niet leeg zijn");
+        Say(EMailEdt, tr("Mag niet leeg zijn").toStdString());
         EMailEdt->setFocus();
         return false;
     }
     if (IsBlank(PhoneEdt)) {
-        Say(PhoneEdt, "Mag niet leeg zijn");
+        Say(PhoneEdt, tr("Mag niet leeg zijn").toStdString());
         PhoneEdt->setFocus();
         return false;
     }

@@ -80,7 +80,7 @@ void TVatMaskEdit::focusOutEvent(QFocusEvent* event) {
         setFocus(Qt::OtherFocusReason);
         setCursorPosition(kPositionIndex[static_cast<std::size_t>(Positions().indexOf(u' '))]);
         TBoxPlacement clear(this);
-        Ui_.ShowError("Invalid input value.  Use escape key to abandon changes");
+        Ui_.ShowError(tr("Invalid input value.  Use escape key to abandon changes").toStdString());
         return;
     }
     if (OnExit)
