@@ -3,6 +3,7 @@
 #include "model/Numbers.h"
 #include "model/Text.h"
 #include "model/TextForms.h"
+#include "model/Tr.h"
 
 #include <algorithm>
 #include <array>
@@ -161,8 +162,8 @@ std::string Quoted(std::string_view text) {
 
 // Why a number of ten digits is no Belgian VAT number, as the end of a sentence.
 std::string BelgianFaultText(TBelgianFault fault) {
-    return fault == TBelgianFault::FirstDigit ? "het begint niet met 0 of 1"
-                                              : "de controlecijfers kloppen niet";
+    return fault == TBelgianFault::FirstDigit ? Tr("ModelCheck", "het begint niet met 0 of 1")
+                                              : Tr("ModelCheck", "de controlecijfers kloppen niet");
 }
 
 class TChecker {
@@ -172,9 +173,11 @@ public:
     std::vector<TProblem> Run() {
         if (In_.DeclList.Count() > kMaxDeclarations)
             Refuse(TProblemId::TooManyDeclarations, "", {std::to_string(In_.DeclList.Count())},
-                   "De indiening bevat " + std::to_string(In_.DeclList.Count()) +
-                       " aangiftes; INTERVAT aanvaardt er hoogstens 999 per indiening. Lees de "
-                       "invoerbestanden in delen in en sla elk deel apart op.");
+                   FormatText(Tr("ModelCheck",
+                                 "De indiening bevat %1 aangiftes; INTERVAT aanvaardt er hoogstens "
+                                 "999 per indiening. Lees de invoerbestanden in delen in en sla "
+                                 "elk deel apart op."),
+                              {std::to_string(In_.DeclList.Count())}));
         CheckSender();
         for (int i = 0; i < In_.DeclList.Count(); ++i)
             CheckDeclaration(i, In_.DeclList.GetDeclaration(i));
@@ -216,38 +219,44 @@ private:
                    std::move(text));
     }
 
-    void CheckLength(std::string_view text, std::size_t max, const char* field, const char* what) {
+    // what: the text's name, as a sentence starts with it ("De naam van de afzender").
+    void CheckLength(std::string_view text, std::size_t max, const char* field,
+                     const std::string& what) {
         std::size_t length = CharCount(WrittenText(text));
         if (length > max)
             Refuse(TProblemId::TextTooLong, field,
                    {what, std::to_string(length), std::to_string(max)},
-                   std::string(what) + " telt " + std::to_string(length) +
-                       " tekens; INTERVAT aanvaardt er hoogstens " + std::to_string(max) +
-                       ". Kort het in.");
+                   FormatText(Tr("ModelCheck", "%1 telt %2 tekens; INTERVAT aanvaardt er "
+                                               "hoogstens %3. Kort het in."),
+                              {what, std::to_string(length), std::to_string(max)}));
     }
 
-    void CheckAmount(TMoney cents, const char* field, const char* what) {
+    void CheckAmount(TMoney cents, const char* field, const std::string& what) {
         if (!InRange(cents))
             Refuse(TProblemId::AmountOutOfRange, field, {what, EurosText(cents)},
-                   std::string(what) + " (" + EurosText(cents) +
-                       " euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 "
-                       "euro, positief of negatief. Verbeter het bedrag in het invoerbestand.");
+                   FormatText(Tr("ModelCheck",
+                                 "%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens "
+                                 "99999999999,99 euro, positief of negatief. Verbeter het bedrag "
+                                 "in het invoerbestand."),
+                              {what, EurosText(cents)}));
     }
 
     // A Belgian VAT number as INTERVAT takes it: ten digits, a first digit of 0 or 1 and check
-    // digits that match. whose and where name the number's owner and where to correct it.
+    // digits that match. whose and where name the number's owner ("van de afzender") and where
+    // to correct it ("het invoerbestand").
     void CheckBelgianNumber(const std::string& number, TProblemId formId, TProblemId checkId,
-                            const char* field, const char* whose, const char* where) {
+                            const char* field, const std::string& whose, const std::string& where) {
         TBelgianFault fault = BelgianVatNumberFault(number);
         if (fault == TBelgianFault::Form)
             Refuse(formId, field, {number},
-                   "Het btw-nummer van " + std::string(whose) + ", " + Quoted(number) +
-                       ", bestaat niet uit tien cijfers. Verbeter het in " + where + ".");
+                   FormatText(Tr("ModelCheck", "Het btw-nummer %1, %2, bestaat niet uit tien "
+                                               "cijfers. Verbeter het in %3."),
+                              {whose, Quoted(number), where}));
         else if (fault != TBelgianFault::None)
             Refuse(checkId, field, {number},
-                   "Het btw-nummer van " + std::string(whose) + ", " + number +
-                       ", is geen geldig Belgisch btw-nummer: " + BelgianFaultText(fault) +
-                       ". Verbeter het in " + where + ".");
+                   FormatText(Tr("ModelCheck", "Het btw-nummer %1, %2, is geen geldig Belgisch "
+                                               "btw-nummer: %3. Verbeter het in %4."),
+                              {whose, number, BelgianFaultText(fault), where}));
     }
 
     void CheckSender() {
@@ -255,40 +264,48 @@ private:
         const TSenderProfile& p = In_.Profile;
         std::string vat = p.ExpVatN;
         CheckBelgianNumber(vat, TProblemId::SenderVatNumberForm, TProblemId::SenderVatNumberCheck,
-                           "RepresentativeID", "de afzender", "de afzendergegevens");
+                           "RepresentativeID", Tr("ModelCheck", "van de afzender"),
+                           Tr("ModelCheck", "de afzendergegevens"));
         std::string reference = Collapsed(WrittenText(vat + ZeroPad(In_.CtrlRef % 10000, 4)));
         if (CharCount(reference) > kMaxReferenceLength)
             Refuse(TProblemId::RepresentativeReferenceTooLong, "RepresentativeReference",
                    {reference},
-                   "De referentie van de indiening, " + Quoted(reference) +
-                       ", is langer dan 14 tekens. Het btw-nummer van de afzender moet tien "
-                       "cijfers tellen en het controlenummer mag niet negatief zijn.");
-        CheckLength(p.ExpName, kMaxNameLength, "Name", "De naam van de afzender");
-        CheckLength(p.ExpStrt, kMaxStreetLength, "Street", "De straat van de afzender");
+                   FormatText(Tr("ModelCheck",
+                                 "De referentie van de indiening, %1, is langer dan 14 tekens. "
+                                 "Het btw-nummer van de afzender moet tien cijfers tellen en het "
+                                 "controlenummer mag niet negatief zijn."),
+                              {Quoted(reference)}));
+        CheckLength(p.ExpName, kMaxNameLength, "Name", Tr("ModelCheck", "De naam van de afzender"));
+        CheckLength(p.ExpStrt, kMaxStreetLength, "Street",
+                    Tr("ModelCheck", "De straat van de afzender"));
 
         std::string mail = Collapsed(WrittenText(TrimControl(p.ExpMail)));
         if (mail.empty())
             Refuse(TProblemId::SenderMail, "EmailAddress", {mail},
-                   "Het e-mailadres van de afzender ontbreekt. Vul het in bij de "
-                   "afzendergegevens.");
+                   Tr("ModelCheck", "Het e-mailadres van de afzender ontbreekt. Vul het in bij "
+                                    "de afzendergegevens."));
         else if (!IsSchemaEMail(mail))
             Refuse(TProblemId::SenderMail, "EmailAddress", {mail},
-                   "Het e-mailadres van de afzender, " + Quoted(mail) +
-                       ", heeft niet de vorm naam@bedrijf.be (alleen letters, cijfers, punten, "
-                       "streepjes en liggende streepjes). Verbeter het in de afzendergegevens.");
+                   FormatText(Tr("ModelCheck",
+                                 "Het e-mailadres van de afzender, %1, heeft niet de vorm "
+                                 "naam@bedrijf.be (alleen letters, cijfers, punten, streepjes en "
+                                 "liggende streepjes). Verbeter het in de afzendergegevens."),
+                              {Quoted(mail)}));
 
         std::string phone = WrittenText(CleanPhone(p.ExpPhon));
         if (!IsSchemaPhone(phone))
             Refuse(TProblemId::SenderPhone, "Phone", {p.ExpPhon, phone},
-                   "Het telefoonnummer van de afzender, " + Quoted(p.ExpPhon) + ", wordt als " +
-                       Quoted(phone) +
-                       " geschreven; INTERVAT aanvaardt alleen cijfers, spaties en streepjes "
-                       "(hoogstens 20), met vooraan eventueel een +. Verbeter het in de "
-                       "afzendergegevens.");
+                   FormatText(Tr("ModelCheck",
+                                 "Het telefoonnummer van de afzender, %1, wordt als %2 "
+                                 "geschreven; INTERVAT aanvaardt alleen cijfers, spaties en "
+                                 "streepjes (hoogstens 20), met vooraan eventueel een +. Verbeter "
+                                 "het in de afzendergegevens."),
+                              {Quoted(p.ExpPhon), Quoted(phone)}));
         InSender_ = false;
     }
 
-    void CheckPeriodParts(const std::string& period, const char* field, const char* what) {
+    // of: whose period it is ("van de opgave").
+    void CheckPeriodParts(const std::string& period, const char* field, const std::string& of) {
         for (const auto& [part, text] : PeriodParts(period)) {
             std::string value = Collapsed(WrittenText(text));
             std::int64_t number = -1;
@@ -296,16 +313,19 @@ private:
                 number = *ParseDecimalInt64(value);
             if (part == "ns2:Year" && !IsSchemaYear(value))
                 Refuse(TProblemId::Year, field, {value},
-                       std::string("Het jaar van ") + what + ", " + Quoted(value) +
-                           ", moet uit vier cijfers bestaan.");
+                       FormatText(Tr("ModelCheck", "Het jaar %1, %2, moet uit vier cijfers "
+                                                   "bestaan."),
+                                  {of, Quoted(value)}));
             else if (part == "ns2:Month" && !(number >= 1 && number <= 12))
                 Refuse(TProblemId::Month, field, {value},
-                       std::string("De maand van ") + what + ", " + Quoted(value) +
-                           ", moet tussen 01 en 12 liggen.");
+                       FormatText(Tr("ModelCheck", "De maand %1, %2, moet tussen 01 en 12 "
+                                                   "liggen."),
+                                  {of, Quoted(value)}));
             else if (part == "ns2:Quarter" && !(number >= 1 && number <= 4))
                 Refuse(TProblemId::Quarter, field, {value},
-                       std::string("Het kwartaal van ") + what + ", " + Quoted(value) +
-                           ", moet tussen 1 en 4 liggen.");
+                       FormatText(Tr("ModelCheck", "Het kwartaal %1, %2, moet tussen 1 en 4 "
+                                                   "liggen."),
+                                  {of, Quoted(value)}));
         }
     }
 
@@ -317,29 +337,36 @@ private:
         const std::string stripped = StripVatNumber(decl.DclVatN);
         const std::string vat(TrimControl(stripped));
         CheckBelgianNumber(vat, TProblemId::DeclarantVatNumberForm,
-                           TProblemId::DeclarantVatNumberCheck, "VATNumber", "de aangever",
-                           "het invoerbestand");
+                           TProblemId::DeclarantVatNumberCheck, "VATNumber",
+                           Tr("ModelCheck", "van de aangever"),
+                           Tr("ModelCheck", "het invoerbestand"));
         if (!vat.empty() && vat == In_.Profile.ExpVatN)
             Look(TProblemId::RepresentativeIsDeclarant, "Representative", {vat},
-                 "De afzender heeft hetzelfde btw-nummer als de aangever. Als u niet als "
-                 "gevolmachtigde indient, kan INTERVAT de aangifte weigeren; controleer de "
-                 "afzendergegevens.");
-        CheckLength(decl.DclName, kMaxNameLength, "Name", "De naam van de aangever");
-        CheckLength(decl.DclStrt, kMaxStreetLength, "Street", "De straat van de aangever");
+                 Tr("ModelCheck",
+                    "De afzender heeft hetzelfde btw-nummer als de aangever. Als u niet als "
+                    "gevolmachtigde indient, kan INTERVAT de aangifte weigeren; controleer de "
+                    "afzendergegevens."));
+        CheckLength(decl.DclName, kMaxNameLength, "Name",
+                    Tr("ModelCheck", "De naam van de aangever"));
+        CheckLength(decl.DclStrt, kMaxStreetLength, "Street",
+                    Tr("ModelCheck", "De straat van de aangever"));
 
         if (ClientListing()) {
             std::string year = Collapsed(WrittenText(decl.DclPeri));
             if (!IsSchemaYear(year))
                 Refuse(TProblemId::Year, "Period", {year},
-                       "Het jaar van de klantenlisting, " + Quoted(year) +
-                           ", moet uit vier cijfers bestaan. Verbeter het in het invoerbestand.");
-            CheckAmount(decl.FranchTO, "TurnOver", "De omzet van de aangever");
+                       FormatText(Tr("ModelCheck",
+                                     "Het jaar van de klantenlisting, %1, moet uit vier cijfers "
+                                     "bestaan. Verbeter het in het invoerbestand."),
+                                  {Quoted(year)}));
+            CheckAmount(decl.FranchTO, "TurnOver", Tr("ModelCheck", "De omzet van de aangever"));
         } else {
-            CheckPeriodParts(decl.DclPeri, "Period", "de opgave");
+            CheckPeriodParts(decl.DclPeri, "Period", Tr("ModelCheck", "van de opgave"));
             if (decl.Declaration.Count() == 0)
                 Refuse(TProblemId::IntraListingWithoutClients, "IntraClient", {},
-                       "Deze intracommunautaire opgave heeft geen klanten; INTERVAT aanvaardt "
-                       "geen lege opgave. Laat het invoerbestand van deze aangever weg.");
+                       Tr("ModelCheck",
+                          "Deze intracommunautaire opgave heeft geen klanten; INTERVAT aanvaardt "
+                          "geen lege opgave. Laat het invoerbestand van deze aangever weg."));
         }
 
         int below = 0;
@@ -361,11 +388,13 @@ private:
         if (below > 0)
             Look(TProblemId::ClientsBelowThreshold, "Client",
                  {std::to_string(below), EurosText(belowTotal)},
-                 std::to_string(below) +
-                     (below == 1 ? " klant met een omzet onder 250,00 euro (samen "
-                                 : " klanten met een omzet onder 250,00 euro (samen ") +
-                     EurosText(belowTotal) + " euro) " + (below == 1 ? "wordt" : "worden") +
-                     " niet in de listing opgenomen.");
+                 FormatText(
+                     below == 1
+                         ? Tr("ModelCheck", "%1 klant met een omzet onder 250,00 euro (samen %2 "
+                                            "euro) wordt niet in de listing opgenomen.")
+                         : Tr("ModelCheck", "%1 klanten met een omzet onder 250,00 euro (samen %2 "
+                                            "euro) worden niet in de listing opgenomen."),
+                     {std::to_string(below), EurosText(belowTotal)}));
         CheckDuplicates(decl);
         Decl_ = nullptr;
     }
@@ -373,14 +402,16 @@ private:
     void CheckClient(const TDetlObj& detail) {
         if (detail.DetCtry != "BE")
             Refuse(TProblemId::ClientCountryNotBelgian, "CompanyVATNumber", {detail.DetCtry},
-                   "Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit "
-                   "nummer is uitgereikt door " +
-                       Quoted(detail.DetCtry) + ". Verbeter het in het invoerbestand.");
+                   FormatText(Tr("ModelCheck",
+                                 "Een klant van een klantenlisting heeft een Belgisch btw-nummer, "
+                                 "maar dit nummer is uitgereikt door %1. Verbeter het in het "
+                                 "invoerbestand."),
+                              {Quoted(detail.DetCtry)}));
         CheckBelgianNumber(detail.DetVatN, TProblemId::ClientVatNumberForm,
-                           TProblemId::ClientVatNumberCheck, "CompanyVATNumber", "de klant",
-                           "het invoerbestand");
-        CheckAmount(detail.Trnovr, "TurnOver", "De omzet");
-        CheckAmount(detail.Amount, "VATAmount", "Het btw-bedrag");
+                           TProblemId::ClientVatNumberCheck, "CompanyVATNumber",
+                           Tr("ModelCheck", "van de klant"), Tr("ModelCheck", "het invoerbestand"));
+        CheckAmount(detail.Trnovr, "TurnOver", Tr("ModelCheck", "De omzet"));
+        CheckAmount(detail.Amount, "VATAmount", Tr("ModelCheck", "Het btw-bedrag"));
     }
 
     void CheckIntraClient(const TDetlObj& detail) {
@@ -388,39 +419,49 @@ private:
         if (std::find(kNewMemberStateCodes.begin(), kNewMemberStateCodes.end(), country) !=
             kNewMemberStateCodes.end())
             Look(TProblemId::IntraCountryNewRelease, "CompanyVATNumber", {country},
-                 "De landcode " + country +
-                     " kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. "
-                     "Controleer na het opladen of de opgave aanvaard is.");
+                 FormatText(Tr("ModelCheck",
+                               "De landcode %1 kent het gepubliceerde schema niet; INTERVAT "
+                               "aanvaardt ze sinds 2024. Controleer na het opladen of de opgave "
+                               "aanvaard is."),
+                            {country}));
         else if (std::find(kMemberStates.begin(), kMemberStates.end(), country) ==
                  kMemberStates.end())
             Refuse(TProblemId::IntraCountryUnknown, "CompanyVATNumber", {country},
-                   "De landcode " + Quoted(country) +
-                       " is geen lidstaat die INTERVAT kent (zoals NL, DE, FR; Griekenland is "
-                       "EL, en BE kan niet). Verbeter ze in het invoerbestand.");
+                   FormatText(Tr("ModelCheck",
+                                 "De landcode %1 is geen lidstaat die INTERVAT kent (zoals NL, "
+                                 "DE, FR; Griekenland is EL, en BE kan niet). Verbeter ze in het "
+                                 "invoerbestand."),
+                              {Quoted(country)}));
 
         std::string number = Collapsed(WrittenText(detail.DetVatN));
         if (number.empty())
             Refuse(TProblemId::IntraVatNumberEmpty, "CompanyVATNumber", {},
-                   "Het btw-nummer van de klant ontbreekt. Vul het in in het invoerbestand.");
+                   Tr("ModelCheck",
+                      "Het btw-nummer van de klant ontbreekt. Vul het in in het invoerbestand."));
         else if (CharCount(number) > kMaxIntraVatNumberLength)
             Refuse(TProblemId::IntraVatNumberTooLong, "CompanyVATNumber", {number},
-                   "Het btw-nummer van de klant, " + Quoted(number) +
-                       ", is langer dan 12 tekens. Verbeter het in het invoerbestand.");
+                   FormatText(Tr("ModelCheck", "Het btw-nummer van de klant, %1, is langer dan "
+                                               "12 tekens. Verbeter het in het invoerbestand."),
+                              {Quoted(number)}));
         else if (country.size() == 2 && AsciiUpper(number.substr(0, 2)) == AsciiUpper(country))
             Refuse(TProblemId::IntraVatNumberWithPrefix, "CompanyVATNumber", {number, country},
-                   "Het btw-nummer van de klant, " + Quoted(number) + ", begint met de landcode " +
-                       country + "; INTERVAT wil het nummer zonder landcode. Laat " + country +
-                       " weg in het invoerbestand.");
+                   FormatText(Tr("ModelCheck",
+                                 "Het btw-nummer van de klant, %1, begint met de landcode %2; "
+                                 "INTERVAT wil het nummer zonder landcode. Laat %2 weg in het "
+                                 "invoerbestand."),
+                              {Quoted(number), country}));
 
         std::string code = TrimControl(detail.DetCode).empty() ? "L" : WrittenText(detail.DetCode);
         if (code != "L" && code != "S" && code != "T")
             Refuse(TProblemId::TransactionCode, "Code", {code},
-                   "De code van de handeling, " + Quoted(code) +
-                       ", moet L (levering), S (dienst) of T (driehoeksverkeer) zijn. Verbeter ze "
-                       "in het invoerbestand.");
-        CheckAmount(detail.Amount, "Amount", "Het bedrag");
+                   FormatText(Tr("ModelCheck",
+                                 "De code van de handeling, %1, moet L (levering), S (dienst) of "
+                                 "T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand."),
+                              {Quoted(code)}));
+        CheckAmount(detail.Amount, "Amount", Tr("ModelCheck", "Het bedrag"));
         if (ReadInt32Field(detail.DetPeri) > 0)
-            CheckPeriodParts(detail.DetPeri, "CorrectingPeriod", "de verbeterde periode");
+            CheckPeriodParts(detail.DetPeri, "CorrectingPeriod",
+                             Tr("ModelCheck", "van de verbeterde periode"));
     }
 
     // Two clients whose codes differ only in blanks or letter case are one client listed
@@ -454,10 +495,11 @@ private:
                     Detail_ = &details.GetDetail(hashes[x].second);
                     DetailCode_ = &first;
                     Look(TProblemId::DuplicateClient, "CompanyVATNumber", {first, second},
-                         "Deze klant staat twee keer in de aangifte, onder " + Quoted(first) +
-                             " en " + Quoted(second) +
-                             ", die alleen in spaties of hoofdletters verschillen. Voeg ze samen "
-                             "in het invoerbestand.");
+                         FormatText(Tr("ModelCheck",
+                                       "Deze klant staat twee keer in de aangifte, onder %1 en "
+                                       "%2, die alleen in spaties of hoofdletters verschillen. "
+                                       "Voeg ze samen in het invoerbestand."),
+                                    {Quoted(first), Quoted(second)}));
                     Detail_ = nullptr;
                     x = b; // the group is reported
                     break;
@@ -519,9 +561,11 @@ std::vector<TProblem> CheckContainerSize(std::uintmax_t bytes) {
     p.Id = TProblemId::ContainerTooLarge;
     std::string megabytes = std::to_string((bytes + 1024 * 1024 - 1) / (1024 * 1024));
     p.Values = {megabytes};
-    p.Text = "Het bestand is " + megabytes +
-             " MB groot; INTERVAT aanvaardt hoogstens 20 MB per indiening. Lees de "
-             "invoerbestanden in delen in en sla elk deel apart op.";
+    p.Text = FormatText(Tr("ModelCheck",
+                           "Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per "
+                           "indiening. Lees de invoerbestanden in delen in en sla elk deel apart "
+                           "op."),
+                        {megabytes});
     return {p};
 }
 
@@ -532,30 +576,34 @@ bool HasRefusingProblem(const std::vector<TProblem>& problems) {
 
 std::string PeriodText(const std::string& period) {
     if (period.size() == 6 && period[0] == '3')
-        return "kwartaal " + period.substr(1, 1) + "/" + period.substr(2);
+        return FormatText(Tr("ModelCheck", "kwartaal %1/%2"),
+                          {period.substr(1, 1), period.substr(2)});
     if (period.size() == 6 && period.substr(0, 2) > "00")
-        return "maand " + period.substr(0, 2) + "/" + period.substr(2);
+        return FormatText(Tr("ModelCheck", "maand %1/%2"), {period.substr(0, 2), period.substr(2)});
     if (period.size() == 6)
         return period.substr(2);
     return period;
 }
 
 std::string ProblemLine(const TProblem& problem) {
-    return (problem.Kind == TProblemKind::Refused ? "Wordt geweigerd: " : "Nakijken: ") +
-           ProblemPlaceAndText(problem);
+    return FormatText(problem.Kind == TProblemKind::Refused
+                          ? Tr("ModelCheck", "Wordt geweigerd: %1")
+                          : Tr("ModelCheck", "Nakijken: %1"),
+                      {ProblemPlaceAndText(problem)});
 }
 
 std::string ProblemPlaceAndText(const TProblem& problem) {
     std::string line;
     if (problem.DeclIndex >= 0) {
-        line += "aangever BE" + problem.DeclVatN + ", periode " + PeriodText(problem.Period);
+        line = FormatText(Tr("ModelCheck", "aangever BE%1, periode %2"),
+                          {problem.DeclVatN, PeriodText(problem.Period)});
         if (!problem.ClientVatN.empty())
-            line += ", klant " + problem.ClientVatN;
-        line += ": ";
-    } else if (problem.AboutSender) {
-        line += "afzender: ";
+            line += FormatText(Tr("ModelCheck", ", klant %1"), {problem.ClientVatN});
+        return FormatText(Tr("ModelCheck", "%1: %2"), {line, problem.Text});
     }
-    return line + problem.Text;
+    if (problem.AboutSender)
+        return FormatText(Tr("ModelCheck", "afzender: %1"), {problem.Text});
+    return problem.Text;
 }
 
 } // namespace lisvert
