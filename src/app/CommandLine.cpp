@@ -4,6 +4,7 @@
 #include "app/RunState.h"
 #include "app/Settings.h"
 #include "check/ModelCheck.h"
+#include "model/Tr.h"
 #include "platform/Platform.h"
 
 #include <exception>
@@ -13,34 +14,38 @@ namespace lisvert {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...\n"
-    "       lisvert --check [--lang LANG] [--settings FILE] FILE...\n"
-    "       lisvert --window [--lang LANG] [--settings FILE] [FILE...]\n"
-    "Reads the listing files in the order given and, with --save, writes the INTERVAT\n"
-    "submission to the container TARGET, as the window's Open and Save would.\n"
-    "  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME\n"
-    "                   or ~/.config for an installed program, lisvert.INI beside the\n"
-    "                   executable for a build tree)\n"
-    "  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT\n"
-    "                   would refuse is printed to standard error, each line starting\n"
-    "                   with \"Waarschuwing: \", and the save goes on\n"
-    "  --strict         with --save: stops before writing anything when INTERVAT would\n"
-    "                   refuse the submission\n"
-    "  --check          prints every problem of what was read on standard output, one a\n"
-    "                   line, what INTERVAT would refuse (\"Wordt geweigerd: \") before what\n"
-    "                   is worth a look (\"Nakijken: \"); writes nothing\n"
-    "  --window         starts the window and reads the files there, as its Open would\n"
-    "  --lang LANG      the language of the messages and the window: nl (Dutch), fr\n"
-    "                   (French) or en (English); without it the settings file's\n"
-    "                   Language key, else the system's language (French and English\n"
-    "                   give fr and en, every other one nl)\n"
-    "  --help           shows this text\n"
-    "Without arguments Lisvert starts its window.\n"
-    "Exit status without --window: 0 when a container was written (without --save: when a\n"
-    "declaration was read; with --check: and nothing would be refused), 1 when no\n"
-    "declaration was read, 2 for a usage error or an error that ended the run, 3 when\n"
-    "INTERVAT would refuse the submission (--check, or --save with --strict).\n";
+// The help text, in the run's language.
+std::string UsageText() {
+    return Tr(
+        "CommandLine",
+        "Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...\n"
+        "       lisvert --check [--lang LANG] [--settings FILE] FILE...\n"
+        "       lisvert --window [--lang LANG] [--settings FILE] [FILE...]\n"
+        "Reads the listing files in the order given and, with --save, writes the INTERVAT\n"
+        "submission to the container TARGET, as the window's Open and Save would.\n"
+        "  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME\n"
+        "                   or ~/.config for an installed program, lisvert.INI beside the\n"
+        "                   executable for a build tree)\n"
+        "  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT\n"
+        "                   would refuse is printed to standard error, each line starting\n"
+        "                   with \"Waarschuwing: \", and the save goes on\n"
+        "  --strict         with --save: stops before writing anything when INTERVAT would\n"
+        "                   refuse the submission\n"
+        "  --check          prints every problem of what was read on standard output, one a\n"
+        "                   line, what INTERVAT would refuse (\"Wordt geweigerd: \") before what\n"
+        "                   is worth a look (\"Nakijken: \"); writes nothing\n"
+        "  --window         starts the window and reads the files there, as its Open would\n"
+        "  --lang LANG      the language of the messages and the window: nl (Dutch), fr\n"
+        "                   (French) or en (English); without it the settings file's\n"
+        "                   Language key, else the system's language (French and English\n"
+        "                   give fr and en, every other one nl)\n"
+        "  --help           shows this text\n"
+        "Without arguments Lisvert starts its window.\n"
+        "Exit status without --window: 0 when a container was written (without --save: when a\n"
+        "declaration was read; with --check: and nothing would be refused), 1 when no\n"
+        "declaration was read, 2 for a usage error or an error that ended the run, 3 when\n"
+        "INTERVAT would refuse the submission (--check, or --save with --strict).\n");
+}
 
 } // namespace
 
@@ -62,44 +67,48 @@ TArguments ParseArguments(const std::vector<std::string>& args) {
         } else if (arg == "--check" || arg == "--strict") {
             bool& flag = arg == "--check" ? parsed.Check : parsed.Strict;
             if (flag)
-                return fail(arg + " given twice");
+                return fail(FormatText(Tr("CommandLine", "%1 given twice"), {arg}));
             flag = true;
         } else if (arg == "--lang") {
             if (!parsed.Language.empty())
-                return fail(arg + " given twice");
+                return fail(FormatText(Tr("CommandLine", "%1 given twice"), {arg}));
             if (i + 1 >= args.size())
-                return fail(arg + " needs a language: nl, fr or en");
+                return fail(
+                    FormatText(Tr("CommandLine", "%1 needs a language: nl, fr or en"), {arg}));
             std::optional<std::string> code = LanguageCode(args[++i]);
             if (!code)
-                return fail("unknown language " + args[i] + ": nl, fr or en");
+                return fail(
+                    FormatText(Tr("CommandLine", "unknown language %1: nl, fr or en"), {args[i]}));
             parsed.Language = *code;
         } else if (arg == "--window") {
             if (parsed.Window)
-                return fail(arg + " given twice");
+                return fail(FormatText(Tr("CommandLine", "%1 given twice"), {arg}));
             parsed.Window = true;
         } else if (arg == "--settings" || arg == "--save") {
             bool& seen = arg == "--save" ? haveTarget : haveSettings;
             if (seen)
-                return fail(arg + " given twice");
+                return fail(FormatText(Tr("CommandLine", "%1 given twice"), {arg}));
             if (i + 1 >= args.size() || args[i + 1].empty())
-                return fail(arg + " needs a file name");
+                return fail(FormatText(Tr("CommandLine", "%1 needs a file name"), {arg}));
             seen = true;
             (arg == "--save" ? parsed.Target : parsed.Settings) = platform::AbsolutePath(args[++i]);
         } else {
-            return fail("unknown option " + arg);
+            return fail(FormatText(Tr("CommandLine", "unknown option %1"), {arg}));
         }
     }
     if (parsed.Window && haveTarget)
-        return fail("--save cannot be used with --window");
+        return fail(
+            FormatText(Tr("CommandLine", "%1 cannot be used with %2"), {"--save", "--window"}));
     if (parsed.Window && (parsed.Check || parsed.Strict))
-        return fail(std::string(parsed.Check ? "--check" : "--strict") +
-                    " cannot be used with --window");
+        return fail(FormatText(Tr("CommandLine", "%1 cannot be used with %2"),
+                               {parsed.Check ? "--check" : "--strict", "--window"}));
     if (parsed.Check && haveTarget)
-        return fail("--check cannot be used with --save");
+        return fail(
+            FormatText(Tr("CommandLine", "%1 cannot be used with %2"), {"--check", "--save"}));
     if (parsed.Strict && !haveTarget)
-        return fail("--strict needs --save");
+        return fail(FormatText(Tr("CommandLine", "%1 needs %2"), {"--strict", "--save"}));
     if (!parsed.Help && !parsed.Window && parsed.Files.empty())
-        return fail("no input files");
+        return fail(Tr("CommandLine", "no input files"));
     return parsed;
 }
 
@@ -122,7 +131,7 @@ std::optional<std::string> TConsoleUi::AskSaveFileName(const TSaveDialogSetup&) 
 
 TRefusalAnswer TConsoleUi::AskSaveDespiteRefusal(const std::vector<std::string>& problems) {
     for (const std::string& problem : problems)
-        Err_ << "Waarschuwing: " << problem << '\n';
+        Err_ << FormatText(Tr("CommandLine", "Waarschuwing: %1"), {problem}) << '\n';
     if (!Strict)
         return TRefusalAnswer::SaveAnyway;
     StoppedForRefusal = true;
@@ -133,8 +142,9 @@ bool TConsoleUi::AskSenderData(TSenderProfile& profile) {
     std::string keys;
     for (TSenderField field : MissingSenderFields(profile))
         keys += (keys.empty() ? "" : ", ") + std::string(SenderSettingKey(field));
-    Err_ << "Afzendergegevens onvolledig in \"" << (State_ ? State_->IniFileName : std::string())
-         << "\": " << keys << '\n';
+    Err_ << FormatText(Tr("CommandLine", "Afzendergegevens onvolledig in \"%1\": %2"),
+                       {State_ ? State_->IniFileName : std::string(), keys})
+         << '\n';
     return false;
 }
 
@@ -143,14 +153,15 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int RunCommandLine(const TArguments& parsed, std::ostream& out, std::ostream& err) {
-    std::string problem =
-        parsed.StartsWindow() ? "--window is not a run without the window" : parsed.Problem;
+    std::string problem = parsed.StartsWindow()
+                              ? Tr("CommandLine", "--window is not a run without the window")
+                              : parsed.Problem;
     if (!problem.empty()) {
-        err << "lisvert: " << problem << '\n' << kUsage;
+        err << "lisvert: " << problem << '\n' << UsageText();
         return 2;
     }
     if (parsed.Help) {
-        out << kUsage;
+        out << UsageText();
         return 0;
     }
     const std::string& target = parsed.Target;

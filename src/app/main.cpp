@@ -38,6 +38,8 @@ int main(int argc, char* argv[]) {
         arguments = lisvert::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
         if (!arguments.StartsWindow()) {
             lisvert::InstallTranslation(RunLanguage(arguments));
+            // Again, so that a usage error is told in the run's language.
+            arguments = lisvert::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
             return lisvert::RunCommandLine(arguments, std::cout, std::cerr);
         }
     }
