@@ -32,623 +32,623 @@
     <name>lisvert::TClientVatCheckDialog</name>
     <message>
         <source>Btw-nummers van klanten nakijken bij VIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les numéros de TVA des clients auprès de VIES</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Bezig met controleren: %1 van %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification en cours : %1 sur %2</translation>
     </message>
     <message>
         <source>%1 (VIES is druk: nieuwe poging %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (VIES est surchargé : nouvel essai %2)</translation>
     </message>
     <message>
         <source>Bezig met annuleren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation en cours...</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TMainForm</name>
     <message>
         <source>Klik om het overzicht te openen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour ouvrir l'aperçu (%1)</translation>
     </message>
     <message>
         <source>... en nog %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 autres.</translation>
     </message>
     <message>
         <source>&lt;p&gt;INTERVAT zal deze indiening weigeren:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Kijk de problemen na in het overzicht, of sla toch op.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;INTERVAT refusera ce dépôt :&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Vérifiez les problèmes dans l'aperçu, ou enregistrez quand même.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Overzicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Toch opslaan</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer quand même</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TOverviewForm</name>
     <message>
         <source>Lisvert - overzicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisvert - aperçu</translation>
     </message>
     <message>
         <source>De controle is mislukt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôle a échoué : %1</translation>
     </message>
     <message>
         <source>Zoeken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>btw-nummer of naam</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de TVA ou nom</translation>
     </message>
     <message>
         <source>Toont de aangevers en klanten waarvan het btw-nummer of de naam deze tekst bevat</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les déclarants et les clients dont le numéro de TVA ou le nom contient ce texte</translation>
     </message>
     <message>
         <source>Afzendergegevens...</source>
-        <translation type="unfinished"></translation>
+        <translation>Expéditeur...</translation>
     </message>
     <message>
         <source>De afzendergegevens nakijken en verbeteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier et corriger les données de l'expéditeur</translation>
     </message>
     <message>
         <source>VIES-controle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle VIES...</translation>
     </message>
     <message>
         <source>De Belgische btw-nummers van de klanten nakijken bij VIES, de btw-dienst van de Europese Unie</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les numéros de TVA belges des clients auprès de VIES, le service TVA de l'Union européenne</translation>
     </message>
     <message>
         <source>De btw-nummers van de klanten nakijken bij VIES, de btw-dienst van de Europese Unie</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les numéros de TVA des clients auprès de VIES, le service TVA de l'Union européenne</translation>
     </message>
     <message>
         <source>CSV exporteren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV...</translation>
     </message>
     <message>
         <source>Alle aangiftes en klanten als CSV-bestand voor een rekenblad, in de volgorde van het overzicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les déclarations et tous les clients dans un fichier CSV pour un tableur, dans l'ordre de l'aperçu</translation>
     </message>
     <message>
         <source>PDF-samenvatting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé PDF...</translation>
     </message>
     <message>
         <source>Een samenvatting van de indiening als PDF, voor het dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Un résumé du dépôt en PDF, pour le dossier</translation>
     </message>
     <message>
         <source>Sluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Wordt geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera refusé</translation>
     </message>
     <message>
         <source>1 aangifte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 déclaration</translation>
     </message>
     <message>
         <source>%1 aangiftes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déclarations</translation>
     </message>
     <message>
         <source>1 klant ingelezen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 client lu</translation>
     </message>
     <message>
         <source>%1 klanten ingelezen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 clients lus</translation>
     </message>
     <message>
         <source>1 valt weg (omzet &lt; 250,00)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 non repris (chiffre d'affaires &lt; 250,00)</translation>
     </message>
     <message>
         <source>%1 vallen weg (omzet &lt; 250,00)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non repris (chiffre d'affaires &lt; 250,00)</translation>
     </message>
     <message>
         <source>buiten bereik</source>
-        <translation type="unfinished"></translation>
+        <translation>hors limites</translation>
     </message>
     <message>
         <source>omzet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre d'affaires %1</translation>
     </message>
     <message>
         <source>btw %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TVA %1</translation>
     </message>
     <message>
         <source>bedrag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>montant %1</translation>
     </message>
     <message>
         <source>Problemen: de controle loopt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes : contrôle en cours...</translation>
     </message>
     <message>
         <source>%1 van %2 aangiftes, %3 van %4 klanten getoond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déclarations sur %2 et %3 clients sur %4 affichés</translation>
     </message>
     <message>
         <source>1 wordt geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entraîne un refus</translation>
     </message>
     <message>
         <source>%1 worden geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entraînent un refus</translation>
     </message>
     <message>
         <source>%1 nakijken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à vérifier</translation>
     </message>
     <message>
         <source>Problemen: geen. INTERVAT zou deze indiening niet weigeren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes : aucun. INTERVAT ne refuserait pas ce dépôt.</translation>
     </message>
     <message>
         <source>Problemen: %1. Kies een probleem om de aangifte of klant te tonen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes : %1. Choisissez un problème pour afficher la déclaration ou le client.</translation>
     </message>
     <message>
         <source>Afzendergegevens bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de l'expéditeur enregistrées.</translation>
     </message>
     <message>
         <source>Er zijn geen btw-nummers van klanten om na te kijken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a aucun numéro de TVA de client à vérifier.</translation>
     </message>
     <message>
         <source>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle VIES arrêté ; %1 numéros de TVA sur %2 vérifiés</translation>
     </message>
     <message>
         <source>VIES-controle van %1 btw-nummers</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle VIES de %1 numéros de TVA</translation>
     </message>
     <message>
         <source>%1 geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valable(s)</translation>
     </message>
     <message>
         <source>%1 niet geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non valable(s)</translation>
     </message>
     <message>
         <source>%1 zonder antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sans réponse</translation>
     </message>
     <message>
         <source>%1 niet na te vragen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non vérifiable(s)</translation>
     </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'aperçu en CSV</translation>
     </message>
     <message>
         <source>CSV-bestand (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
     <message>
         <source>Alle bestanden (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>%1 bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré.</translation>
     </message>
     <message>
         <source>Samenvatting als PDF bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le résumé en PDF</translation>
     </message>
     <message>
         <source>PDF-bestand (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Btw-nummer aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de TVA du déclarant</translation>
     </message>
     <message>
         <source>Naam aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du déclarant</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Soort</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Btw-nummer klant</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de TVA du client</translation>
     </message>
     <message>
         <source>Omzet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre d'affaires</translation>
     </message>
     <message>
         <source>Btw-bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant TVA</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Verbeterde periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Période rectifiée</translation>
     </message>
     <message>
         <source>Opgenomen</source>
-        <translation type="unfinished"></translation>
+        <translation>Repris</translation>
     </message>
     <message>
         <source>Probleem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème</translation>
     </message>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>nee, omzet onder 250,00</source>
-        <translation type="unfinished"></translation>
+        <translation>non, chiffre d'affaires inférieur à 250,00</translation>
     </message>
     <message>
         <source>wordt geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>sera refusé</translation>
     </message>
     <message>
         <source>nakijken</source>
-        <translation type="unfinished"></translation>
+        <translation>à vérifier</translation>
     </message>
     <message>
         <source>VIES</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES</translation>
     </message>
     <message>
         <source>Naam volgens VIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom selon VIES</translation>
     </message>
     <message>
         <source>geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>valable</translation>
     </message>
     <message>
         <source>niet geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>non valable</translation>
     </message>
     <message>
         <source>geen antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse</translation>
     </message>
     <message>
         <source>niet na te vragen</source>
-        <translation type="unfinished"></translation>
+        <translation>non vérifiable</translation>
     </message>
     <message>
         <source>Samenvatting van de indiening</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé du dépôt</translation>
     </message>
     <message>
         <source>Afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>Expéditeur</translation>
     </message>
     <message>
         <source>Opgeslagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>nog niet in deze sessie (controlenummer bij opslaan: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore dans cette session (référence de contrôle à l'enregistrement : %1)</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteneur</translation>
     </message>
     <message>
         <source>Controlenummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de contrôle</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Opgesteld op</source>
-        <translation type="unfinished"></translation>
+        <translation>Établi le</translation>
     </message>
     <message>
         <source>Problemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes</translation>
     </message>
     <message>
         <source>geen</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Aangiftes</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclarations</translation>
     </message>
     <message>
         <source>Btw-nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de TVA</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Klanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <source>Vallen weg</source>
-        <translation type="unfinished"></translation>
+        <translation>Non repris</translation>
     </message>
     <message>
         <source>Totaal</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Klanten, omzet en btw-bedrag: wat in de listing komt. Klanten met een omzet onder 250,00 euro vallen weg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients, chiffre d'affaires et montant de TVA : ce qui est repris dans le listing. Les clients dont le chiffre d'affaires est inférieur à 250,00 euros ne sont pas repris.</translation>
     </message>
     <message>
         <source>... en nog %1 (zie het overzicht in Lisvert).</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 autres (voir l'aperçu dans Lisvert).</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TOverviewModel</name>
     <message>
         <source>Klantenlisting</source>
-        <translation type="unfinished"></translation>
+        <translation>Listing clients</translation>
     </message>
     <message>
         <source>Intracommunautaire opgave</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé intracommunautaire</translation>
     </message>
     <message>
         <source>1 valt weg</source>
-        <translation type="unfinished"></translation>
+        <translation>1 non repris</translation>
     </message>
     <message>
         <source>%1 vallen weg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non repris</translation>
     </message>
     <message>
         <source>1 klant met een omzet onder 250,00 euro valt weg</source>
-        <translation type="unfinished"></translation>
+        <translation>1 client dont le chiffre d'affaires est inférieur à 250,00 euros n'est pas repris</translation>
     </message>
     <message>
         <source>%1 klanten met een omzet onder 250,00 euro vallen weg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 clients dont le chiffre d'affaires est inférieur à 250,00 euros ne sont pas repris</translation>
     </message>
     <message>
         <source>%1 geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 refus</translation>
     </message>
     <message>
         <source>1 probleem waarvoor INTERVAT de indiening weigert</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problème pour lequel INTERVAT refuse le dépôt</translation>
     </message>
     <message>
         <source>%1 problemen waarvoor INTERVAT de indiening weigert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problèmes pour lesquels INTERVAT refuse le dépôt</translation>
     </message>
     <message>
         <source>%1 nakijken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à vérifier</translation>
     </message>
     <message>
         <source>1 punt om na te kijken</source>
-        <translation type="unfinished"></translation>
+        <translation>1 point à vérifier</translation>
     </message>
     <message>
         <source>%1 punten om na te kijken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points à vérifier</translation>
     </message>
     <message>
         <source>valt weg (&lt; 250,00)</source>
-        <translation type="unfinished"></translation>
+        <translation>non repris (&lt; 250,00)</translation>
     </message>
     <message>
         <source>wordt geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>sera refusé</translation>
     </message>
     <message>
         <source>nakijken</source>
-        <translation type="unfinished"></translation>
+        <translation>à vérifier</translation>
     </message>
     <message>
         <source>%1 geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valable(s)</translation>
     </message>
     <message>
         <source>%1 niet geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non valable(s)</translation>
     </message>
     <message>
         <source>%1 zonder antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sans réponse</translation>
     </message>
     <message>
         <source>%1 niet na te vragen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non vérifiable(s)</translation>
     </message>
     <message>
         <source>geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>valable</translation>
     </message>
     <message>
         <source>geldig: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>valable : %1</translation>
     </message>
     <message>
         <source>niet geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>non valable</translation>
     </message>
     <message>
         <source>geen antwoord: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse : %1</translation>
     </message>
     <message>
         <source>niet na te vragen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non vérifiable : %1</translation>
     </message>
     <message>
         <source>VIES: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES : %1</translation>
     </message>
     <message>
         <source>VIES: %1 is een geldig btw-nummer; de lidstaat geeft geen naam.</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES : %1 est un numéro de TVA valable ; l'État membre ne communique pas de nom.</translation>
     </message>
     <message>
         <source>VIES: %1 is een geldig btw-nummer van %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES : %1 est un numéro de TVA valable, attribué à %2.</translation>
     </message>
     <message>
         <source>VIES: %1 is geen geldig btw-nummer. Kijk het nummer na bij de klant.</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES : %1 n'est pas un numéro de TVA valable. Vérifiez le numéro auprès du client.</translation>
     </message>
     <message>
         <source>buiten bereik</source>
-        <translation type="unfinished"></translation>
+        <translation>hors limites</translation>
     </message>
     <message>
         <source>Omzet onder 250,00 euro: deze klant wordt niet in de listing opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre d'affaires inférieur à 250,00 euros : ce client n'est pas repris dans le listing.</translation>
     </message>
     <message>
         <source>De problemen staan in de lijst onder het overzicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les problèmes figurent dans la liste sous l'aperçu.</translation>
     </message>
     <message>
         <source>Het aantal klanten dat in de aangifte komt</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de clients repris dans la déclaration</translation>
     </message>
     <message>
         <source>Bij een aangifte: de som van de klanten die erin komen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour une déclaration : le total des clients qui y sont repris</translation>
     </message>
     <message>
         <source>Bij een klant: de verbeterde periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour un client : la période rectifiée</translation>
     </message>
     <message>
         <source>Het antwoord van VIES, de btw-dienst van de Europese Unie, over het btw-nummer van de klant</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de VIES, le service TVA de l'Union européenne, sur le numéro de TVA du client</translation>
     </message>
     <message>
         <source>Btw-nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de TVA</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Soort</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Soort / code</source>
-        <translation type="unfinished"></translation>
+        <translation>Type / code</translation>
     </message>
     <message>
         <source>Klanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <source>Omzet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre d'affaires</translation>
     </message>
     <message>
         <source>Btw-bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant TVA</translation>
     </message>
     <message>
         <source>Bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Opmerking</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>VIES</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TProblemsModel</name>
     <message>
         <source>Wordt geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera refusé</translation>
     </message>
     <message>
         <source>Nakijken</source>
-        <translation type="unfinished"></translation>
+        <translation>À vérifier</translation>
     </message>
     <message>
         <source>Afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>Expéditeur</translation>
     </message>
     <message>
         <source>Hele indiening</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le dépôt</translation>
     </message>
     <message>
         <source>Soort</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Aangifte</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration</translation>
     </message>
     <message>
         <source>Klant</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Probleem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème</translation>
     </message>
 </context>
 </TS>

@@ -5,650 +5,650 @@
     <name>RunState</name>
     <message>
         <source>%1 records ingelezen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 records ingelezen.</translation>
     </message>
     <message>
         <source>%1 aangiftes ingelezen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aangiftes ingelezen.</translation>
     </message>
     <message>
         <source>Bestand reeds ingelezen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand reeds ingelezen: %1</translation>
     </message>
     <message>
         <source>Ongeldig invoerbestand: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig invoerbestand: %1</translation>
     </message>
     <message>
         <source>Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: %1</translation>
     </message>
     <message>
         <source>%1 aangemaakt.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aangemaakt.</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TClientVatCheckDialog</name>
     <message>
         <source>Btw-nummers van klanten nakijken bij VIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw-nummers van klanten nakijken bij VIES</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Bezig met controleren: %1 van %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met controleren: %1 van %2</translation>
     </message>
     <message>
         <source>%1 (VIES is druk: nieuwe poging %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (VIES is druk: nieuwe poging %2)</translation>
     </message>
     <message>
         <source>Bezig met annuleren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met annuleren...</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TMainForm</name>
     <message>
         <source>Klik om het overzicht te openen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om het overzicht te openen (%1)</translation>
     </message>
     <message>
         <source>... en nog %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>... en nog %1.</translation>
     </message>
     <message>
         <source>&lt;p&gt;INTERVAT zal deze indiening weigeren:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Kijk de problemen na in het overzicht, of sla toch op.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;INTERVAT zal deze indiening weigeren:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Kijk de problemen na in het overzicht, of sla toch op.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Overzicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <source>Toch opslaan</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch opslaan</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TOverviewForm</name>
     <message>
         <source>Lisvert - overzicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisvert - overzicht</translation>
     </message>
     <message>
         <source>De controle is mislukt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle is mislukt: %1</translation>
     </message>
     <message>
         <source>Zoeken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken:</translation>
     </message>
     <message>
         <source>btw-nummer of naam</source>
-        <translation type="unfinished"></translation>
+        <translation>btw-nummer of naam</translation>
     </message>
     <message>
         <source>Toont de aangevers en klanten waarvan het btw-nummer of de naam deze tekst bevat</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de aangevers en klanten waarvan het btw-nummer of de naam deze tekst bevat</translation>
     </message>
     <message>
         <source>Afzendergegevens...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzendergegevens...</translation>
     </message>
     <message>
         <source>De afzendergegevens nakijken en verbeteren</source>
-        <translation type="unfinished"></translation>
+        <translation>De afzendergegevens nakijken en verbeteren</translation>
     </message>
     <message>
         <source>VIES-controle...</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES-controle...</translation>
     </message>
     <message>
         <source>De Belgische btw-nummers van de klanten nakijken bij VIES, de btw-dienst van de Europese Unie</source>
-        <translation type="unfinished"></translation>
+        <translation>De Belgische btw-nummers van de klanten nakijken bij VIES, de btw-dienst van de Europese Unie</translation>
     </message>
     <message>
         <source>De btw-nummers van de klanten nakijken bij VIES, de btw-dienst van de Europese Unie</source>
-        <translation type="unfinished"></translation>
+        <translation>De btw-nummers van de klanten nakijken bij VIES, de btw-dienst van de Europese Unie</translation>
     </message>
     <message>
         <source>CSV exporteren...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exporteren...</translation>
     </message>
     <message>
         <source>Alle aangiftes en klanten als CSV-bestand voor een rekenblad, in de volgorde van het overzicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aangiftes en klanten als CSV-bestand voor een rekenblad, in de volgorde van het overzicht</translation>
     </message>
     <message>
         <source>PDF-samenvatting...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-samenvatting...</translation>
     </message>
     <message>
         <source>Een samenvatting van de indiening als PDF, voor het dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Een samenvatting van de indiening als PDF, voor het dossier</translation>
     </message>
     <message>
         <source>Sluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Wordt geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt geweigerd</translation>
     </message>
     <message>
         <source>1 aangifte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 aangifte</translation>
     </message>
     <message>
         <source>%1 aangiftes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aangiftes</translation>
     </message>
     <message>
         <source>1 klant ingelezen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 klant ingelezen</translation>
     </message>
     <message>
         <source>%1 klanten ingelezen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klanten ingelezen</translation>
     </message>
     <message>
         <source>1 valt weg (omzet &lt; 250,00)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 valt weg (omzet &lt; 250,00)</translation>
     </message>
     <message>
         <source>%1 vallen weg (omzet &lt; 250,00)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vallen weg (omzet &lt; 250,00)</translation>
     </message>
     <message>
         <source>buiten bereik</source>
-        <translation type="unfinished"></translation>
+        <translation>buiten bereik</translation>
     </message>
     <message>
         <source>omzet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>omzet %1</translation>
     </message>
     <message>
         <source>btw %1</source>
-        <translation type="unfinished"></translation>
+        <translation>btw %1</translation>
     </message>
     <message>
         <source>bedrag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bedrag %1</translation>
     </message>
     <message>
         <source>Problemen: de controle loopt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen: de controle loopt...</translation>
     </message>
     <message>
         <source>%1 van %2 aangiftes, %3 van %4 klanten getoond</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 aangiftes, %3 van %4 klanten getoond</translation>
     </message>
     <message>
         <source>1 wordt geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>1 wordt geweigerd</translation>
     </message>
     <message>
         <source>%1 worden geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 worden geweigerd</translation>
     </message>
     <message>
         <source>%1 nakijken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nakijken</translation>
     </message>
     <message>
         <source>Problemen: geen. INTERVAT zou deze indiening niet weigeren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen: geen. INTERVAT zou deze indiening niet weigeren.</translation>
     </message>
     <message>
         <source>Problemen: %1. Kies een probleem om de aangifte of klant te tonen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen: %1. Kies een probleem om de aangifte of klant te tonen.</translation>
     </message>
     <message>
         <source>Afzendergegevens bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzendergegevens bewaard.</translation>
     </message>
     <message>
         <source>Er zijn geen btw-nummers van klanten om na te kijken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen btw-nummers van klanten om na te kijken.</translation>
     </message>
     <message>
         <source>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</translation>
     </message>
     <message>
         <source>VIES-controle van %1 btw-nummers</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES-controle van %1 btw-nummers</translation>
     </message>
     <message>
         <source>%1 geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geldig</translation>
     </message>
     <message>
         <source>%1 niet geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet geldig</translation>
     </message>
     <message>
         <source>%1 zonder antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zonder antwoord</translation>
     </message>
     <message>
         <source>%1 niet na te vragen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet na te vragen</translation>
     </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht als CSV bewaren</translation>
     </message>
     <message>
         <source>CSV-bestand (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestand (*.csv)</translation>
     </message>
     <message>
         <source>Alle bestanden (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>%1 bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bewaard.</translation>
     </message>
     <message>
         <source>Samenvatting als PDF bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting als PDF bewaren</translation>
     </message>
     <message>
         <source>PDF-bestand (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestand (*.pdf)</translation>
     </message>
     <message>
         <source>Btw-nummer aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw-nummer aangever</translation>
     </message>
     <message>
         <source>Naam aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam aangever</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Soort</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Btw-nummer klant</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw-nummer klant</translation>
     </message>
     <message>
         <source>Omzet</source>
-        <translation type="unfinished"></translation>
+        <translation>Omzet</translation>
     </message>
     <message>
         <source>Btw-bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw-bedrag</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag</translation>
     </message>
     <message>
         <source>Verbeterde periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeterde periode</translation>
     </message>
     <message>
         <source>Opgenomen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgenomen</translation>
     </message>
     <message>
         <source>Probleem</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleem</translation>
     </message>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>nee, omzet onder 250,00</source>
-        <translation type="unfinished"></translation>
+        <translation>nee, omzet onder 250,00</translation>
     </message>
     <message>
         <source>wordt geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>wordt geweigerd</translation>
     </message>
     <message>
         <source>nakijken</source>
-        <translation type="unfinished"></translation>
+        <translation>nakijken</translation>
     </message>
     <message>
         <source>VIES</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES</translation>
     </message>
     <message>
         <source>Naam volgens VIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam volgens VIES</translation>
     </message>
     <message>
         <source>geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>geldig</translation>
     </message>
     <message>
         <source>niet geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>niet geldig</translation>
     </message>
     <message>
         <source>geen antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>geen antwoord</translation>
     </message>
     <message>
         <source>niet na te vragen</source>
-        <translation type="unfinished"></translation>
+        <translation>niet na te vragen</translation>
     </message>
     <message>
         <source>Samenvatting van de indiening</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de indiening</translation>
     </message>
     <message>
         <source>Afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzender</translation>
     </message>
     <message>
         <source>Opgeslagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen</translation>
     </message>
     <message>
         <source>nog niet in deze sessie (controlenummer bij opslaan: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nog niet in deze sessie (controlenummer bij opslaan: %1)</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Container</translation>
     </message>
     <message>
         <source>Controlenummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlenummer</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>Opgesteld op</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgesteld op</translation>
     </message>
     <message>
         <source>Problemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen</translation>
     </message>
     <message>
         <source>geen</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>Aangiftes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangiftes</translation>
     </message>
     <message>
         <source>Btw-nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw-nummer</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Klanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Klanten</translation>
     </message>
     <message>
         <source>Vallen weg</source>
-        <translation type="unfinished"></translation>
+        <translation>Vallen weg</translation>
     </message>
     <message>
         <source>Totaal</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Klanten, omzet en btw-bedrag: wat in de listing komt. Klanten met een omzet onder 250,00 euro vallen weg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klanten, omzet en btw-bedrag: wat in de listing komt. Klanten met een omzet onder 250,00 euro vallen weg.</translation>
     </message>
     <message>
         <source>... en nog %1 (zie het overzicht in Lisvert).</source>
-        <translation type="unfinished"></translation>
+        <translation>... en nog %1 (zie het overzicht in Lisvert).</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TOverviewModel</name>
     <message>
         <source>Klantenlisting</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantenlisting</translation>
     </message>
     <message>
         <source>Intracommunautaire opgave</source>
-        <translation type="unfinished"></translation>
+        <translation>Intracommunautaire opgave</translation>
     </message>
     <message>
         <source>1 valt weg</source>
-        <translation type="unfinished"></translation>
+        <translation>1 valt weg</translation>
     </message>
     <message>
         <source>%1 vallen weg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vallen weg</translation>
     </message>
     <message>
         <source>1 klant met een omzet onder 250,00 euro valt weg</source>
-        <translation type="unfinished"></translation>
+        <translation>1 klant met een omzet onder 250,00 euro valt weg</translation>
     </message>
     <message>
         <source>%1 klanten met een omzet onder 250,00 euro vallen weg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klanten met een omzet onder 250,00 euro vallen weg</translation>
     </message>
     <message>
         <source>%1 geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geweigerd</translation>
     </message>
     <message>
         <source>1 probleem waarvoor INTERVAT de indiening weigert</source>
-        <translation type="unfinished"></translation>
+        <translation>1 probleem waarvoor INTERVAT de indiening weigert</translation>
     </message>
     <message>
         <source>%1 problemen waarvoor INTERVAT de indiening weigert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problemen waarvoor INTERVAT de indiening weigert</translation>
     </message>
     <message>
         <source>%1 nakijken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nakijken</translation>
     </message>
     <message>
         <source>1 punt om na te kijken</source>
-        <translation type="unfinished"></translation>
+        <translation>1 punt om na te kijken</translation>
     </message>
     <message>
         <source>%1 punten om na te kijken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 punten om na te kijken</translation>
     </message>
     <message>
         <source>valt weg (&lt; 250,00)</source>
-        <translation type="unfinished"></translation>
+        <translation>valt weg (&lt; 250,00)</translation>
     </message>
     <message>
         <source>wordt geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>wordt geweigerd</translation>
     </message>
     <message>
         <source>nakijken</source>
-        <translation type="unfinished"></translation>
+        <translation>nakijken</translation>
     </message>
     <message>
         <source>%1 geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geldig</translation>
     </message>
     <message>
         <source>%1 niet geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet geldig</translation>
     </message>
     <message>
         <source>%1 zonder antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zonder antwoord</translation>
     </message>
     <message>
         <source>%1 niet na te vragen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet na te vragen</translation>
     </message>
     <message>
         <source>geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>geldig</translation>
     </message>
     <message>
         <source>geldig: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geldig: %1</translation>
     </message>
     <message>
         <source>niet geldig</source>
-        <translation type="unfinished"></translation>
+        <translation>niet geldig</translation>
     </message>
     <message>
         <source>geen antwoord: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen antwoord: %1</translation>
     </message>
     <message>
         <source>niet na te vragen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niet na te vragen: %1</translation>
     </message>
     <message>
         <source>VIES: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES: %1</translation>
     </message>
     <message>
         <source>VIES: %1 is een geldig btw-nummer; de lidstaat geeft geen naam.</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES: %1 is een geldig btw-nummer; de lidstaat geeft geen naam.</translation>
     </message>
     <message>
         <source>VIES: %1 is een geldig btw-nummer van %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES: %1 is een geldig btw-nummer van %2.</translation>
     </message>
     <message>
         <source>VIES: %1 is geen geldig btw-nummer. Kijk het nummer na bij de klant.</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES: %1 is geen geldig btw-nummer. Kijk het nummer na bij de klant.</translation>
     </message>
     <message>
         <source>buiten bereik</source>
-        <translation type="unfinished"></translation>
+        <translation>buiten bereik</translation>
     </message>
     <message>
         <source>Omzet onder 250,00 euro: deze klant wordt niet in de listing opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omzet onder 250,00 euro: deze klant wordt niet in de listing opgenomen.</translation>
     </message>
     <message>
         <source>De problemen staan in de lijst onder het overzicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>De problemen staan in de lijst onder het overzicht.</translation>
     </message>
     <message>
         <source>Het aantal klanten dat in de aangifte komt</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal klanten dat in de aangifte komt</translation>
     </message>
     <message>
         <source>Bij een aangifte: de som van de klanten die erin komen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij een aangifte: de som van de klanten die erin komen</translation>
     </message>
     <message>
         <source>Bij een klant: de verbeterde periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij een klant: de verbeterde periode</translation>
     </message>
     <message>
         <source>Het antwoord van VIES, de btw-dienst van de Europese Unie, over het btw-nummer van de klant</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van VIES, de btw-dienst van de Europese Unie, over het btw-nummer van de klant</translation>
     </message>
     <message>
         <source>Btw-nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw-nummer</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Soort</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Soort / code</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort / code</translation>
     </message>
     <message>
         <source>Klanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Klanten</translation>
     </message>
     <message>
         <source>Omzet</source>
-        <translation type="unfinished"></translation>
+        <translation>Omzet</translation>
     </message>
     <message>
         <source>Btw-bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw-bedrag</translation>
     </message>
     <message>
         <source>Bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag</translation>
     </message>
     <message>
         <source>Opmerking</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking</translation>
     </message>
     <message>
         <source>VIES</source>
-        <translation type="unfinished"></translation>
+        <translation>VIES</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TProblemsModel</name>
     <message>
         <source>Wordt geweigerd</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt geweigerd</translation>
     </message>
     <message>
         <source>Nakijken</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakijken</translation>
     </message>
     <message>
         <source>Afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzender</translation>
     </message>
     <message>
         <source>Hele indiening</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele indiening</translation>
     </message>
     <message>
         <source>Soort</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Aangifte</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangifte</translation>
     </message>
     <message>
         <source>Klant</source>
-        <translation type="unfinished"></translation>
+        <translation>Klant</translation>
     </message>
     <message>
         <source>Probleem</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleem</translation>
     </message>
 </context>
 </TS>
