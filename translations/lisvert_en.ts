@@ -2,6 +2,291 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
+       lisvert --check [--lang LANG] [--settings FILE] FILE...
+       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
+Reads the listing files in the order given and, with --save, writes the INTERVAT
+submission to the container TARGET, as the window&apos;s Open and Save would.
+  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME
+                   or ~/.config for an installed program, lisvert.INI beside the
+                   executable for a build tree)
+  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT
+                   would refuse is printed to standard error, each line starting
+                   with &quot;Waarschuwing: &quot;, and the save goes on
+  --strict         with --save: stops before writing anything when INTERVAT would
+                   refuse the submission
+  --check          prints every problem of what was read on standard output, one a
+                   line, what INTERVAT would refuse (&quot;Wordt geweigerd: &quot;) before what
+                   is worth a look (&quot;Nakijken: &quot;); writes nothing
+  --window         starts the window and reads the files there, as its Open would
+  --lang LANG      the language of the messages and the window: nl (Dutch), fr
+                   (French) or en (English); without it the settings file&apos;s
+                   Language key, else the system&apos;s language (French and English
+                   give fr and en, every other one nl)
+  --help           shows this text
+Without arguments Lisvert starts its window.
+Exit status without --window: 0 when a container was written (without --save: when a
+declaration was read; with --check: and nothing would be refused), 1 when no
+declaration was read, 2 for a usage error or an error that ended the run, 3 when
+INTERVAT would refuse the submission (--check, or --save with --strict).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a language: nl, fr or en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown language %1: nl, fr or en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no input files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waarschuwing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afzendergegevens onvolledig in &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--window is not a run without the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelCheck</name>
+    <message>
+        <source>het begint niet met 0 of 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de controlecijfers kloppen niet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De indiening bevat %1 aangiftes; INTERVAT aanvaardt er hoogstens 999 per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 telt %2 tekens; INTERVAT aanvaardt er hoogstens %3. Kort het in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-nummer %1, %2, bestaat niet uit tien cijfers. Verbeter het in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-nummer %1, %2, is geen geldig Belgisch btw-nummer: %3. Verbeter het in %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>van de afzender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de afzendergegevens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De referentie van de indiening, %1, is langer dan 14 tekens. Het btw-nummer van de afzender moet tien cijfers tellen en het controlenummer mag niet negatief zijn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De naam van de afzender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De straat van de afzender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het e-mailadres van de afzender ontbreekt. Vul het in bij de afzendergegevens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het e-mailadres van de afzender, %1, heeft niet de vorm naam@bedrijf.be (alleen letters, cijfers, punten, streepjes en liggende streepjes). Verbeter het in de afzendergegevens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het telefoonnummer van de afzender, %1, wordt als %2 geschreven; INTERVAT aanvaardt alleen cijfers, spaties en streepjes (hoogstens 20), met vooraan eventueel een +. Verbeter het in de afzendergegevens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het jaar %1, %2, moet uit vier cijfers bestaan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De maand %1, %2, moet tussen 01 en 12 liggen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het kwartaal %1, %2, moet tussen 1 en 4 liggen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>van de aangever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>het invoerbestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De afzender heeft hetzelfde btw-nummer als de aangever. Als u niet als gevolmachtigde indient, kan INTERVAT de aangifte weigeren; controleer de afzendergegevens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De naam van de aangever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De straat van de aangever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het jaar van de klantenlisting, %1, moet uit vier cijfers bestaan. Verbeter het in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De omzet van de aangever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>van de opgave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deze intracommunautaire opgave heeft geen klanten; INTERVAT aanvaardt geen lege opgave. Laat het invoerbestand van deze aangever weg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 klant met een omzet onder 250,00 euro (samen %2 euro) wordt niet in de listing opgenomen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>van de klant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De omzet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-bedrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De landcode %1 kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De landcode %1 is geen lidstaat die INTERVAT kent (zoals NL, DE, FR; Griekenland is EL, en BE kan niet). Verbeter ze in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-nummer van de klant ontbreekt. Vul het in in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-nummer van de klant, %1, is langer dan 12 tekens. Verbeter het in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-nummer van de klant, %1, begint met de landcode %2; INTERVAT wil het nummer zonder landcode. Laat %2 weg in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De code van de handeling, %1, moet L (levering), S (dienst) of T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het bedrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>van de verbeterde periode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deze klant staat twee keer in de aangifte, onder %1 en %2, die alleen in spaties of hoofdletters verschillen. Voeg ze samen in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kwartaal %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maand %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wordt geweigerd: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nakijken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aangever BE%1, periode %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, klant %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>afzender: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunState</name>
     <message>
         <source>%1 records ingelezen.</source>
@@ -27,12 +312,31 @@
         <source>%1 aangemaakt.</source>
         <translation>%1 created.</translation>
     </message>
+    <message>
+        <source>Save INTERVAT File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveNames</name>
+    <message>
+        <source>LK File (*.lk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IC File (*.ic)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lisvert::TClientVatCheckDialog</name>
     <message>
         <source>Btw-nummers van klanten nakijken bij VIES</source>
-        <translation>Check clients' VAT numbers with VIES</translation>
+        <translation>Check clients&apos; VAT numbers with VIES</translation>
     </message>
     <message>
         <source>Annuleren</source>
@@ -77,6 +381,42 @@
         <source>Toch opslaan</source>
         <translation>Save anyway</translation>
     </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open VAT file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT File (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDF File (*.sdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML File (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lisvert::TOverviewForm</name>
@@ -114,11 +454,11 @@
     </message>
     <message>
         <source>De Belgische btw-nummers van de klanten nakijken bij VIES, de btw-dienst van de Europese Unie</source>
-        <translation>Check the clients' Belgian VAT numbers with VIES, the European Union's VAT service</translation>
+        <translation>Check the clients&apos; Belgian VAT numbers with VIES, the European Union&apos;s VAT service</translation>
     </message>
     <message>
         <source>De btw-nummers van de klanten nakijken bij VIES, de btw-dienst van de Europese Unie</source>
-        <translation>Check the clients' VAT numbers with VIES, the European Union's VAT service</translation>
+        <translation>Check the clients&apos; VAT numbers with VIES, the European Union&apos;s VAT service</translation>
     </message>
     <message>
         <source>CSV exporteren...</source>
@@ -126,7 +466,7 @@
     </message>
     <message>
         <source>Alle aangiftes en klanten als CSV-bestand voor een rekenblad, in de volgorde van het overzicht</source>
-        <translation>All declarations and clients as a CSV file for a spreadsheet, in the overview's order</translation>
+        <translation>All declarations and clients as a CSV file for a spreadsheet, in the overview&apos;s order</translation>
     </message>
     <message>
         <source>PDF-samenvatting...</source>
@@ -569,7 +909,7 @@
     </message>
     <message>
         <source>Het antwoord van VIES, de btw-dienst van de Europese Unie, over het btw-nummer van de klant</source>
-        <translation>The answer of VIES, the European Union's VAT service, about the client's VAT number</translation>
+        <translation>The answer of VIES, the European Union&apos;s VAT service, about the client&apos;s VAT number</translation>
     </message>
     <message>
         <source>Btw-nummer</source>
@@ -649,6 +989,72 @@
     <message>
         <source>Probleem</source>
         <translation>Problem</translation>
+    </message>
+</context>
+<context>
+    <name>lisvert::TVNbrForm</name>
+    <message>
+        <source>Bezig met opzoeken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Opnieuw opzoeken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gegevens Verzender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BTW-nummer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(b.v. BE 0123.456.789)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(de adresgegevens worden opgehaald via internet, indien mogelijk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naam:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straat en nummer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postcode en plaatsnaam:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mailadres:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefoon:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongeldig BTW-nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mag niet leeg zijn</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lisvert::TVatMaskEdit</name>
+    <message>
+        <source>Invalid input value.  Use escape key to abandon changes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,291 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
+       lisvert --check [--lang LANG] [--settings FILE] FILE...
+       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
+Reads the listing files in the order given and, with --save, writes the INTERVAT
+submission to the container TARGET, as the window&apos;s Open and Save would.
+  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME
+                   or ~/.config for an installed program, lisvert.INI beside the
+                   executable for a build tree)
+  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT
+                   would refuse is printed to standard error, each line starting
+                   with &quot;Waarschuwing: &quot;, and the save goes on
+  --strict         with --save: stops before writing anything when INTERVAT would
+                   refuse the submission
+  --check          prints every problem of what was read on standard output, one a
+                   line, what INTERVAT would refuse (&quot;Wordt geweigerd: &quot;) before what
+                   is worth a look (&quot;Nakijken: &quot;); writes nothing
+  --window         starts the window and reads the files there, as its Open would
+  --lang LANG      the language of the messages and the window: nl (Dutch), fr
+                   (French) or en (English); without it the settings file&apos;s
+                   Language key, else the system&apos;s language (French and English
+                   give fr and en, every other one nl)
+  --help           shows this text
+Without arguments Lisvert starts its window.
+Exit status without --window: 0 when a container was written (without --save: when a
+declaration was read; with --check: and nothing would be refused), 1 when no
+declaration was read, 2 for a usage error or an error that ended the run, 3 when
+INTERVAT would refuse the submission (--check, or --save with --strict).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a language: nl, fr or en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown language %1: nl, fr or en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no input files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waarschuwing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afzendergegevens onvolledig in &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--window is not a run without the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelCheck</name>
+    <message>
+        <source>het begint niet met 0 of 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de controlecijfers kloppen niet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De indiening bevat %1 aangiftes; INTERVAT aanvaardt er hoogstens 999 per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 telt %2 tekens; INTERVAT aanvaardt er hoogstens %3. Kort het in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-nummer %1, %2, bestaat niet uit tien cijfers. Verbeter het in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-nummer %1, %2, is geen geldig Belgisch btw-nummer: %3. Verbeter het in %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>van de afzender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de afzendergegevens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De referentie van de indiening, %1, is langer dan 14 tekens. Het btw-nummer van de afzender moet tien cijfers tellen en het controlenummer mag niet negatief zijn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De naam van de afzender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De straat van de afzender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het e-mailadres van de afzender ontbreekt. Vul het in bij de afzendergegevens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het e-mailadres van de afzender, %1, heeft niet de vorm naam@bedrijf.be (alleen letters, cijfers, punten, streepjes en liggende streepjes). Verbeter het in de afzendergegevens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het telefoonnummer van de afzender, %1, wordt als %2 geschreven; INTERVAT aanvaardt alleen cijfers, spaties en streepjes (hoogstens 20), met vooraan eventueel een +. Verbeter het in de afzendergegevens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het jaar %1, %2, moet uit vier cijfers bestaan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De maand %1, %2, moet tussen 01 en 12 liggen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het kwartaal %1, %2, moet tussen 1 en 4 liggen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>van de aangever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>het invoerbestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De afzender heeft hetzelfde btw-nummer als de aangever. Als u niet als gevolmachtigde indient, kan INTERVAT de aangifte weigeren; controleer de afzendergegevens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De naam van de aangever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De straat van de aangever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het jaar van de klantenlisting, %1, moet uit vier cijfers bestaan. Verbeter het in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De omzet van de aangever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>van de opgave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deze intracommunautaire opgave heeft geen klanten; INTERVAT aanvaardt geen lege opgave. Laat het invoerbestand van deze aangever weg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 klant met een omzet onder 250,00 euro (samen %2 euro) wordt niet in de listing opgenomen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>van de klant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De omzet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-bedrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De landcode %1 kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De landcode %1 is geen lidstaat die INTERVAT kent (zoals NL, DE, FR; Griekenland is EL, en BE kan niet). Verbeter ze in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-nummer van de klant ontbreekt. Vul het in in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-nummer van de klant, %1, is langer dan 12 tekens. Verbeter het in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het btw-nummer van de klant, %1, begint met de landcode %2; INTERVAT wil het nummer zonder landcode. Laat %2 weg in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De code van de handeling, %1, moet L (levering), S (dienst) of T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het bedrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>van de verbeterde periode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deze klant staat twee keer in de aangifte, onder %1 en %2, die alleen in spaties of hoofdletters verschillen. Voeg ze samen in het invoerbestand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kwartaal %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maand %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wordt geweigerd: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nakijken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aangever BE%1, periode %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, klant %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>afzender: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunState</name>
     <message>
         <source>%1 records ingelezen.</source>
@@ -17,15 +302,34 @@
     </message>
     <message>
         <source>Ongeldig invoerbestand: %1</source>
-        <translation>Fichier d'entrée non valable : %1</translation>
+        <translation>Fichier d&apos;entrée non valable : %1</translation>
     </message>
     <message>
         <source>Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: %1</source>
-        <translation>Non lu, car les données de l'expéditeur n'ont pas été confirmées : %1</translation>
+        <translation>Non lu, car les données de l&apos;expéditeur n&apos;ont pas été confirmées : %1</translation>
     </message>
     <message>
         <source>%1 aangemaakt.</source>
         <translation>%1 créé.</translation>
+    </message>
+    <message>
+        <source>Save INTERVAT File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveNames</name>
+    <message>
+        <source>LK File (*.lk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IC File (*.ic)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -55,7 +359,7 @@
     <name>lisvert::TMainForm</name>
     <message>
         <source>Klik om het overzicht te openen (%1)</source>
-        <translation>Cliquez pour ouvrir l'aperçu (%1)</translation>
+        <translation>Cliquez pour ouvrir l&apos;aperçu (%1)</translation>
     </message>
     <message>
         <source>... en nog %1.</source>
@@ -63,7 +367,7 @@
     </message>
     <message>
         <source>&lt;p&gt;INTERVAT zal deze indiening weigeren:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Kijk de problemen na in het overzicht, of sla toch op.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;INTERVAT refusera ce dépôt :&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Vérifiez les problèmes dans l'aperçu, ou enregistrez quand même.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;INTERVAT refusera ce dépôt :&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Vérifiez les problèmes dans l&apos;aperçu, ou enregistrez quand même.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Annuleren</source>
@@ -76,6 +380,42 @@
     <message>
         <source>Toch opslaan</source>
         <translation>Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open VAT file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT File (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDF File (*.sdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML File (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -106,7 +446,7 @@
     </message>
     <message>
         <source>De afzendergegevens nakijken en verbeteren</source>
-        <translation>Vérifier et corriger les données de l'expéditeur</translation>
+        <translation>Vérifier et corriger les données de l&apos;expéditeur</translation>
     </message>
     <message>
         <source>VIES-controle...</source>
@@ -114,11 +454,11 @@
     </message>
     <message>
         <source>De Belgische btw-nummers van de klanten nakijken bij VIES, de btw-dienst van de Europese Unie</source>
-        <translation>Vérifier les numéros de TVA belges des clients auprès de VIES, le service TVA de l'Union européenne</translation>
+        <translation>Vérifier les numéros de TVA belges des clients auprès de VIES, le service TVA de l&apos;Union européenne</translation>
     </message>
     <message>
         <source>De btw-nummers van de klanten nakijken bij VIES, de btw-dienst van de Europese Unie</source>
-        <translation>Vérifier les numéros de TVA des clients auprès de VIES, le service TVA de l'Union européenne</translation>
+        <translation>Vérifier les numéros de TVA des clients auprès de VIES, le service TVA de l&apos;Union européenne</translation>
     </message>
     <message>
         <source>CSV exporteren...</source>
@@ -126,7 +466,7 @@
     </message>
     <message>
         <source>Alle aangiftes en klanten als CSV-bestand voor een rekenblad, in de volgorde van het overzicht</source>
-        <translation>Toutes les déclarations et tous les clients dans un fichier CSV pour un tableur, dans l'ordre de l'aperçu</translation>
+        <translation>Toutes les déclarations et tous les clients dans un fichier CSV pour un tableur, dans l&apos;ordre de l&apos;aperçu</translation>
     </message>
     <message>
         <source>PDF-samenvatting...</source>
@@ -162,11 +502,11 @@
     </message>
     <message>
         <source>1 valt weg (omzet &lt; 250,00)</source>
-        <translation>1 non repris (chiffre d'affaires &lt; 250,00)</translation>
+        <translation>1 non repris (chiffre d&apos;affaires &lt; 250,00)</translation>
     </message>
     <message>
         <source>%1 vallen weg (omzet &lt; 250,00)</source>
-        <translation>%1 non repris (chiffre d'affaires &lt; 250,00)</translation>
+        <translation>%1 non repris (chiffre d&apos;affaires &lt; 250,00)</translation>
     </message>
     <message>
         <source>buiten bereik</source>
@@ -174,7 +514,7 @@
     </message>
     <message>
         <source>omzet %1</source>
-        <translation>chiffre d'affaires %1</translation>
+        <translation>chiffre d&apos;affaires %1</translation>
     </message>
     <message>
         <source>btw %1</source>
@@ -214,11 +554,11 @@
     </message>
     <message>
         <source>Afzendergegevens bewaard.</source>
-        <translation>Données de l'expéditeur enregistrées.</translation>
+        <translation>Données de l&apos;expéditeur enregistrées.</translation>
     </message>
     <message>
         <source>Er zijn geen btw-nummers van klanten om na te kijken.</source>
-        <translation>Il n'y a aucun numéro de TVA de client à vérifier.</translation>
+        <translation>Il n&apos;y a aucun numéro de TVA de client à vérifier.</translation>
     </message>
     <message>
         <source>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</source>
@@ -246,7 +586,7 @@
     </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
-        <translation>Enregistrer l'aperçu en CSV</translation>
+        <translation>Enregistrer l&apos;aperçu en CSV</translation>
     </message>
     <message>
         <source>CSV-bestand (*.csv)</source>
@@ -290,7 +630,7 @@
     </message>
     <message>
         <source>Omzet</source>
-        <translation>Chiffre d'affaires</translation>
+        <translation>Chiffre d&apos;affaires</translation>
     </message>
     <message>
         <source>Btw-bedrag</source>
@@ -322,7 +662,7 @@
     </message>
     <message>
         <source>nee, omzet onder 250,00</source>
-        <translation>non, chiffre d'affaires inférieur à 250,00</translation>
+        <translation>non, chiffre d&apos;affaires inférieur à 250,00</translation>
     </message>
     <message>
         <source>wordt geweigerd</source>
@@ -370,7 +710,7 @@
     </message>
     <message>
         <source>nog niet in deze sessie (controlenummer bij opslaan: %1)</source>
-        <translation>pas encore dans cette session (référence de contrôle à l'enregistrement : %1)</translation>
+        <translation>pas encore dans cette session (référence de contrôle à l&apos;enregistrement : %1)</translation>
     </message>
     <message>
         <source>Container</source>
@@ -422,11 +762,11 @@
     </message>
     <message>
         <source>Klanten, omzet en btw-bedrag: wat in de listing komt. Klanten met een omzet onder 250,00 euro vallen weg.</source>
-        <translation>Clients, chiffre d'affaires et montant de TVA : ce qui est repris dans le listing. Les clients dont le chiffre d'affaires est inférieur à 250,00 euros ne sont pas repris.</translation>
+        <translation>Clients, chiffre d&apos;affaires et montant de TVA : ce qui est repris dans le listing. Les clients dont le chiffre d&apos;affaires est inférieur à 250,00 euros ne sont pas repris.</translation>
     </message>
     <message>
         <source>... en nog %1 (zie het overzicht in Lisvert).</source>
-        <translation>... et %1 autres (voir l'aperçu dans Lisvert).</translation>
+        <translation>... et %1 autres (voir l&apos;aperçu dans Lisvert).</translation>
     </message>
 </context>
 <context>
@@ -449,11 +789,11 @@
     </message>
     <message>
         <source>1 klant met een omzet onder 250,00 euro valt weg</source>
-        <translation>1 client dont le chiffre d'affaires est inférieur à 250,00 euros n'est pas repris</translation>
+        <translation>1 client dont le chiffre d&apos;affaires est inférieur à 250,00 euros n&apos;est pas repris</translation>
     </message>
     <message>
         <source>%1 klanten met een omzet onder 250,00 euro vallen weg</source>
-        <translation>%1 clients dont le chiffre d'affaires est inférieur à 250,00 euros ne sont pas repris</translation>
+        <translation>%1 clients dont le chiffre d&apos;affaires est inférieur à 250,00 euros ne sont pas repris</translation>
     </message>
     <message>
         <source>%1 geweigerd</source>
@@ -533,7 +873,7 @@
     </message>
     <message>
         <source>VIES: %1 is een geldig btw-nummer; de lidstaat geeft geen naam.</source>
-        <translation>VIES : %1 est un numéro de TVA valable ; l'État membre ne communique pas de nom.</translation>
+        <translation>VIES : %1 est un numéro de TVA valable ; l&apos;État membre ne communique pas de nom.</translation>
     </message>
     <message>
         <source>VIES: %1 is een geldig btw-nummer van %2.</source>
@@ -541,7 +881,7 @@
     </message>
     <message>
         <source>VIES: %1 is geen geldig btw-nummer. Kijk het nummer na bij de klant.</source>
-        <translation>VIES : %1 n'est pas un numéro de TVA valable. Vérifiez le numéro auprès du client.</translation>
+        <translation>VIES : %1 n&apos;est pas un numéro de TVA valable. Vérifiez le numéro auprès du client.</translation>
     </message>
     <message>
         <source>buiten bereik</source>
@@ -549,11 +889,11 @@
     </message>
     <message>
         <source>Omzet onder 250,00 euro: deze klant wordt niet in de listing opgenomen.</source>
-        <translation>Chiffre d'affaires inférieur à 250,00 euros : ce client n'est pas repris dans le listing.</translation>
+        <translation>Chiffre d&apos;affaires inférieur à 250,00 euros : ce client n&apos;est pas repris dans le listing.</translation>
     </message>
     <message>
         <source>De problemen staan in de lijst onder het overzicht.</source>
-        <translation>Les problèmes figurent dans la liste sous l'aperçu.</translation>
+        <translation>Les problèmes figurent dans la liste sous l&apos;aperçu.</translation>
     </message>
     <message>
         <source>Het aantal klanten dat in de aangifte komt</source>
@@ -569,7 +909,7 @@
     </message>
     <message>
         <source>Het antwoord van VIES, de btw-dienst van de Europese Unie, over het btw-nummer van de klant</source>
-        <translation>La réponse de VIES, le service TVA de l'Union européenne, sur le numéro de TVA du client</translation>
+        <translation>La réponse de VIES, le service TVA de l&apos;Union européenne, sur le numéro de TVA du client</translation>
     </message>
     <message>
         <source>Btw-nummer</source>
@@ -597,7 +937,7 @@
     </message>
     <message>
         <source>Omzet</source>
-        <translation>Chiffre d'affaires</translation>
+        <translation>Chiffre d&apos;affaires</translation>
     </message>
     <message>
         <source>Btw-bedrag</source>
@@ -649,6 +989,72 @@
     <message>
         <source>Probleem</source>
         <translation>Problème</translation>
+    </message>
+</context>
+<context>
+    <name>lisvert::TVNbrForm</name>
+    <message>
+        <source>Bezig met opzoeken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Opnieuw opzoeken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gegevens Verzender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BTW-nummer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(b.v. BE 0123.456.789)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(de adresgegevens worden opgehaald via internet, indien mogelijk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naam:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straat en nummer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postcode en plaatsnaam:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mailadres:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefoon:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongeldig BTW-nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mag niet leeg zijn</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lisvert::TVatMaskEdit</name>
+    <message>
+        <source>Invalid input value.  Use escape key to abandon changes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
