@@ -484,8 +484,8 @@ void TOverviewForm::ViesBtnClick() {
             parts << tr("%1 zonder antwoord").arg(Q(GroupedCount(counts.NotAnswered)));
         if (counts.NotAskable > 0)
             parts << tr("%1 niet na te vragen").arg(Q(GroupedCount(counts.NotAskable)));
-        MessageLbl->setText(text + QStringLiteral(": ") + parts.join(QStringLiteral(", ")) +
-                            QChar(u'.'));
+        //: VIES check's outcome: what was checked, then the counts ("2 geldig, 1 niet geldig")
+        MessageLbl->setText(tr("%1: %2.").arg(text, parts.join(QStringLiteral(", "))));
     });
 }
 
