@@ -32,258 +32,289 @@ declaration was read; with --check: and nothing would be refused), 1 when no
 declaration was read, 2 for a usage error or an error that ended the run, 3 when
 INTERVAT would refuse the submission (--check, or --save with --strict).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]]
+               FILE...
+       lisvert --check [--lang LANG] [--settings FILE] FILE...
+       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
+Reads the listing files in the order given and, with --save, writes the
+INTERVAT submission to the container TARGET, as the window&apos;s Open and Save
+would.
+  --settings FILE  the settings file (default: lisvert/lisvert.INI in
+                   $XDG_CONFIG_HOME or ~/.config for an installed program,
+                   lisvert.INI beside the executable for a build tree)
+  --save TARGET    the container to write, for example LST0007.LK; what
+                   INTERVAT would refuse is printed to standard error, each
+                   line starting with &quot;Warning: &quot;, and the save goes on
+  --strict         with --save: stops before writing anything when INTERVAT
+                   would refuse the submission
+  --check          prints every problem of what was read on standard output,
+                   one a line, what INTERVAT would refuse (&quot;Will be refused: &quot;)
+                   before what is worth a look (&quot;To check: &quot;); writes nothing
+  --window         starts the window and reads the files there, as its Open
+                   would
+  --lang LANG      the language of the messages and the window: nl (Dutch), fr
+                   (French) or en (English); without it the settings file&apos;s
+                   Language key, else the system&apos;s language (French and English
+                   give fr and en, every other one nl)
+  --help           shows this text
+Without arguments Lisvert starts its window.
+Exit status without --window: 0 when a container was written (without --save:
+when a declaration was read; with --check: and nothing would be refused), 1
+when no declaration was read, 2 for a usage error or an error that ended the
+run, 3 when INTERVAT would refuse the submission (--check, or --save with
+--strict).
+</translation>
     </message>
     <message>
         <source>%1 given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 given twice</translation>
     </message>
     <message>
         <source>%1 needs a language: nl, fr or en</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 needs a language: nl, fr or en</translation>
     </message>
     <message>
         <source>unknown language %1: nl, fr or en</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown language %1: nl, fr or en</translation>
     </message>
     <message>
         <source>%1 needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 needs a file name</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option %1</translation>
     </message>
     <message>
         <source>%1 cannot be used with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be used with %2</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 needs %2</translation>
     </message>
     <message>
         <source>no input files</source>
-        <translation type="unfinished"></translation>
+        <translation>no input files</translation>
     </message>
     <message>
         <source>Waarschuwing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: %1</translation>
     </message>
     <message>
         <source>Afzendergegevens onvolledig in &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender data incomplete in &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>--window is not a run without the window</source>
-        <translation type="unfinished"></translation>
+        <translation>--window is not a run without the window</translation>
     </message>
 </context>
 <context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>it does not start with 0 or 1</translation>
     </message>
     <message>
         <source>de controlecijfers kloppen niet</source>
-        <translation type="unfinished"></translation>
+        <translation>the check digits do not match</translation>
     </message>
     <message>
         <source>De indiening bevat %1 aangiftes; INTERVAT aanvaardt er hoogstens 999 per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</source>
-        <translation type="unfinished"></translation>
+        <translation>The submission contains %1 declarations; INTERVAT accepts at most 999 per submission. Read the input files in parts and save each part separately.</translation>
     </message>
     <message>
         <source>%1 telt %2 tekens; INTERVAT aanvaardt er hoogstens %3. Kort het in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has %2 characters; INTERVAT accepts at most %3. Shorten it.</translation>
     </message>
     <message>
         <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 euros) is outside what INTERVAT accepts: at most 99999999999.99 euros, positive or negative. Correct the amount in the input file.</translation>
     </message>
     <message>
         <source>Het btw-nummer %1, %2, bestaat niet uit tien cijfers. Verbeter het in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>The VAT number %1, %2, does not consist of ten digits. Correct it in %3.</translation>
     </message>
     <message>
         <source>Het btw-nummer %1, %2, is geen geldig Belgisch btw-nummer: %3. Verbeter het in %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>The VAT number %1, %2, is not a valid Belgian VAT number: %3. Correct it in %4.</translation>
     </message>
     <message>
         <source>van de afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>of the sender</translation>
     </message>
     <message>
         <source>de afzendergegevens</source>
-        <translation type="unfinished"></translation>
+        <translation>the sender data</translation>
     </message>
     <message>
         <source>De referentie van de indiening, %1, is langer dan 14 tekens. Het btw-nummer van de afzender moet tien cijfers tellen en het controlenummer mag niet negatief zijn.</source>
-        <translation type="unfinished"></translation>
+        <translation>The submission&apos;s reference, %1, is longer than 14 characters. The sender&apos;s VAT number must have ten digits and the control reference must not be negative.</translation>
     </message>
     <message>
         <source>De naam van de afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>The sender&apos;s name</translation>
     </message>
     <message>
         <source>De straat van de afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>The sender&apos;s street</translation>
     </message>
     <message>
         <source>Het e-mailadres van de afzender ontbreekt. Vul het in bij de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sender&apos;s e-mail address is missing. Fill it in in the sender data.</translation>
     </message>
     <message>
         <source>Het e-mailadres van de afzender, %1, heeft niet de vorm naam@bedrijf.be (alleen letters, cijfers, punten, streepjes en liggende streepjes). Verbeter het in de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sender&apos;s e-mail address, %1, does not have the form name@company.be (only letters, digits, dots, hyphens and underscores). Correct it in the sender data.</translation>
     </message>
     <message>
         <source>Het telefoonnummer van de afzender, %1, wordt als %2 geschreven; INTERVAT aanvaardt alleen cijfers, spaties en streepjes (hoogstens 20), met vooraan eventueel een +. Verbeter het in de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sender&apos;s phone number, %1, is written as %2; INTERVAT accepts only digits, spaces and hyphens (at most 20), optionally preceded by a +. Correct it in the sender data.</translation>
     </message>
     <message>
         <source>Het jaar %1, %2, moet uit vier cijfers bestaan.</source>
-        <translation type="unfinished"></translation>
+        <translation>The year %1, %2, must consist of four digits.</translation>
     </message>
     <message>
         <source>De maand %1, %2, moet tussen 01 en 12 liggen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The month %1, %2, must be between 01 and 12.</translation>
     </message>
     <message>
         <source>Het kwartaal %1, %2, moet tussen 1 en 4 liggen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The quarter %1, %2, must be between 1 and 4.</translation>
     </message>
     <message>
         <source>van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>of the declarant</translation>
     </message>
     <message>
         <source>het invoerbestand</source>
-        <translation type="unfinished"></translation>
+        <translation>the input file</translation>
     </message>
     <message>
         <source>De afzender heeft hetzelfde btw-nummer als de aangever. Als u niet als gevolmachtigde indient, kan INTERVAT de aangifte weigeren; controleer de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sender has the same VAT number as the declarant. If you are not submitting as a representative, INTERVAT may refuse the declaration; check the sender data.</translation>
     </message>
     <message>
         <source>De naam van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>The declarant&apos;s name</translation>
     </message>
     <message>
         <source>De straat van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>The declarant&apos;s street</translation>
     </message>
     <message>
         <source>Het jaar van de klantenlisting, %1, moet uit vier cijfers bestaan. Verbeter het in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>The year of the client listing, %1, must consist of four digits. Correct it in the input file.</translation>
     </message>
     <message>
         <source>De omzet van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>The declarant&apos;s turnover</translation>
     </message>
     <message>
         <source>van de opgave</source>
-        <translation type="unfinished"></translation>
+        <translation>of the listing</translation>
     </message>
     <message>
         <source>Deze intracommunautaire opgave heeft geen klanten; INTERVAT aanvaardt geen lege opgave. Laat het invoerbestand van deze aangever weg.</source>
-        <translation type="unfinished"></translation>
+        <translation>This intra-community listing has no clients; INTERVAT does not accept an empty listing. Leave out this declarant&apos;s input file.</translation>
     </message>
     <message>
         <source>%1 klant met een omzet onder 250,00 euro (samen %2 euro) wordt niet in de listing opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 client with a turnover below 250.00 euros (%2 euros in total) is not included in the listing.</translation>
     </message>
     <message>
         <source>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 clients with a turnover below 250.00 euros (%2 euros in total) are not included in the listing.</translation>
     </message>
     <message>
         <source>Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>A client in a client listing must have a Belgian VAT number, but this number was issued by %1. Correct it in the input file.</translation>
     </message>
     <message>
         <source>van de klant</source>
-        <translation type="unfinished"></translation>
+        <translation>of the client</translation>
     </message>
     <message>
         <source>De omzet</source>
-        <translation type="unfinished"></translation>
+        <translation>The turnover</translation>
     </message>
     <message>
         <source>Het btw-bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>The VAT amount</translation>
     </message>
     <message>
         <source>De landcode %1 kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
-        <translation type="unfinished"></translation>
+        <translation>The published schema does not know the country code %1; INTERVAT has accepted it since 2024. After uploading, check that the listing was accepted.</translation>
     </message>
     <message>
         <source>De landcode %1 is geen lidstaat die INTERVAT kent (zoals NL, DE, FR; Griekenland is EL, en BE kan niet). Verbeter ze in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>The country code %1 is not a member state known to INTERVAT (such as NL, DE, FR; Greece is EL, and BE is not allowed). Correct it in the input file.</translation>
     </message>
     <message>
         <source>Het btw-nummer van de klant ontbreekt. Vul het in in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>The client&apos;s VAT number is missing. Fill it in in the input file.</translation>
     </message>
     <message>
         <source>Het btw-nummer van de klant, %1, is langer dan 12 tekens. Verbeter het in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>The client&apos;s VAT number, %1, is longer than 12 characters. Correct it in the input file.</translation>
     </message>
     <message>
         <source>Het btw-nummer van de klant, %1, begint met de landcode %2; INTERVAT wil het nummer zonder landcode. Laat %2 weg in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>The client&apos;s VAT number, %1, starts with the country code %2; INTERVAT wants the number without the country code. Remove %2 in the input file.</translation>
     </message>
     <message>
         <source>De code van de handeling, %1, moet L (levering), S (dienst) of T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>The transaction code, %1, must be L (supply of goods), S (services) or T (triangular transaction). Correct it in the input file.</translation>
     </message>
     <message>
         <source>Het bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>The amount</translation>
     </message>
     <message>
         <source>van de verbeterde periode</source>
-        <translation type="unfinished"></translation>
+        <translation>of the corrected period</translation>
     </message>
     <message>
         <source>Deze klant staat twee keer in de aangifte, onder %1 en %2, die alleen in spaties of hoofdletters verschillen. Voeg ze samen in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>This client appears twice in the declaration, as %1 and %2, which differ only in spaces or capitals. Merge them in the input file.</translation>
     </message>
     <message>
         <source>Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is %1 MB; INTERVAT accepts at most 20 MB per submission. Read the input files in parts and save each part separately.</translation>
     </message>
     <message>
         <source>kwartaal %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>quarter %1/%2</translation>
     </message>
     <message>
         <source>maand %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>month %1/%2</translation>
     </message>
     <message>
         <source>Wordt geweigerd: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Will be refused: %1</translation>
     </message>
     <message>
         <source>Nakijken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>To check: %1</translation>
     </message>
     <message>
         <source>aangever BE%1, periode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>declarant BE%1, period %2</translation>
     </message>
     <message>
         <source>, klant %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, client %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>afzender: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sender: %1</translation>
     </message>
 </context>
 <context>
@@ -314,22 +345,22 @@ INTERVAT would refuse the submission (--check, or --save with --strict).
     </message>
     <message>
         <source>Save INTERVAT File</source>
-        <translation type="unfinished"></translation>
+        <translation>Save INTERVAT File</translation>
     </message>
 </context>
 <context>
     <name>SaveNames</name>
     <message>
         <source>LK File (*.lk)</source>
-        <translation type="unfinished"></translation>
+        <translation>LK File (*.lk)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All Files (*)</translation>
     </message>
     <message>
         <source>IC File (*.ic)</source>
-        <translation type="unfinished"></translation>
+        <translation>IC File (*.ic)</translation>
     </message>
 </context>
 <context>
@@ -383,39 +414,39 @@ INTERVAT would refuse the submission (--check, or --save with --strict).
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Openen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Opslaan</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Verlaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Open VAT file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open VAT file</translation>
     </message>
     <message>
         <source>TXT File (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT File (*.txt)</translation>
     </message>
     <message>
         <source>SDF File (*.sdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>SDF File (*.sdf)</translation>
     </message>
     <message>
         <source>XML File (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML File (*.xml)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All Files (*)</translation>
     </message>
 </context>
 <context>
@@ -995,66 +1026,66 @@ INTERVAT would refuse the submission (--check, or --save with --strict).
     <name>lisvert::TVNbrForm</name>
     <message>
         <source>Bezig met opzoeken…</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking up…</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Opnieuw opzoeken</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Look up again</translation>
     </message>
     <message>
         <source>Gegevens Verzender</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender data</translation>
     </message>
     <message>
         <source>BTW-nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT number:</translation>
     </message>
     <message>
         <source>(b.v. BE 0123.456.789)</source>
-        <translation type="unfinished"></translation>
+        <translation>(e.g. BE 0123.456.789)</translation>
     </message>
     <message>
         <source>(de adresgegevens worden opgehaald via internet, indien mogelijk)</source>
-        <translation type="unfinished"></translation>
+        <translation>(address data are fetched from the internet if possible)</translation>
     </message>
     <message>
         <source>Naam:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Straat en nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Street and number:</translation>
     </message>
     <message>
         <source>Postcode en plaatsnaam:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postcode and town:</translation>
     </message>
     <message>
         <source>E-mailadres:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail address:</translation>
     </message>
     <message>
         <source>Telefoon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone:</translation>
     </message>
     <message>
         <source>Ongeldig BTW-nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid VAT number</translation>
     </message>
     <message>
         <source>Mag niet leeg zijn</source>
-        <translation type="unfinished"></translation>
+        <translation>Must not be empty</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TVatMaskEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid input value.  Use escape key to abandon changes</translation>
     </message>
 </context>
 </TS>

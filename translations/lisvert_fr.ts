@@ -32,258 +32,294 @@ declaration was read; with --check: and nothing would be refused), 1 when no
 declaration was read, 2 for a usage error or an error that ended the run, 3 when
 INTERVAT would refuse the submission (--check, or --save with --strict).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : lisvert [--lang LANGUE] [--settings FICHIER]
+                      [--save CIBLE [--strict]] FICHIER...
+              lisvert --check [--lang LANGUE] [--settings FICHIER] FICHIER...
+              lisvert --window [--lang LANGUE] [--settings FICHIER]
+                      [FICHIER...]
+Lit les fichiers de listing dans l&apos;ordre donné et, avec --save, écrit le dépôt
+INTERVAT dans le conteneur CIBLE, comme le feraient Ouvrir et Enregistrer dans
+la fenêtre.
+  --settings FICHIER  le fichier de paramètres (par défaut :
+                      lisvert/lisvert.INI dans $XDG_CONFIG_HOME ou ~/.config
+                      pour un programme installé, lisvert.INI à côté de
+                      l&apos;exécutable pour un répertoire de compilation)
+  --save CIBLE        le conteneur à écrire, par exemple LST0007.LK ; ce
+                      qu&apos;INTERVAT refuserait est écrit sur la sortie d&apos;erreur
+                      standard, chaque ligne commençant par &quot;Avertissement : &quot;,
+                      et l&apos;enregistrement se poursuit
+  --strict            avec --save : s&apos;arrête sans rien écrire lorsqu&apos;INTERVAT
+                      refuserait le dépôt
+  --check             écrit chaque problème de ce qui a été lu sur la sortie
+                      standard, un par ligne, ce qu&apos;INTERVAT refuserait
+                      (&quot;Sera refusé : &quot;) avant ce qui mérite d&apos;être vérifié
+                      (&quot;À vérifier : &quot;) ; n&apos;enregistre rien
+  --window            ouvre la fenêtre et y lit les fichiers, comme le ferait
+                      Ouvrir dans la fenêtre
+  --lang LANGUE       la langue des messages et de la fenêtre : nl
+                      (néerlandais), fr (français) ou en (anglais) ; à défaut,
+                      la clé Language du fichier de paramètres, sinon la
+                      langue du système (le français et l&apos;anglais donnent fr
+                      et en, toute autre langue nl)
+  --help              affiche ce texte
+Sans arguments, Lisvert ouvre sa fenêtre.
+Code de sortie sans --window : 0 lorsqu&apos;un conteneur a été écrit (sans
+--save : lorsqu&apos;une déclaration a été lue ; avec --check : et que rien ne
+serait refusé), 1 lorsqu&apos;aucune déclaration n&apos;a été lue, 2 pour une erreur
+d&apos;utilisation ou une erreur qui a mis fin à l&apos;exécution, 3 lorsqu&apos;INTERVAT
+refuserait le dépôt (--check, ou --save avec --strict).
+</translation>
     </message>
     <message>
         <source>%1 given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indiqué deux fois</translation>
     </message>
     <message>
         <source>%1 needs a language: nl, fr or en</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exige une langue : nl, fr ou en</translation>
     </message>
     <message>
         <source>unknown language %1: nl, fr or en</source>
-        <translation type="unfinished"></translation>
+        <translation>langue inconnue %1 : nl, fr ou en</translation>
     </message>
     <message>
         <source>%1 needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exige un nom de fichier</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>%1 cannot be used with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être utilisé avec %2</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exige %2</translation>
     </message>
     <message>
         <source>no input files</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier d&apos;entrée</translation>
     </message>
     <message>
         <source>Waarschuwing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement : %1</translation>
     </message>
     <message>
         <source>Afzendergegevens onvolledig in &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de l&apos;expéditeur incomplètes dans &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <source>--window is not a run without the window</source>
-        <translation type="unfinished"></translation>
+        <translation>--window ne convient pas à une exécution sans fenêtre</translation>
     </message>
 </context>
 <context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne commence pas par 0 ou 1</translation>
     </message>
     <message>
         <source>de controlecijfers kloppen niet</source>
-        <translation type="unfinished"></translation>
+        <translation>les chiffres de contrôle ne correspondent pas</translation>
     </message>
     <message>
         <source>De indiening bevat %1 aangiftes; INTERVAT aanvaardt er hoogstens 999 per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dépôt contient %1 déclarations ; INTERVAT en accepte au maximum 999 par dépôt. Lisez les fichiers d&apos;entrée en plusieurs parties et enregistrez chaque partie séparément.</translation>
     </message>
     <message>
         <source>%1 telt %2 tekens; INTERVAT aanvaardt er hoogstens %3. Kort het in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compte %2 caractères ; INTERVAT en accepte au maximum %3. Raccourcissez ce texte.</translation>
     </message>
     <message>
         <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 euros) sort des limites acceptées par INTERVAT : au maximum 99999999999,99 euros, en positif comme en négatif. Corrigez le montant dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>Het btw-nummer %1, %2, bestaat niet uit tien cijfers. Verbeter het in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de TVA %1, %2, ne compte pas dix chiffres. Corrigez-le dans %3.</translation>
     </message>
     <message>
         <source>Het btw-nummer %1, %2, is geen geldig Belgisch btw-nummer: %3. Verbeter het in %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de TVA %1, %2, n&apos;est pas un numéro de TVA belge valable : %3. Corrigez-le dans %4.</translation>
     </message>
     <message>
         <source>van de afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>de l&apos;expéditeur</translation>
     </message>
     <message>
         <source>de afzendergegevens</source>
-        <translation type="unfinished"></translation>
+        <translation>les données de l&apos;expéditeur</translation>
     </message>
     <message>
         <source>De referentie van de indiening, %1, is langer dan 14 tekens. Het btw-nummer van de afzender moet tien cijfers tellen en het controlenummer mag niet negatief zijn.</source>
-        <translation type="unfinished"></translation>
+        <translation>La référence du dépôt, %1, dépasse 14 caractères. Le numéro de TVA de l&apos;expéditeur doit compter dix chiffres et la référence de contrôle ne peut pas être négative.</translation>
     </message>
     <message>
         <source>De naam van de afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;expéditeur</translation>
     </message>
     <message>
         <source>De straat van de afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>La rue de l&apos;expéditeur</translation>
     </message>
     <message>
         <source>Het e-mailadres van de afzender ontbreekt. Vul het in bij de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse e-mail de l&apos;expéditeur manque. Complétez-la dans les données de l&apos;expéditeur.</translation>
     </message>
     <message>
         <source>Het e-mailadres van de afzender, %1, heeft niet de vorm naam@bedrijf.be (alleen letters, cijfers, punten, streepjes en liggende streepjes). Verbeter het in de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse e-mail de l&apos;expéditeur, %1, n&apos;a pas la forme nom@entreprise.be (uniquement des lettres, des chiffres, des points, des traits d&apos;union et des traits de soulignement). Corrigez-la dans les données de l&apos;expéditeur.</translation>
     </message>
     <message>
         <source>Het telefoonnummer van de afzender, %1, wordt als %2 geschreven; INTERVAT aanvaardt alleen cijfers, spaties en streepjes (hoogstens 20), met vooraan eventueel een +. Verbeter het in de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de téléphone de l&apos;expéditeur, %1, s&apos;écrit %2 ; INTERVAT n&apos;accepte que des chiffres, des espaces et des traits d&apos;union (20 au maximum), éventuellement précédés d&apos;un +. Corrigez-le dans les données de l&apos;expéditeur.</translation>
     </message>
     <message>
         <source>Het jaar %1, %2, moet uit vier cijfers bestaan.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année %1, %2, doit compter quatre chiffres.</translation>
     </message>
     <message>
         <source>De maand %1, %2, moet tussen 01 en 12 liggen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois %1, %2, doit être compris entre 01 et 12.</translation>
     </message>
     <message>
         <source>Het kwartaal %1, %2, moet tussen 1 en 4 liggen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trimestre %1, %2, doit être compris entre 1 et 4.</translation>
     </message>
     <message>
         <source>van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>du déclarant</translation>
     </message>
     <message>
         <source>het invoerbestand</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d&apos;entrée</translation>
     </message>
     <message>
         <source>De afzender heeft hetzelfde btw-nummer als de aangever. Als u niet als gevolmachtigde indient, kan INTERVAT de aangifte weigeren; controleer de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;expéditeur a le même numéro de TVA que le déclarant. Si vous ne déposez pas en tant que mandataire, INTERVAT peut refuser la déclaration ; vérifiez les données de l&apos;expéditeur.</translation>
     </message>
     <message>
         <source>De naam van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du déclarant</translation>
     </message>
     <message>
         <source>De straat van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>La rue du déclarant</translation>
     </message>
     <message>
         <source>Het jaar van de klantenlisting, %1, moet uit vier cijfers bestaan. Verbeter het in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année du listing clients, %1, doit compter quatre chiffres. Corrigez-la dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>De omzet van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffre d&apos;affaires du déclarant</translation>
     </message>
     <message>
         <source>van de opgave</source>
-        <translation type="unfinished"></translation>
+        <translation>du relevé</translation>
     </message>
     <message>
         <source>Deze intracommunautaire opgave heeft geen klanten; INTERVAT aanvaardt geen lege opgave. Laat het invoerbestand van deze aangever weg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce relevé intracommunautaire ne contient aucun client ; INTERVAT n&apos;accepte pas de relevé vide. Omettez le fichier d&apos;entrée de ce déclarant.</translation>
     </message>
     <message>
         <source>%1 klant met een omzet onder 250,00 euro (samen %2 euro) wordt niet in de listing opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 client dont le chiffre d&apos;affaires est inférieur à 250,00 euros (au total %2 euros) n&apos;est pas repris dans le listing.</translation>
     </message>
     <message>
         <source>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 clients dont le chiffre d&apos;affaires est inférieur à 250,00 euros (au total %2 euros) ne sont pas repris dans le listing.</translation>
     </message>
     <message>
         <source>Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un client d&apos;un listing clients doit avoir un numéro de TVA belge, mais ce numéro a été attribué par %1. Corrigez-le dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>van de klant</source>
-        <translation type="unfinished"></translation>
+        <translation>du client</translation>
     </message>
     <message>
         <source>De omzet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffre d&apos;affaires</translation>
     </message>
     <message>
         <source>Het btw-bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant de TVA</translation>
     </message>
     <message>
         <source>De landcode %1 kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le schéma publié ne connaît pas le code pays %1 ; INTERVAT l&apos;accepte depuis 2024. Après l&apos;envoi à INTERVAT, vérifiez que le relevé a été accepté.</translation>
     </message>
     <message>
         <source>De landcode %1 is geen lidstaat die INTERVAT kent (zoals NL, DE, FR; Griekenland is EL, en BE kan niet). Verbeter ze in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code pays %1 n&apos;est pas un État membre connu d&apos;INTERVAT (comme NL, DE, FR ; la Grèce est EL, et BE n&apos;est pas admis). Corrigez-le dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>Het btw-nummer van de klant ontbreekt. Vul het in in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de TVA du client manque. Complétez-le dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>Het btw-nummer van de klant, %1, is langer dan 12 tekens. Verbeter het in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de TVA du client, %1, dépasse 12 caractères. Corrigez-le dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>Het btw-nummer van de klant, %1, begint met de landcode %2; INTERVAT wil het nummer zonder landcode. Laat %2 weg in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de TVA du client, %1, commence par le code pays %2 ; INTERVAT attend le numéro sans code pays. Supprimez %2 dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>De code van de handeling, %1, moet L (levering), S (dienst) of T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de l&apos;opération, %1, doit être L (livraison de biens), S (prestation de services) ou T (opération triangulaire). Corrigez-le dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>Het bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant</translation>
     </message>
     <message>
         <source>van de verbeterde periode</source>
-        <translation type="unfinished"></translation>
+        <translation>de la période rectifiée</translation>
     </message>
     <message>
         <source>Deze klant staat twee keer in de aangifte, onder %1 en %2, die alleen in spaties of hoofdletters verschillen. Voeg ze samen in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce client figure deux fois dans la déclaration, sous %1 et %2, qui ne diffèrent que par des espaces ou des majuscules. Fusionnez-les dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier fait %1 Mo ; INTERVAT accepte au maximum 20 Mo par dépôt. Lisez les fichiers d&apos;entrée en plusieurs parties et enregistrez chaque partie séparément.</translation>
     </message>
     <message>
         <source>kwartaal %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>trimestre %1/%2</translation>
     </message>
     <message>
         <source>maand %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>mois %1/%2</translation>
     </message>
     <message>
         <source>Wordt geweigerd: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera refusé : %1</translation>
     </message>
     <message>
         <source>Nakijken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À vérifier : %1</translation>
     </message>
     <message>
         <source>aangever BE%1, periode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>déclarant BE%1, période %2</translation>
     </message>
     <message>
         <source>, klant %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, client %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>afzender: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>expéditeur : %1</translation>
     </message>
 </context>
 <context>
@@ -314,22 +350,22 @@ INTERVAT would refuse the submission (--check, or --save with --strict).
     </message>
     <message>
         <source>Save INTERVAT File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier INTERVAT</translation>
     </message>
 </context>
 <context>
     <name>SaveNames</name>
     <message>
         <source>LK File (*.lk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier LK (*.lk)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>IC File (*.ic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier IC (*.ic)</translation>
     </message>
 </context>
 <context>
@@ -383,39 +419,39 @@ INTERVAT would refuse the submission (--check, or --save with --strict).
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Openen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Opslaan</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Verlaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Open VAT file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier TVA</translation>
     </message>
     <message>
         <source>TXT File (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier TXT (*.txt)</translation>
     </message>
     <message>
         <source>SDF File (*.sdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier SDF (*.sdf)</translation>
     </message>
     <message>
         <source>XML File (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier XML (*.xml)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -995,66 +1031,66 @@ INTERVAT would refuse the submission (--check, or --save with --strict).
     <name>lisvert::TVNbrForm</name>
     <message>
         <source>Bezig met opzoeken…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche en cours…</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Opnieuw opzoeken</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher à nouveau</translation>
     </message>
     <message>
         <source>Gegevens Verzender</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de l&apos;expéditeur</translation>
     </message>
     <message>
         <source>BTW-nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de TVA :</translation>
     </message>
     <message>
         <source>(b.v. BE 0123.456.789)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ex. BE 0123.456.789)</translation>
     </message>
     <message>
         <source>(de adresgegevens worden opgehaald via internet, indien mogelijk)</source>
-        <translation type="unfinished"></translation>
+        <translation>(l&apos;adresse est recherchée sur internet, si possible)</translation>
     </message>
     <message>
         <source>Naam:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Straat en nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rue et numéro :</translation>
     </message>
     <message>
         <source>Postcode en plaatsnaam:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code postal et localité :</translation>
     </message>
     <message>
         <source>E-mailadres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail :</translation>
     </message>
     <message>
         <source>Telefoon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone :</translation>
     </message>
     <message>
         <source>Ongeldig BTW-nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de TVA non valable</translation>
     </message>
     <message>
         <source>Mag niet leeg zijn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne peut pas être vide</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TVatMaskEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valable. Appuyez sur Échap pour abandonner les modifications</translation>
     </message>
 </context>
 </TS>

@@ -32,258 +32,293 @@ declaration was read; with --check: and nothing would be refused), 1 when no
 declaration was read, 2 for a usage error or an error that ended the run, 3 when
 INTERVAT would refuse the submission (--check, or --save with --strict).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: lisvert [--lang TAAL] [--settings BESTAND] [--save DOEL [--strict]]
+                 BESTAND...
+         lisvert --check [--lang TAAL] [--settings BESTAND] BESTAND...
+         lisvert --window [--lang TAAL] [--settings BESTAND] [BESTAND...]
+Leest de listingbestanden in de gegeven volgorde in en schrijft met --save de
+indiening voor INTERVAT naar de container DOEL, zoals Openen en Opslaan in het
+venster dat zouden doen.
+  --settings BESTAND  het instellingenbestand (standaard: lisvert/lisvert.INI
+                      in $XDG_CONFIG_HOME of ~/.config voor een geïnstalleerd
+                      programma, lisvert.INI naast het programma in een
+                      buildmap)
+  --save DOEL         de container die geschreven wordt, bijvoorbeeld
+                      LST0007.LK; wat INTERVAT zou weigeren, komt op de
+                      standaardfoutuitvoer, elke regel beginnend met
+                      &quot;Waarschuwing: &quot;, en het opslaan gaat door
+  --strict            met --save: stopt voor er iets geschreven wordt als
+                      INTERVAT de indiening zou weigeren
+  --check             schrijft elk probleem van wat ingelezen is op de
+                      standaarduitvoer, één per regel, wat INTERVAT zou
+                      weigeren (&quot;Wordt geweigerd: &quot;) vóór wat het nakijken
+                      waard is (&quot;Nakijken: &quot;); slaat niets op
+  --window            opent het venster en leest de bestanden daar in, zoals
+                      Openen in het venster dat zou doen
+  --lang TAAL         de taal van de meldingen en het venster: nl (Nederlands),
+                      fr (Frans) of en (Engels); zonder deze optie de sleutel
+                      Language in het instellingenbestand, anders de taal van
+                      het systeem (Frans geeft fr, Engels geeft en, elke andere
+                      taal nl)
+  --help              toont deze tekst
+Zonder argumenten opent Lisvert zijn venster.
+Afsluitstatus zonder --window: 0 als een container geschreven is (zonder
+--save: als een aangifte ingelezen is; met --check: en niets geweigerd zou
+worden), 1 als geen aangifte ingelezen is, 2 bij een gebruiksfout of een fout
+die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
+(--check, of --save met --strict).
+</translation>
     </message>
     <message>
         <source>%1 given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 twee keer opgegeven</translation>
     </message>
     <message>
         <source>%1 needs a language: nl, fr or en</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vereist een taal: nl, fr of en</translation>
     </message>
     <message>
         <source>unknown language %1: nl, fr or en</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende taal %1: nl, fr of en</translation>
     </message>
     <message>
         <source>%1 needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vereist een bestandsnaam</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie %1</translation>
     </message>
     <message>
         <source>%1 cannot be used with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet samen met %2 gebruikt worden</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vereist %2</translation>
     </message>
     <message>
         <source>no input files</source>
-        <translation type="unfinished"></translation>
+        <translation>geen invoerbestanden</translation>
     </message>
     <message>
         <source>Waarschuwing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing: %1</translation>
     </message>
     <message>
         <source>Afzendergegevens onvolledig in &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzendergegevens onvolledig in &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>--window is not a run without the window</source>
-        <translation type="unfinished"></translation>
+        <translation>--window hoort niet bij een uitvoering zonder venster</translation>
     </message>
 </context>
 <context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>het begint niet met 0 of 1</translation>
     </message>
     <message>
         <source>de controlecijfers kloppen niet</source>
-        <translation type="unfinished"></translation>
+        <translation>de controlecijfers kloppen niet</translation>
     </message>
     <message>
         <source>De indiening bevat %1 aangiftes; INTERVAT aanvaardt er hoogstens 999 per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</source>
-        <translation type="unfinished"></translation>
+        <translation>De indiening bevat %1 aangiftes; INTERVAT aanvaardt er hoogstens 999 per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</translation>
     </message>
     <message>
         <source>%1 telt %2 tekens; INTERVAT aanvaardt er hoogstens %3. Kort het in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 telt %2 tekens; INTERVAT aanvaardt er hoogstens %3. Kort het in.</translation>
     </message>
     <message>
         <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</translation>
     </message>
     <message>
         <source>Het btw-nummer %1, %2, bestaat niet uit tien cijfers. Verbeter het in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het btw-nummer %1, %2, bestaat niet uit tien cijfers. Verbeter het in %3.</translation>
     </message>
     <message>
         <source>Het btw-nummer %1, %2, is geen geldig Belgisch btw-nummer: %3. Verbeter het in %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het btw-nummer %1, %2, is geen geldig Belgisch btw-nummer: %3. Verbeter het in %4.</translation>
     </message>
     <message>
         <source>van de afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>van de afzender</translation>
     </message>
     <message>
         <source>de afzendergegevens</source>
-        <translation type="unfinished"></translation>
+        <translation>de afzendergegevens</translation>
     </message>
     <message>
         <source>De referentie van de indiening, %1, is langer dan 14 tekens. Het btw-nummer van de afzender moet tien cijfers tellen en het controlenummer mag niet negatief zijn.</source>
-        <translation type="unfinished"></translation>
+        <translation>De referentie van de indiening, %1, is langer dan 14 tekens. Het btw-nummer van de afzender moet tien cijfers tellen en het controlenummer mag niet negatief zijn.</translation>
     </message>
     <message>
         <source>De naam van de afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de afzender</translation>
     </message>
     <message>
         <source>De straat van de afzender</source>
-        <translation type="unfinished"></translation>
+        <translation>De straat van de afzender</translation>
     </message>
     <message>
         <source>Het e-mailadres van de afzender ontbreekt. Vul het in bij de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het e-mailadres van de afzender ontbreekt. Vul het in bij de afzendergegevens.</translation>
     </message>
     <message>
         <source>Het e-mailadres van de afzender, %1, heeft niet de vorm naam@bedrijf.be (alleen letters, cijfers, punten, streepjes en liggende streepjes). Verbeter het in de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het e-mailadres van de afzender, %1, heeft niet de vorm naam@bedrijf.be (alleen letters, cijfers, punten, streepjes en liggende streepjes). Verbeter het in de afzendergegevens.</translation>
     </message>
     <message>
         <source>Het telefoonnummer van de afzender, %1, wordt als %2 geschreven; INTERVAT aanvaardt alleen cijfers, spaties en streepjes (hoogstens 20), met vooraan eventueel een +. Verbeter het in de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het telefoonnummer van de afzender, %1, wordt als %2 geschreven; INTERVAT aanvaardt alleen cijfers, spaties en streepjes (hoogstens 20), met vooraan eventueel een +. Verbeter het in de afzendergegevens.</translation>
     </message>
     <message>
         <source>Het jaar %1, %2, moet uit vier cijfers bestaan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het jaar %1, %2, moet uit vier cijfers bestaan.</translation>
     </message>
     <message>
         <source>De maand %1, %2, moet tussen 01 en 12 liggen.</source>
-        <translation type="unfinished"></translation>
+        <translation>De maand %1, %2, moet tussen 01 en 12 liggen.</translation>
     </message>
     <message>
         <source>Het kwartaal %1, %2, moet tussen 1 en 4 liggen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kwartaal %1, %2, moet tussen 1 en 4 liggen.</translation>
     </message>
     <message>
         <source>van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>van de aangever</translation>
     </message>
     <message>
         <source>het invoerbestand</source>
-        <translation type="unfinished"></translation>
+        <translation>het invoerbestand</translation>
     </message>
     <message>
         <source>De afzender heeft hetzelfde btw-nummer als de aangever. Als u niet als gevolmachtigde indient, kan INTERVAT de aangifte weigeren; controleer de afzendergegevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afzender heeft hetzelfde btw-nummer als de aangever. Als u niet als gevolmachtigde indient, kan INTERVAT de aangifte weigeren; controleer de afzendergegevens.</translation>
     </message>
     <message>
         <source>De naam van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de aangever</translation>
     </message>
     <message>
         <source>De straat van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>De straat van de aangever</translation>
     </message>
     <message>
         <source>Het jaar van de klantenlisting, %1, moet uit vier cijfers bestaan. Verbeter het in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het jaar van de klantenlisting, %1, moet uit vier cijfers bestaan. Verbeter het in het invoerbestand.</translation>
     </message>
     <message>
         <source>De omzet van de aangever</source>
-        <translation type="unfinished"></translation>
+        <translation>De omzet van de aangever</translation>
     </message>
     <message>
         <source>van de opgave</source>
-        <translation type="unfinished"></translation>
+        <translation>van de opgave</translation>
     </message>
     <message>
         <source>Deze intracommunautaire opgave heeft geen klanten; INTERVAT aanvaardt geen lege opgave. Laat het invoerbestand van deze aangever weg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze intracommunautaire opgave heeft geen klanten; INTERVAT aanvaardt geen lege opgave. Laat het invoerbestand van deze aangever weg.</translation>
     </message>
     <message>
         <source>%1 klant met een omzet onder 250,00 euro (samen %2 euro) wordt niet in de listing opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klant met een omzet onder 250,00 euro (samen %2 euro) wordt niet in de listing opgenomen.</translation>
     </message>
     <message>
         <source>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</translation>
     </message>
     <message>
         <source>Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</translation>
     </message>
     <message>
         <source>van de klant</source>
-        <translation type="unfinished"></translation>
+        <translation>van de klant</translation>
     </message>
     <message>
         <source>De omzet</source>
-        <translation type="unfinished"></translation>
+        <translation>De omzet</translation>
     </message>
     <message>
         <source>Het btw-bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Het btw-bedrag</translation>
     </message>
     <message>
         <source>De landcode %1 kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
-        <translation type="unfinished"></translation>
+        <translation>De landcode %1 kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</translation>
     </message>
     <message>
         <source>De landcode %1 is geen lidstaat die INTERVAT kent (zoals NL, DE, FR; Griekenland is EL, en BE kan niet). Verbeter ze in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>De landcode %1 is geen lidstaat die INTERVAT kent (zoals NL, DE, FR; Griekenland is EL, en BE kan niet). Verbeter ze in het invoerbestand.</translation>
     </message>
     <message>
         <source>Het btw-nummer van de klant ontbreekt. Vul het in in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het btw-nummer van de klant ontbreekt. Vul het in in het invoerbestand.</translation>
     </message>
     <message>
         <source>Het btw-nummer van de klant, %1, is langer dan 12 tekens. Verbeter het in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het btw-nummer van de klant, %1, is langer dan 12 tekens. Verbeter het in het invoerbestand.</translation>
     </message>
     <message>
         <source>Het btw-nummer van de klant, %1, begint met de landcode %2; INTERVAT wil het nummer zonder landcode. Laat %2 weg in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het btw-nummer van de klant, %1, begint met de landcode %2; INTERVAT wil het nummer zonder landcode. Laat %2 weg in het invoerbestand.</translation>
     </message>
     <message>
         <source>De code van de handeling, %1, moet L (levering), S (dienst) of T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>De code van de handeling, %1, moet L (levering), S (dienst) of T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand.</translation>
     </message>
     <message>
         <source>Het bedrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bedrag</translation>
     </message>
     <message>
         <source>van de verbeterde periode</source>
-        <translation type="unfinished"></translation>
+        <translation>van de verbeterde periode</translation>
     </message>
     <message>
         <source>Deze klant staat twee keer in de aangifte, onder %1 en %2, die alleen in spaties of hoofdletters verschillen. Voeg ze samen in het invoerbestand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze klant staat twee keer in de aangifte, onder %1 en %2, die alleen in spaties of hoofdletters verschillen. Voeg ze samen in het invoerbestand.</translation>
     </message>
     <message>
         <source>Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per indiening. Lees de invoerbestanden in delen in en sla elk deel apart op.</translation>
     </message>
     <message>
         <source>kwartaal %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>kwartaal %1/%2</translation>
     </message>
     <message>
         <source>maand %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>maand %1/%2</translation>
     </message>
     <message>
         <source>Wordt geweigerd: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt geweigerd: %1</translation>
     </message>
     <message>
         <source>Nakijken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakijken: %1</translation>
     </message>
     <message>
         <source>aangever BE%1, periode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aangever BE%1, periode %2</translation>
     </message>
     <message>
         <source>, klant %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, klant %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>afzender: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>afzender: %1</translation>
     </message>
 </context>
 <context>
@@ -314,22 +349,22 @@ INTERVAT would refuse the submission (--check, or --save with --strict).
     </message>
     <message>
         <source>Save INTERVAT File</source>
-        <translation type="unfinished"></translation>
+        <translation>Save INTERVAT File</translation>
     </message>
 </context>
 <context>
     <name>SaveNames</name>
     <message>
         <source>LK File (*.lk)</source>
-        <translation type="unfinished"></translation>
+        <translation>LK File (*.lk)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All Files (*)</translation>
     </message>
     <message>
         <source>IC File (*.ic)</source>
-        <translation type="unfinished"></translation>
+        <translation>IC File (*.ic)</translation>
     </message>
 </context>
 <context>
@@ -383,39 +418,39 @@ INTERVAT would refuse the submission (--check, or --save with --strict).
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Openen</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Opslaan</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Verlaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaten</translation>
     </message>
     <message>
         <source>Open VAT file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open VAT file</translation>
     </message>
     <message>
         <source>TXT File (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT File (*.txt)</translation>
     </message>
     <message>
         <source>SDF File (*.sdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>SDF File (*.sdf)</translation>
     </message>
     <message>
         <source>XML File (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML File (*.xml)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All Files (*)</translation>
     </message>
 </context>
 <context>
@@ -995,66 +1030,66 @@ INTERVAT would refuse the submission (--check, or --save with --strict).
     <name>lisvert::TVNbrForm</name>
     <message>
         <source>Bezig met opzoeken…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met opzoeken…</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>&amp;Opnieuw opzoeken</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnieuw opzoeken</translation>
     </message>
     <message>
         <source>Gegevens Verzender</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens Verzender</translation>
     </message>
     <message>
         <source>BTW-nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>BTW-nummer:</translation>
     </message>
     <message>
         <source>(b.v. BE 0123.456.789)</source>
-        <translation type="unfinished"></translation>
+        <translation>(b.v. BE 0123.456.789)</translation>
     </message>
     <message>
         <source>(de adresgegevens worden opgehaald via internet, indien mogelijk)</source>
-        <translation type="unfinished"></translation>
+        <translation>(de adresgegevens worden opgehaald via internet, indien mogelijk)</translation>
     </message>
     <message>
         <source>Naam:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Straat en nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Straat en nummer:</translation>
     </message>
     <message>
         <source>Postcode en plaatsnaam:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postcode en plaatsnaam:</translation>
     </message>
     <message>
         <source>E-mailadres:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailadres:</translation>
     </message>
     <message>
         <source>Telefoon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoon:</translation>
     </message>
     <message>
         <source>Ongeldig BTW-nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig BTW-nummer</translation>
     </message>
     <message>
         <source>Mag niet leeg zijn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mag niet leeg zijn</translation>
     </message>
 </context>
 <context>
     <name>lisvert::TVatMaskEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid input value.  Use escape key to abandon changes</translation>
     </message>
 </context>
 </TS>
