@@ -229,7 +229,7 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <translation>%1 clients with a turnover below 250.00 euros (%2 euros in total) are not included in the listing.</translation>
     </message>
     <message>
-        <source>Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
+        <source>Een klant van een klantenlisting moet een Belgisch btw-nummer hebben, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
         <translation>A client in a client listing must have a Belgian VAT number, but this number was issued by %1. Correct it in the input file.</translation>
     </message>
     <message>
@@ -245,7 +245,7 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <translation>The VAT amount</translation>
     </message>
     <message>
-        <source>De landcode %1 kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
+        <source>Het gepubliceerde schema kent de landcode %1 niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
         <translation>The published schema does not know the country code %1; INTERVAT has accepted it since 2024. After uploading, check that the listing was accepted.</translation>
     </message>
     <message>
@@ -798,6 +798,11 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
     <message>
         <source>... en nog %1 (zie het overzicht in Lisvert).</source>
         <translation>... and %1 more (see the overview in Lisvert).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>VIES check&apos;s outcome: what was checked, then the counts (&quot;2 geldig, 1 niet geldig&quot;)</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <translation>%1 clients dont le chiffre d&apos;affaires est inférieur à 250,00 euros (au total %2 euros) ne sont pas repris dans le listing.</translation>
     </message>
     <message>
-        <source>Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
+        <source>Een klant van een klantenlisting moet een Belgisch btw-nummer hebben, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
         <translation>Un client d&apos;un listing clients doit avoir un numéro de TVA belge, mais ce numéro a été attribué par %1. Corrigez-le dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
@@ -250,7 +250,7 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <translation>Le montant de TVA</translation>
     </message>
     <message>
-        <source>De landcode %1 kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
+        <source>Het gepubliceerde schema kent de landcode %1 niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
         <translation>Le schéma publié ne connaît pas le code pays %1 ; INTERVAT l&apos;accepte depuis 2024. Après l&apos;envoi à INTERVAT, vérifiez que le relevé a été accepté.</translation>
     </message>
     <message>
@@ -803,6 +803,11 @@ refuserait le dépôt (--check, ou --save avec --strict).
     <message>
         <source>... en nog %1 (zie het overzicht in Lisvert).</source>
         <translation>... et %1 autres (voir l&apos;aperçu dans Lisvert).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>VIES check&apos;s outcome: what was checked, then the counts (&quot;2 geldig, 1 niet geldig&quot;)</extracomment>
+        <translation>%1 : %2.</translation>
     </message>
 </context>
 <context>

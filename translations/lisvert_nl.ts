@@ -233,8 +233,8 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <translation>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</translation>
     </message>
     <message>
-        <source>Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
-        <translation>Een klant van een klantenlisting heeft een Belgisch btw-nummer, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</translation>
+        <source>Een klant van een klantenlisting moet een Belgisch btw-nummer hebben, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
+        <translation>Een klant van een klantenlisting moet een Belgisch btw-nummer hebben, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</translation>
     </message>
     <message>
         <source>van de klant</source>
@@ -249,8 +249,8 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <translation>Het btw-bedrag</translation>
     </message>
     <message>
-        <source>De landcode %1 kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
-        <translation>De landcode %1 kent het gepubliceerde schema niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</translation>
+        <source>Het gepubliceerde schema kent de landcode %1 niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</source>
+        <translation>Het gepubliceerde schema kent de landcode %1 niet; INTERVAT aanvaardt ze sinds 2024. Controleer na het opladen of de opgave aanvaard is.</translation>
     </message>
     <message>
         <source>De landcode %1 is geen lidstaat die INTERVAT kent (zoals NL, DE, FR; Griekenland is EL, en BE kan niet). Verbeter ze in het invoerbestand.</source>
@@ -802,6 +802,11 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
     <message>
         <source>... en nog %1 (zie het overzicht in Lisvert).</source>
         <translation>... en nog %1 (zie het overzicht in Lisvert).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>VIES check&apos;s outcome: what was checked, then the counts (&quot;2 geldig, 1 niet geldig&quot;)</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

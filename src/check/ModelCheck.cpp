@@ -403,9 +403,9 @@ private:
         if (detail.DetCtry != "BE")
             Refuse(TProblemId::ClientCountryNotBelgian, "CompanyVATNumber", {detail.DetCtry},
                    FormatText(Tr("ModelCheck",
-                                 "Een klant van een klantenlisting heeft een Belgisch btw-nummer, "
-                                 "maar dit nummer is uitgereikt door %1. Verbeter het in het "
-                                 "invoerbestand."),
+                                 "Een klant van een klantenlisting moet een Belgisch btw-nummer "
+                                 "hebben, maar dit nummer is uitgereikt door %1. Verbeter het in "
+                                 "het invoerbestand."),
                               {Quoted(detail.DetCtry)}));
         CheckBelgianNumber(detail.DetVatN, TProblemId::ClientVatNumberForm,
                            TProblemId::ClientVatNumberCheck, "CompanyVATNumber",
@@ -420,7 +420,7 @@ private:
             kNewMemberStateCodes.end())
             Look(TProblemId::IntraCountryNewRelease, "CompanyVATNumber", {country},
                  FormatText(Tr("ModelCheck",
-                               "De landcode %1 kent het gepubliceerde schema niet; INTERVAT "
+                               "Het gepubliceerde schema kent de landcode %1 niet; INTERVAT "
                                "aanvaardt ze sinds 2024. Controleer na het opladen of de opgave "
                                "aanvaard is."),
                             {country}));
