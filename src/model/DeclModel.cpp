@@ -4,6 +4,7 @@
 #include "model/Text.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -19,6 +20,42 @@ constexpr std::size_t kMaxBlock = 128;
 }
 
 } // namespace
+
+template <class T>
+typename TKeyedList<T>::TNode* TKeyedList<T>::TNodeStore::New(std::string_view code,
+                                                              std::string key) {
+    void* slot = nullptr;
+    if (!Free_.empty()) {
+        slot = Free_.back();
+        Free_.pop_back();
+    } else {
+        if (LastUsed_ == LastSize_) {
+            // Small lists stay small; large ones take few, large slabs.
+            std::size_t size = std::min<std::size_t>(LastSize_ == 0 ? 4 : LastSize_ * 2, 4096);
+            Slabs_.emplace_back(new TSlot[size]);
+            LastSize_ = size;
+            LastUsed_ = 0;
+        }
+        slot = &Slabs_.back()[LastUsed_++];
+    }
+    try {
+        return new (slot) TNode(code, std::move(key));
+    } catch (...) {
+        Free_.push_back(slot);
+        throw;
+    }
+}
+
+template <class T> void TKeyedList<T>::TNodeStore::Delete(TNode* node) {
+    node->~TNode();
+    Free_.push_back(node);
+}
+
+template <class T> void TKeyedList<T>::TNodeStore::Release() {
+    Slabs_.clear();
+    Free_.clear();
+    LastSize_ = LastUsed_ = 0;
+}
 
 template <class T> typename TKeyedList<T>::TPrefix TKeyedList<T>::PrefixOf(std::string_view key) {
     auto word = [&](std::size_t from) {
@@ -40,9 +77,27 @@ template <class T> bool TKeyedList<T>::Less(const TEntry& entry, const TProbe& p
     return entry.Node->Key < probe.Key;
 }
 
+template <class T> bool TKeyedList<T>::EntryLess(const TEntry& a, const TEntry& b) {
+    if (a.Prefix != b.Prefix)
+        return a.Prefix < b.Prefix;
+    return a.Node->Key < b.Node->Key;
+}
+
+template <class T>
+typename TKeyedList<T>::TPos TKeyedList<T>::LowerBound(const TEntry& entry) const {
+    // The first block whose last key is not below the entry's, then the place inside it.
+    auto block = std::lower_bound(LastEntries_.begin(), LastEntries_.end(), entry, EntryLess);
+    if (block == LastEntries_.end())
+        return LastEntries_.empty() ? TPos{0, 0}
+                                    : TPos{LastEntries_.size() - 1, Blocks_.back().size()};
+    auto b = static_cast<std::size_t>(block - LastEntries_.begin());
+    const TBlock& entries = Blocks_[b];
+    auto at = std::lower_bound(entries.begin(), entries.end(), entry, EntryLess);
+    return {b, static_cast<std::size_t>(at - entries.begin())};
+}
+
 template <class T>
 typename TKeyedList<T>::TPos TKeyedList<T>::LowerBound(const TProbe& probe) const {
-    // The first block whose last key is not below the probe, then the place inside it.
     auto block = std::lower_bound(LastEntries_.begin(), LastEntries_.end(), probe, Less);
     if (block == LastEntries_.end())
         return LastEntries_.empty() ? TPos{0, 0}
@@ -84,13 +139,14 @@ template <class T> typename TKeyedList<T>::TPos TKeyedList<T>::PosOf(int index) 
 }
 
 template <class T> const typename TKeyedList<T>::TEntry& TKeyedList<T>::At(int index) const {
+    SortAdded();
     if (index < 0 || index >= Count_)
         RaiseIndexError(index);
     TPos pos = PosOf(index);
     return Blocks_[pos.first][pos.second];
 }
 
-template <class T> void TKeyedList<T>::RebuildSizes() {
+template <class T> void TKeyedList<T>::RebuildSizes() const {
     Sizes_.assign(Blocks_.size() + 1, 0);
     for (std::size_t i = 1; i <= Blocks_.size(); ++i) {
         Sizes_[i] += static_cast<int>(Blocks_[i - 1].size());
@@ -100,9 +156,7 @@ template <class T> void TKeyedList<T>::RebuildSizes() {
 }
 
 template <class T>
-typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view code,
-                                                   TProbe&& probe) {
-    auto node = std::make_unique<TNode>(code, std::move(probe.Key));
+typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, TEntry entry) const {
     if (Blocks_.empty()) {
         Blocks_.emplace_back();
         LastEntries_.emplace_back();
@@ -110,9 +164,7 @@ typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view co
     }
     TBlock& block = Blocks_[pos.first];
     bool last = pos.second == block.size();
-    block.insert(block.begin() + static_cast<std::ptrdiff_t>(pos.second),
-                 TEntry{probe.Prefix, node.get()});
-    node.release();
+    block.insert(block.begin() + static_cast<std::ptrdiff_t>(pos.second), entry);
     ++Count_;
     if (last)
         LastEntries_[pos.first] = block.back();
@@ -147,10 +199,87 @@ template <class T> void TKeyedList<T>::Erase(TPos pos) {
         for (std::size_t i = pos.first + 1; i <= Blocks_.size(); i += i & (~i + 1))
             --Sizes_[i];
     }
-    delete node;
+    Nodes_.Delete(node);
+}
+
+namespace {
+
+std::size_t HashOf(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
+} // namespace
+
+template <class T>
+typename TKeyedList<T>::TNode* TKeyedList<T>::FindAdded(const TProbe& probe) const {
+    if (Added_.empty())
+        return nullptr;
+    const std::size_t mask = AddedSlots_.size() - 1;
+    for (std::size_t slot = HashOf(probe.Key) & mask;; slot = (slot + 1) & mask) {
+        std::uint32_t at = AddedSlots_[slot];
+        if (at == 0)
+            return nullptr;
+        const TEntry& entry = Added_[at - 1];
+        if (entry.Prefix == probe.Prefix && entry.Node->Key == probe.Key)
+            return entry.Node;
+    }
+}
+
+template <class T> void TKeyedList<T>::IndexAdded(std::size_t index) const {
+    // At most half full, so that probe sequences stay short.
+    if ((index + 1) * 2 > AddedSlots_.size()) {
+        AddedSlots_.assign(std::max<std::size_t>(64, AddedSlots_.size() * 2), 0);
+        for (std::size_t i = 0; i < index; ++i)
+            IndexAdded(i);
+    }
+    const std::size_t mask = AddedSlots_.size() - 1;
+    std::size_t slot = HashOf(Added_[index].Node->Key) & mask;
+    while (AddedSlots_[slot] != 0)
+        slot = (slot + 1) & mask;
+    AddedSlots_[slot] = static_cast<std::uint32_t>(index + 1);
+}
+
+template <class T> void TKeyedList<T>::Rebuild() const {
+    std::vector<TEntry> all;
+    all.reserve(static_cast<std::size_t>(Count_) + Added_.size());
+    for (const TBlock& block : Blocks_)
+        all.insert(all.end(), block.begin(), block.end());
+    const auto sorted = static_cast<std::ptrdiff_t>(all.size());
+    all.insert(all.end(), Added_.begin(), Added_.end());
+    std::sort(all.begin() + sorted, all.end(), EntryLess);
+    std::inplace_merge(all.begin(), all.begin() + sorted, all.end(), EntryLess);
+
+    // Blocks three quarters full leave room for later insertions without splits.
+    constexpr std::size_t fill = kMaxBlock * 3 / 4;
+    Blocks_.clear();
+    LastEntries_.clear();
+    Blocks_.reserve((all.size() + fill - 1) / fill);
+    for (std::size_t from = 0; from < all.size(); from += fill) {
+        auto first = all.begin() + static_cast<std::ptrdiff_t>(from);
+        auto last = all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), from + fill));
+        Blocks_.emplace_back(first, last);
+        LastEntries_.push_back(Blocks_.back().back());
+    }
+    Count_ = static_cast<int>(all.size());
+    RebuildSizes();
+}
+
+template <class T> void TKeyedList<T>::SortAdded() const {
+    if (Added_.empty())
+        return;
+    // A few codes go in one by one; many are sorted together and merged in one pass.
+    if (Added_.size() * 16 < static_cast<std::size_t>(Count_) || Added_.size() < 16) {
+        for (const TEntry& entry : Added_)
+            Insert(LowerBound(entry), entry);
+    } else {
+        Rebuild();
+    }
+    std::vector<TEntry>().swap(Added_);
+    std::vector<std::uint32_t>().swap(AddedSlots_);
 }
 
 template <class T> bool TKeyedList<T>::Find(std::string_view code, int& index) const {
+    SortAdded();
     TProbe probe(code);
     TPos pos = LowerBound(probe);
     index = IndexOf(pos);
@@ -163,25 +292,39 @@ template <class T> int TKeyedList<T>::IndexOf(std::string_view code) const {
 }
 
 template <class T> int TKeyedList<T>::AddCode(std::string_view code) {
+    SortAdded();
     TProbe probe(code);
     TPos pos = LowerBound(probe);
     if (IsAt(pos, probe))
         throw EListError("String list does not allow duplicates");
-    return IndexOf(Insert(pos, code, std::move(probe)));
+    TNode* node = Nodes_.New(code, std::move(probe.Key));
+    return IndexOf(Insert(pos, TEntry{probe.Prefix, node}));
 }
 
 template <class T> T& TKeyedList<T>::FindOrAddCode(std::string_view code) {
     TProbe probe(code);
-    TPos pos = LowerBound(probe);
-    if (!IsAt(pos, probe))
-        pos = Insert(pos, code, std::move(probe));
-    return Blocks_[pos.first][pos.second].Node->Object;
+    if (Count_ > 0) {
+        TPos pos = LowerBound(probe);
+        if (IsAt(pos, probe))
+            return Blocks_[pos.first][pos.second].Node->Object;
+    }
+    if (TNode* added = FindAdded(probe))
+        return added->Object;
+    TNode* node = Nodes_.New(code, std::move(probe.Key));
+    Added_.push_back(TEntry{probe.Prefix, node});
+    IndexAdded(Added_.size() - 1);
+    return node->Object;
 }
 
 template <class T> void TKeyedList<T>::Clear() {
     for (TBlock& block : Blocks_)
         for (TEntry& entry : block)
-            delete entry.Node;
+            entry.Node->~TNode();
+    for (TEntry& entry : Added_)
+        entry.Node->~TNode();
+    std::vector<TEntry>().swap(Added_);
+    std::vector<std::uint32_t>().swap(AddedSlots_);
+    Nodes_.Release();
     Blocks_.clear();
     LastEntries_.clear();
     Sizes_.clear();
@@ -189,12 +332,14 @@ template <class T> void TKeyedList<T>::Clear() {
 }
 
 template <class T> void TKeyedList<T>::Delete(int index) {
+    SortAdded();
     if (index < 0 || index >= Count_)
         RaiseIndexError(index);
     Erase(PosOf(index));
 }
 
 template <class T> bool TKeyedList<T>::DeleteByCode(std::string_view code) {
+    SortAdded();
     TProbe probe(code);
     TPos pos = LowerBound(probe);
     if (!IsAt(pos, probe))
@@ -219,6 +364,10 @@ void TDetlList::UpdateDetail(std::string_view detCtry, std::string_view detVatN,
     line.DetCode = detCode;
     line.Trnovr = newTrnovr;
     line.Amount = newAmount;
+}
+
+void TDeclList::SortAllAdded() const {
+    ForEach([](const std::string&, const TDeclObj& decl) { decl.Declaration.SortAdded(); });
 }
 
 template class TKeyedList<TDetlObj>;

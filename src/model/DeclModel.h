@@ -3,6 +3,7 @@
 #include "model/Money.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,7 +31,14 @@ struct TDetlObj {
 // A sorted keyed list that owns its objects. Codes compare without regard to letter case and
 // are unique. The entries are kept in sorted blocks of bounded size with a Fenwick tree over
 // the block sizes, so search, insertion, deletion and access by index cost O(log n) plus a
-// bounded shift inside one block: a million codes added in any order stay fast.
+// bounded shift inside one block. FindOrAddCode does not place a new code at once: it collects
+// new codes unsorted (found again through a hash table) and sorts them into the blocks in one
+// go at the next operation that needs the order, so a million codes read from a file cost one
+// sort. The objects live in slabs of the list's own, not in an allocation each.
+//
+// The const operations may do that sorting too: a list being filled must not be read from two
+// threads at once. Readers call SortAdded when their file is read, which leaves the list
+// settled, so that its const operations then change nothing.
 template <class T> class TKeyedList {
 public:
     TKeyedList() = default;
@@ -38,7 +46,7 @@ public:
     TKeyedList& operator=(const TKeyedList&) = delete;
     virtual ~TKeyedList() { Clear(); }
 
-    int Count() const { return Count_; }
+    int Count() const { return Count_ + static_cast<int>(Added_.size()); }
 
     // The code stored at index; throws EListError when the index is out of bounds.
     const std::string& Code(int index) const { return At(index).Node->Code; }
@@ -57,7 +65,10 @@ public:
     // The object stored under code; a new empty one is added when the code is absent.
     T& FindOrAddCode(std::string_view code);
 
-    // Frees every object in index order, then empties the list.
+    // Sorts the codes added by FindOrAddCode into their places.
+    void SortAdded() const;
+
+    // Frees every object, then empties the list.
     virtual void Clear();
 
     // Frees the object at index and removes its entry; out of bounds throws EListError.
@@ -68,6 +79,7 @@ public:
 
     // Calls f(code, object) for every entry in index order.
     template <class F> void ForEach(F&& f) const {
+        SortAdded();
         for (const auto& block : Blocks_)
             for (const TEntry& entry : block)
                 f(entry.Node->Code, entry.Node->Object);
@@ -98,27 +110,57 @@ private:
         std::string Key;
         TPrefix Prefix;
     };
+    // Slabs of node storage, growing in size, with the places of deleted nodes used again.
+    class TNodeStore {
+    public:
+        TNode* New(std::string_view code, std::string key);
+        void Delete(TNode* node);
+        // Forgets every node; they must have been destroyed.
+        void Release();
+
+    private:
+        struct alignas(TNode) TSlot {
+            unsigned char Bytes[sizeof(TNode)];
+        };
+        std::vector<std::unique_ptr<TSlot[]>> Slabs_;
+        std::size_t LastSize_ = 0, LastUsed_ = 0;
+        std::vector<void*> Free_;
+    };
+
     static TPrefix PrefixOf(std::string_view key);
     static bool Less(const TEntry& entry, const TProbe& probe);
+    static bool EntryLess(const TEntry& a, const TEntry& b);
     using TBlock = std::vector<TEntry>;
     // Position of an entry: block number and offset inside the block.
     using TPos = std::pair<std::size_t, std::size_t>;
 
     // Where the key is or would be inserted.
+    TPos LowerBound(const TEntry& entry) const;
     TPos LowerBound(const TProbe& probe) const;
     bool IsAt(TPos pos, const TProbe& probe) const;
     int IndexOf(TPos pos) const;
     TPos PosOf(int index) const;
     const TEntry& At(int index) const;
-    // Inserts a new object under code at pos; gives where the entry ended up.
-    TPos Insert(TPos pos, std::string_view code, TProbe&& probe);
+    // Inserts the entry at pos; gives where the entry ended up.
+    TPos Insert(TPos pos, TEntry entry) const;
     void Erase(TPos pos);
-    void RebuildSizes();
+    void RebuildSizes() const;
+    // The added entry under the probe's key, or null.
+    TNode* FindAdded(const TProbe& probe) const;
+    void IndexAdded(std::size_t index) const;
+    // Sorts every entry, the added ones among them, into new blocks.
+    void Rebuild() const;
 
-    std::vector<TBlock> Blocks_;
-    std::vector<TEntry> LastEntries_; // the last entry of each block, for the block search
-    std::vector<int> Sizes_;          // Fenwick tree over the block sizes, 1-based
-    int Count_ = 0;
+    // The sorted entries and their index; see SortAdded for why they may change in const
+    // operations.
+    mutable std::vector<TBlock> Blocks_;
+    mutable std::vector<TEntry> LastEntries_; // the last entry of each block, for the block search
+    mutable std::vector<int> Sizes_;          // Fenwick tree over the block sizes, 1-based
+    mutable int Count_ = 0;                   // entries in the blocks
+    // Entries added since the last sort, and a hash table over them (index + 1; 0 is free).
+    mutable std::vector<TEntry> Added_;
+    mutable std::vector<std::uint32_t> AddedSlots_;
+    TNodeStore Nodes_;
 };
 
 // The detail lines of one declaration.
@@ -149,6 +191,9 @@ struct TDeclObj {
 class TDeclList : public TKeyedList<TDeclObj> {
 public:
     TDeclObj& GetDeclaration(int index) const { return ObjectAt(index); }
+
+    // Sorts the codes added to the list and to every declaration's detail lines.
+    void SortAllAdded() const;
 };
 
 extern template class TKeyedList<TDetlObj>;
