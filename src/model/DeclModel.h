@@ -90,30 +90,34 @@ protected:
 
 private:
     using TPrefix = std::pair<std::uint64_t, std::uint64_t>;
-    // An object with its code and its folded code (letters upper-cased), which orders the
-    // entries by plain byte comparison: the case-insensitive order of the codes.
+    // An object with its code.
     struct TNode {
-        TNode(std::string_view code, std::string key) : Key(std::move(key)), Code(code) {}
-        std::string Key;
+        explicit TNode(std::string_view code) : Code(code) {}
         std::string Code;
         T Object;
     };
-    // The first sixteen bytes of the key, read as two big-endian numbers, decide most
-    // comparisons without touching the node (a whole client code fits in them).
+    // Codes order by their folded form (letters upper-cased) compared byte by byte: the
+    // case-insensitive order. The first sixteen bytes of the folded code, read as two
+    // big-endian numbers, and its length decide most comparisons without touching the node: a
+    // whole client code fits in them.
     struct TEntry {
         TPrefix Prefix;
+        std::uint32_t Length;
         TNode* Node;
     };
-    // A key being searched for, with its prefix.
+    // A code being searched for: its prefix and length as in TEntry, and a hash of the folded
+    // code.
     struct TProbe {
         explicit TProbe(std::string_view code);
-        std::string Key;
+        std::string_view Code;
         TPrefix Prefix;
+        std::uint32_t Length;
+        std::uint64_t Hash;
     };
     // Slabs of node storage, growing in size, with the places of deleted nodes used again.
     class TNodeStore {
     public:
-        TNode* New(std::string_view code, std::string key);
+        TNode* New(std::string_view code);
         void Delete(TNode* node);
         // Forgets every node; they must have been destroyed.
         void Release();
@@ -127,9 +131,12 @@ private:
         std::vector<void*> Free_;
     };
 
-    static TPrefix PrefixOf(std::string_view key);
+    // Compares two codes given with their prefixes and lengths.
+    static int Compare(const TPrefix& prefixA, std::uint32_t lengthA, const std::string& codeA,
+                       const TPrefix& prefixB, std::uint32_t lengthB, std::string_view codeB);
     static bool Less(const TEntry& entry, const TProbe& probe);
     static bool EntryLess(const TEntry& a, const TEntry& b);
+    static bool Same(const TEntry& entry, const TProbe& probe);
     using TBlock = std::vector<TEntry>;
     // Position of an entry: block number and offset inside the block.
     using TPos = std::pair<std::size_t, std::size_t>;
@@ -145,9 +152,9 @@ private:
     TPos Insert(TPos pos, TEntry entry) const;
     void Erase(TPos pos);
     void RebuildSizes() const;
-    // The added entry under the probe's key, or null.
+    // The added entry under the probe's code, or null.
     TNode* FindAdded(const TProbe& probe) const;
-    void IndexAdded(std::size_t index) const;
+    void IndexAdded(std::uint32_t hash, std::size_t index) const;
     // Sorts every entry, the added ones among them, into new blocks.
     void Rebuild() const;
 
@@ -157,9 +164,10 @@ private:
     mutable std::vector<TEntry> LastEntries_; // the last entry of each block, for the block search
     mutable std::vector<int> Sizes_;          // Fenwick tree over the block sizes, 1-based
     mutable int Count_ = 0;                   // entries in the blocks
-    // Entries added since the last sort, and a hash table over them (index + 1; 0 is free).
+    // Entries added since the last sort, and a hash table over them: in each slot the upper half
+    // of the code's hash and the entry's index + 1 (0: a free slot).
     mutable std::vector<TEntry> Added_;
-    mutable std::vector<std::uint32_t> AddedSlots_;
+    mutable std::vector<std::uint64_t> AddedSlots_;
     TNodeStore Nodes_;
 };
 
