@@ -80,9 +80,19 @@ public:
     // Calls f(code, object) for every entry in index order.
     template <class F> void ForEach(F&& f) const {
         SortAdded();
-        for (const auto& block : Blocks_)
-            for (const TEntry& entry : block)
-                f(entry.Node->Code, entry.Node->Object);
+        // The objects lie in the order they were added, not in index order: asking for the
+        // next ones early hides most of the wait for memory on a large list.
+        constexpr std::size_t ahead = 8;
+        for (std::size_t b = 0; b < Blocks_.size(); ++b) {
+            const TBlock& block = Blocks_[b];
+            for (std::size_t i = 0; i < block.size(); ++i) {
+                if (i + ahead < block.size())
+                    __builtin_prefetch(block[i + ahead].Node);
+                else if (b + 1 < Blocks_.size() && i + ahead - block.size() < Blocks_[b + 1].size())
+                    __builtin_prefetch(Blocks_[b + 1][i + ahead - block.size()].Node);
+                f(block[i].Node->Code, block[i].Node->Object);
+            }
+        }
     }
 
 protected:
