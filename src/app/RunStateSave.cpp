@@ -64,7 +64,8 @@ void TRunState::WriteIntervatFile(const std::string& target) {
     try {
         // The document is only a step towards the target: a failure to write it (a folder that
         // does not exist or is not writable, a full disk) names the target the user chose.
-        TFileSink sink(loose, target);
+        // Deflated as it is written, on a second thread.
+        TDeflatingFileSink sink(loose, target);
         WriteIntervatDocument({DeclType, DeclList, Profile, CtrlRef,
                                [this](const std::string& text) { Ui_.SetStatus(text); }},
                               sink);
@@ -78,7 +79,7 @@ void TRunState::WriteIntervatFile(const std::string& target) {
         stamp.DosTime = dos.Time;
         stamp.DosDate = dos.Date;
         stamp.Attributes = platform::DosFileAttributes(loose).value_or(0x20);
-        PackIntoContainer(target, paths.EntryName, loose, stamp,
+        PackIntoContainer(target, paths.EntryName, sink.Deflated(), stamp,
                           paths.DocumentAlone ? TExistingArchive::Replace
                                               : TExistingArchive::KeepOtherEntries);
     } catch (...) {

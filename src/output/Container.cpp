@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <sys/stat.h>
@@ -74,6 +75,12 @@ public:
         Size_ = static_cast<std::uint64_t>(info.st_size);
         zip_error_init(&Error_);
     }
+    // Serves a document deflated already.
+    TDeflatingSource(const TDeflatedDocument& deflated, const TEntryStamp& stamp)
+        : File_(nullptr, &std::fclose), Stamp_(stamp), Deflated_(&deflated), Size_(deflated.Size),
+          CompressedSize_(deflated.CompressedSize), Crc_(deflated.Crc) {
+        zip_error_init(&Error_);
+    }
     ~TDeflatingSource() { zip_error_fini(&Error_); }
     TDeflatingSource(const TDeflatingSource&) = delete;
     TDeflatingSource& operator=(const TDeflatingSource&) = delete;
@@ -119,6 +126,10 @@ private:
     }
 
     zip_int64_t Open() {
+        if (Deflated_) {
+            ReadPiece_ = ReadAt_ = 0;
+            return 0;
+        }
         if (Opened_ || std::fseek(File_.get(), 0, SEEK_SET) != 0)
             return Fail(ZIP_ER_SEEK, errno); // libzip reads a source once
         Opened_ = true;
@@ -131,7 +142,25 @@ private:
         return 0;
     }
 
+    zip_int64_t ReadDeflated(std::uint8_t* to, zip_uint64_t length) {
+        std::size_t n = 0;
+        while (n < length && ReadPiece_ < Deflated_->Pieces.size()) {
+            const std::string& piece = Deflated_->Pieces[ReadPiece_];
+            std::size_t take = std::min<std::size_t>(length - n, piece.size() - ReadAt_);
+            std::memcpy(to + n, piece.data() + ReadAt_, take);
+            n += take;
+            ReadAt_ += take;
+            if (ReadAt_ == piece.size()) {
+                ++ReadPiece_;
+                ReadAt_ = 0;
+            }
+        }
+        return static_cast<zip_int64_t>(n);
+    }
+
     zip_int64_t Read(std::uint8_t* to, zip_uint64_t length) {
+        if (Deflated_)
+            return ReadDeflated(to, length);
         Stream_.next_out = to;
         Stream_.avail_out = static_cast<std::uint32_t>(std::min<zip_uint64_t>(length, 1u << 30));
         const std::uint32_t room = Stream_.avail_out;
@@ -167,8 +196,8 @@ private:
         st->size = Size_;
         st->comp_method = ZIP_CM_DEFLATE;
         st->encryption_method = ZIP_EM_NONE;
-        if (Stream_.internal_state.state == ZSTATE_END) {
-            if (Read_ != Size_)
+        if (Deflated_ || Stream_.internal_state.state == ZSTATE_END) {
+            if (!Deflated_ && Read_ != Size_)
                 return Fail(ZIP_ER_CHANGED, 0); // the file changed while it was read
             st->valid |= ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC;
             st->comp_size = CompressedSize_;
@@ -196,6 +225,8 @@ private:
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> File_;
     TEntryStamp Stamp_;
+    const TDeflatedDocument* Deflated_ = nullptr; // or null: deflated from File_ as it is read
+    std::size_t ReadPiece_ = 0, ReadAt_ = 0;
     std::vector<std::uint8_t> LevelBuffer_;
     std::vector<std::uint8_t> Block_;
     isal_zstream Stream_{};
@@ -205,7 +236,130 @@ private:
     zip_error_t Error_{};
 };
 
+// Starts igzip's deflate at level 1 for a raw deflate stream, as a ZIP entry holds it.
+void StartDeflate(isal_zstream& stream, std::vector<std::uint8_t>& levelBuffer) {
+    isal_deflate_init(&stream);
+    levelBuffer.resize(ISAL_DEF_LVL1_DEFAULT);
+    stream.level = 1;
+    stream.level_buf = levelBuffer.data();
+    stream.level_buf_size = static_cast<std::uint32_t>(levelBuffer.size());
+    stream.gzip_flag = IGZIP_DEFLATE;
+    stream.flush = NO_FLUSH;
+}
+
 } // namespace
+
+TDeflatingFileSink::TDeflatingFileSink(std::string path, std::string shownPath)
+    : File_(std::move(path), std::move(shownPath)) {
+    Thread_ = std::thread([this] { Deflate(); });
+}
+
+TDeflatingFileSink::~TDeflatingFileSink() {
+    Stop();
+}
+
+void TDeflatingFileSink::Stop() {
+    if (!Thread_.joinable())
+        return;
+    {
+        std::lock_guard lock(Mutex_);
+        Stopped_ = true;
+    }
+    Ready_.notify_one();
+    Room_.notify_one();
+    Thread_.join();
+}
+
+void TDeflatingFileSink::Write(std::string_view bytes) {
+    File_.Write(bytes);
+    std::unique_lock lock(Mutex_);
+    // A few pieces ahead at most: the deflating keeps up with the writing.
+    Room_.wait(lock, [this] { return Queue_.size() < 8 || Stopped_; });
+    Queue_.emplace_back(bytes);
+    lock.unlock();
+    Ready_.notify_one();
+}
+
+void TDeflatingFileSink::Close() {
+    try {
+        File_.Close();
+    } catch (...) {
+        Stop();
+        throw;
+    }
+    {
+        std::lock_guard lock(Mutex_);
+        Done_ = true;
+    }
+    Ready_.notify_one();
+    Thread_.join();
+    if (Error_)
+        std::rethrow_exception(Error_);
+}
+
+void TDeflatingFileSink::Deflate() {
+    try {
+        isal_zstream stream;
+        std::vector<std::uint8_t> levelBuffer;
+        StartDeflate(stream, levelBuffer);
+        constexpr std::size_t kPiece = std::size_t{1} << 20;
+        std::string block;
+        for (;;) {
+            {
+                std::unique_lock lock(Mutex_);
+                Ready_.wait(lock, [this] { return !Queue_.empty() || Done_ || Stopped_; });
+                if (Stopped_)
+                    return;
+                if (Queue_.empty()) {
+                    block.clear();
+                    stream.end_of_stream = 1;
+                } else {
+                    block = std::move(Queue_.front());
+                    Queue_.pop_front();
+                }
+            }
+            Room_.notify_one();
+            Deflated_.Crc = crc32_gzip_refl(
+                Deflated_.Crc, reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
+            Deflated_.Size += block.size();
+            stream.next_in = reinterpret_cast<std::uint8_t*>(block.data());
+            stream.avail_in = static_cast<std::uint32_t>(block.size());
+            do {
+                if (Deflated_.Pieces.empty() || Deflated_.Pieces.back().size() == kPiece)
+                    Deflated_.Pieces.emplace_back().reserve(kPiece);
+                std::string& piece = Deflated_.Pieces.back();
+                const std::size_t used = piece.size();
+                piece.resize(kPiece);
+                stream.next_out = reinterpret_cast<std::uint8_t*>(piece.data() + used);
+                stream.avail_out = static_cast<std::uint32_t>(kPiece - used);
+                if (isal_deflate(&stream) != COMP_OK)
+                    throw std::runtime_error("deflate failed");
+                piece.resize(kPiece - stream.avail_out);
+                Deflated_.CompressedSize += piece.size() - used;
+            } while (stream.avail_in > 0 ||
+                     (stream.end_of_stream && stream.internal_state.state != ZSTATE_END));
+            if (stream.end_of_stream)
+                return;
+        }
+    } catch (...) {
+        Error_ = std::current_exception();
+    }
+}
+
+namespace {
+
+void PackSource(const std::string& target, const std::string& entryName, const std::string& source,
+                std::unique_ptr<TDeflatingSource> doc, const TEntryStamp& stamp,
+                TExistingArchive existing);
+
+} // namespace
+
+void PackIntoContainer(const std::string& target, const std::string& entryName,
+                       const TDeflatedDocument& deflated, const TEntryStamp& stamp,
+                       TExistingArchive existing) {
+    PackSource(target, entryName, target, std::make_unique<TDeflatingSource>(deflated, stamp),
+               stamp, existing);
+}
 
 void PackIntoContainer(const std::string& target, const std::string& entryName,
                        const std::string& source, const TEntryStamp& stamp,
@@ -213,7 +367,15 @@ void PackIntoContainer(const std::string& target, const std::string& entryName,
     // A source that cannot be opened is reported under its own name, before anything is
     // touched.
     errno = 0;
-    auto doc = std::make_unique<TDeflatingSource>(source, stamp);
+    PackSource(target, entryName, source, std::make_unique<TDeflatingSource>(source, stamp), stamp,
+               existing);
+}
+
+namespace {
+
+void PackSource(const std::string& target, const std::string& entryName, const std::string& source,
+                std::unique_ptr<TDeflatingSource> doc, const TEntryStamp& stamp,
+                TExistingArchive existing) {
 
     zip_t* za = OpenContainer(target, existing);
     auto fail = [&](const char* what, const std::string& path) {
@@ -264,5 +426,7 @@ void PackIntoContainer(const std::string& target, const std::string& entryName,
         fail("Cannot create file", target);
     platform::FlushFileToDisk(target);
 }
+
+} // namespace
 
 } // namespace lisvert

@@ -74,6 +74,41 @@ TEST_F(ContainerTest, NewContainerHoldsTheDocumentAsOneDeflatedDosEntry) {
     }
 }
 
+// The save writes the document through a sink that deflates it on a second thread as it is
+// written; the container then holds the same entry as when it deflates the file itself.
+TEST_F(ContainerTest, DocumentDeflatedWhileWrittenIsPackedAsTheFileWouldBe) {
+    std::string large;
+    while (large.size() < (std::size_t{5} << 20))
+        large += Doc.substr(0, Doc.size() - large.size() % 977);
+    for (const std::string& doc : {std::string(), Doc, large}) {
+        std::string loose = Dir.File("loose.XML");
+        TDeflatingFileSink sink(loose);
+        // In pieces of every size, as the document writer hands them over.
+        for (std::size_t at = 0, n = 1; at < doc.size(); at += n, n = n * 3 % 1000003 + 1)
+            sink.Write(std::string_view(doc).substr(at, n));
+        sink.Close();
+        EXPECT_EQ(test::ReadFile(loose), doc);
+        EXPECT_EQ(sink.Deflated().Size, doc.size());
+
+        PackIntoContainer(Target, "LST0007.XML", sink.Deflated(), Stamp);
+        std::vector<TZipEntry> entries = ReadZip(Target);
+        ASSERT_EQ(entries.size(), 1u);
+        ExpectPackedDocument(entries[0], doc, Stamp);
+        PackIntoContainer(Target, "LST0007.XML", loose, Stamp);
+        std::vector<TZipEntry> fromFile = ReadZip(Target);
+        ASSERT_EQ(fromFile.size(), 1u);
+        EXPECT_EQ(entries[0].CompressedSize, fromFile[0].CompressedSize);
+    }
+
+    // A file that cannot be created fails as TFileSink does; a sink given up halfway stops.
+    std::string noFolder = Dir.File("no/such/folder/loose.XML");
+    EXPECT_THROW(TDeflatingFileSink{noFolder}, EFileError);
+    {
+        TDeflatingFileSink abandoned(Dir.File("abandoned.XML"));
+        abandoned.Write(large);
+    }
+}
+
 TEST_F(ContainerTest, ExistingContainerKeepsItsOtherEntriesAndGetsTheDocumentReplaced) {
     test::WriteZip(Target, {{"readme.txt", "keep me"},
                             {"lst0007.xml", "old document"},
