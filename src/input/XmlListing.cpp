@@ -795,6 +795,9 @@ private:
             Heads_.emplace_back();
             return;
         }
+        // A listing the first pass did not see: the file changed in between. It stops here.
+        if (ListingIndex_ >= Heads_.size())
+            Stopped_ = true;
         if (Stopped_)
             return;
         pugi::xml_document head;

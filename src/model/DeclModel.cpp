@@ -301,6 +301,9 @@ template <class T> void TKeyedList<T>::Rebuild() const {
 }
 
 template <class T> void TKeyedList<T>::SortAdded() const {
+    if (!HasAdded_.load(std::memory_order_acquire))
+        return;
+    std::lock_guard lock(SortMutex_);
     if (Added_.empty())
         return;
     std::vector<std::uint64_t>().swap(AddedSlots_);
@@ -312,6 +315,7 @@ template <class T> void TKeyedList<T>::SortAdded() const {
         Rebuild();
     }
     std::vector<TEntry>().swap(Added_);
+    HasAdded_.store(false, std::memory_order_release);
 }
 
 template <class T> bool TKeyedList<T>::Find(std::string_view code, int& index) const {
@@ -348,6 +352,7 @@ template <class T> T& TKeyedList<T>::FindOrAddCode(std::string_view code) {
         return added->Object;
     TNode* node = Nodes_.New(code);
     Added_.push_back(TEntry{probe.Prefix, probe.Length, node});
+    HasAdded_.store(true, std::memory_order_release);
     IndexAdded(static_cast<std::uint32_t>(probe.Hash >> 32), Added_.size() - 1);
     return node->Object;
 }
@@ -358,6 +363,7 @@ template <class T> void TKeyedList<T>::Clear() {
             entry.Node->~TNode();
     for (TEntry& entry : Added_)
         entry.Node->~TNode();
+    HasAdded_.store(false, std::memory_order_release);
     std::vector<TEntry>().swap(Added_);
     std::vector<std::uint64_t>().swap(AddedSlots_);
     Nodes_.Release();

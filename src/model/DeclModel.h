@@ -2,8 +2,10 @@
 
 #include "model/Money.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,9 +38,9 @@ struct TDetlObj {
 // go at the next operation that needs the order, so a million codes read from a file cost one
 // sort. The objects live in slabs of the list's own, not in an allocation each.
 //
-// The const operations may do that sorting too: a list being filled must not be read from two
-// threads at once. Readers call SortAdded when their file is read, which leaves the list
-// settled, so that its const operations then change nothing.
+// The const operations may do that sorting too. They do it under a lock, so that threads that
+// only read may share a list that was filled without a final SortAdded; readers of files call
+// SortAdded when their file is read, which leaves the list settled.
 template <class T> class TKeyedList {
 public:
     TKeyedList() = default;
@@ -178,6 +180,8 @@ private:
     // of the code's hash and the entry's index + 1 (0: a free slot).
     mutable std::vector<TEntry> Added_;
     mutable std::vector<std::uint64_t> AddedSlots_;
+    mutable std::atomic<bool> HasAdded_{false}; // Added_ is not empty
+    mutable std::mutex SortMutex_;
     TNodeStore Nodes_;
 };
 
