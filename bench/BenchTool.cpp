@@ -2,6 +2,9 @@
 //   lisvert_benchtool generate list|intra RECORDS OUT  a fixed-record listing of RECORDS detail
 //       records: a few declarants, random clients with repeats to merge, negative and
 //       overpunched amounts, CR LF after every record; Belgian numbers with valid check digits
+//   lisvert_benchtool generate xml CLIENTS OUT         an intra-community listing in the INTERVAT
+//       vocabulary with CLIENTS customers under three declarants, a correcting period for one in
+//       ten, in the form INTERVAT documents take (two blanks of indentation, CR LF)
 //   lisvert_benchtool extract CONTAINER OUT            the container's first entry, unpacked
 #include <zip.h>
 
@@ -129,6 +132,84 @@ int Generate(bool clientListing, unsigned long long records, const char* path) {
     return 0;
 }
 
+int GenerateXml(unsigned long long clients, const char* path) {
+    std::FILE* out = std::fopen(path, "wb");
+    if (!out) {
+        std::perror(path);
+        return 1;
+    }
+    std::setvbuf(out, nullptr, _IOFBF, 1 << 20);
+    std::mt19937_64 random(20240102);
+    const unsigned long long declarants = 3;
+    const char* countries[] = {"NL", "DE", "FR", "LU", "IT", "AT", "ES", "PL"};
+    std::fputs("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n"
+               "<ns2:IntraConsignment IntraListingsNbr=\"3\" "
+               "xmlns:ns2=\"http://www.minfin.fgov.be/IntraConsignment\" "
+               "xmlns=\"http://www.minfin.fgov.be/InputCommon\">\r\n"
+               "  <ns2:Representative>\r\n"
+               "    <RepresentativeID issuedBy=\"BE\" identificationType=\"NVAT\">0123456749"
+               "</RepresentativeID>\r\n"
+               "    <Name>Fiduciaire Benchmark</Name>\r\n"
+               "    <Street>Rue de la Loi 16</Street>\r\n"
+               "    <PostCode>1000</PostCode>\r\n"
+               "    <City>BRUSSEL</City>\r\n"
+               "    <CountryCode>BE</CountryCode>\r\n"
+               "    <EmailAddress>info@fid.be</EmailAddress>\r\n"
+               "    <Phone>+3221234567</Phone>\r\n"
+               "  </ns2:Representative>\r\n"
+               "  <ns2:RepresentativeReference>01234567490001</ns2:RepresentativeReference>\r\n",
+               out);
+    unsigned long long sequence = 0;
+    for (unsigned long long d = 0; d < declarants; ++d) {
+        unsigned long long count = clients / declarants + (d < clients % declarants ? 1 : 0);
+        std::fprintf(out,
+                     "  <ns2:IntraListing SequenceNumber=\"%llu\" ClientsNbr=\"%llu\" "
+                     "AmountSum=\"0.00\">\r\n"
+                     "    <ns2:Declarant>\r\n"
+                     "      <VATNumber>%s</VATNumber>\r\n"
+                     "      <Name>Declarant %llu</Name>\r\n"
+                     "      <Street>Korenmarkt 1</Street>\r\n"
+                     "      <PostCode>9000</PostCode>\r\n"
+                     "      <City>GENT</City>\r\n"
+                     "      <CountryCode>BE</CountryCode>\r\n"
+                     "    </ns2:Declarant>\r\n"
+                     "    <ns2:Period>\r\n"
+                     "      <ns2:Quarter>4</ns2:Quarter>\r\n"
+                     "      <ns2:Year>2023</ns2:Year>\r\n"
+                     "    </ns2:Period>\r\n",
+                     d + 1, count, BelgianNumber(4030022 + d).c_str(), d + 1);
+        for (unsigned long long i = 0; i < count; ++i) {
+            ++sequence;
+            unsigned long long cents = random() % 100000000;
+            std::fprintf(out,
+                         "    <ns2:IntraClient SequenceNumber=\"%llu\">\r\n"
+                         "      <ns2:CompanyVATNumber issuedBy=\"%s\">%s</ns2:CompanyVATNumber>\r\n"
+                         "      <ns2:Code>%s</ns2:Code>\r\n"
+                         "      <ns2:Amount>%llu.%02llu</ns2:Amount>\r\n",
+                         i + 1, countries[sequence % 8],
+                         Digits(100000000 + sequence * 7, 12).c_str(),
+                         random() % 4 == 0   ? "S"
+                         : random() % 4 == 0 ? "L"
+                                             : "T",
+                         cents / 100, cents % 100);
+            if (random() % 10 == 0)
+                std::fputs("      <ns2:CorrectingPeriod>\r\n"
+                           "        <ns2:Quarter>1</ns2:Quarter>\r\n"
+                           "        <ns2:Year>2022</ns2:Year>\r\n"
+                           "      </ns2:CorrectingPeriod>\r\n",
+                           out);
+            std::fputs("    </ns2:IntraClient>\r\n", out);
+        }
+        std::fputs("  </ns2:IntraListing>\r\n", out);
+    }
+    std::fputs("</ns2:IntraConsignment>\r\n", out);
+    if (std::fclose(out) != 0) {
+        std::perror(path);
+        return 1;
+    }
+    return 0;
+}
+
 int Extract(const char* container, const char* path) {
     int error = 0;
     zip_t* za = zip_open(container, ZIP_RDONLY, &error);
@@ -157,9 +238,11 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "generate") == 0 &&
         (std::strcmp(argv[2], "list") == 0 || std::strcmp(argv[2], "intra") == 0))
         return Generate(std::strcmp(argv[2], "list") == 0, std::stoull(argv[3]), argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "generate") == 0 && std::strcmp(argv[2], "xml") == 0)
+        return GenerateXml(std::stoull(argv[3]), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "extract") == 0)
         return Extract(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: lisvert_benchtool generate list|intra RECORDS OUT\n"
+    std::fprintf(stderr, "usage: lisvert_benchtool generate list|intra|xml RECORDS OUT\n"
                          "       lisvert_benchtool extract CONTAINER OUT\n");
     return 2;
 }

@@ -6,10 +6,13 @@
 # the deflate step alone, our floor.
 # Usage: bench/run-bench.sh [BUILD_DIR]     (default: build/bench, a Release build)
 #        SIZES="10000 100000" bench/run-bench.sh   to choose the sizes
+# A second table times the Open of an XML listing (an intra-community listing in the INTERVAT
+# vocabulary, XML_SIZES clients, default 10^6) with its peak memory against the file's size.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/bench}
 sizes=${SIZES:-"10000 100000 1000000"}
+xml_sizes=${XML_SIZES:-1000000}
 runs=${RUNS:-3}
 
 if [[ ! -f "$build/build.ninja" ]]; then
@@ -64,4 +67,16 @@ for n in $sizes; do
         echo "| $n | $type | $(mib "$input") | $(mib "$work/doc.xml") | $(mib "$target") | $(awk "BEGIN{printf \"%.0f\", $rss / 1024}") | $wall / $cpu | $open / $opencpu | $gzip / $gzipcpu | $ratio / $cpuratio |"
         rm -f "$input" "$target" "$work/doc.xml"
     done
+done
+
+echo
+echo "| XML listing, clients | input MiB | peak memory MiB | peak / input | Open s, wall / CPU |"
+echo "|---:|---:|---:|---:|---:|"
+for n in $xml_sizes; do
+    input="$work/xml-$n.xml"
+    "$tool" generate xml "$n" "$input"
+    read -r open opencpu rss < <(timed "$app" --settings "$work/lisvert.INI" "$input")
+    size=$(stat -c %s "$input")
+    echo "| $n | $(mib "$input") | $(awk "BEGIN{printf \"%.0f\", $rss / 1024}") | $(awk "BEGIN{printf \"%.2f\", $rss * 1024 / $size}") | $open / $opencpu |"
+    rm -f "$input"
 done

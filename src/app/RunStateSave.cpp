@@ -115,7 +115,8 @@ void TRunState::WriteIntervatFile(const std::string& target) {
     try {
         // The document is only a step towards the target: a failure to write it (a folder that
         // does not exist or is not writable, a full disk) names the target the user chose.
-        TFileSink sink(loose, target);
+        // Deflated as it is written, on a second thread.
+        TDeflatingFileSink sink(loose, target);
         TProgressSink progress(sink, DeclList, Ui_, Stop);
         WriteIntervatDocument({DeclType, DeclList, Profile, CtrlRef,
                                [this](const std::string& text) { Ui_.SetStatus(text); }},
@@ -130,7 +131,7 @@ void TRunState::WriteIntervatFile(const std::string& target) {
         stamp.DosTime = dos.Time;
         stamp.DosDate = dos.Date;
         stamp.Attributes = platform::DosFileAttributes(loose).value_or(0x20);
-        PackIntoContainer(target, paths.EntryName, loose, stamp,
+        PackIntoContainer(target, paths.EntryName, sink.Deflated(), stamp,
                           paths.DocumentAlone ? TExistingArchive::Replace
                                               : TExistingArchive::KeepOtherEntries);
     } catch (...) {

@@ -148,7 +148,9 @@ void ReadRecord(std::istream& in, std::string& record) {
     }
 }
 
-bool ReadListing(std::istream& in, TReaderContext& ctx) {
+namespace {
+
+bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
     std::string record;
     ReadRecord(in, record);
 
@@ -217,6 +219,22 @@ bool ReadListing(std::istream& in, TReaderContext& ctx) {
         ReadRecord(in, record);
     }
     return true;
+}
+
+} // namespace
+
+bool ReadListing(std::istream& in, TReaderContext& ctx) {
+    // The lists collect the codes of the file unsorted; they are sorted once the file is read,
+    // also when it was refused or failed halfway.
+    bool read = false;
+    try {
+        read = ReadListingRecords(in, ctx);
+    } catch (...) {
+        ctx.DeclList.SortAllAdded();
+        throw;
+    }
+    ctx.DeclList.SortAllAdded();
+    return read;
 }
 
 bool ReadListingFile(const std::string& fileName, TReaderContext& ctx) {

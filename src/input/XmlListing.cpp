@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lisvert {
 
@@ -316,27 +317,90 @@ public:
         for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element)
                 continue;
-            std::string_view name = child.name();
-            bool (TXmlListingReader::*readListing)(pugi::xml_node) = nullptr;
-            if (name == P_.Representative)
-                ReadRepresentative(child);
-            else if (name == P_.AgentRepr)
-                ReadAgentRepr(child);
-            else if (name == P_.ClientListing)
-                readListing = &TXmlListingReader::ReadClientListing;
-            else if (name == P_.IntraListing)
-                readListing = &TXmlListingReader::ReadIntraListing;
-            else if (name == P_.DeclarantList)
-                readListing = &TXmlListingReader::ReadDeclarantList;
-            if (!readListing)
+            TListingKind kind = ReadRootChild(child);
+            if (kind == TListingKind::None)
                 continue;
             // A declined confirmation or a declarant without children stops the file; what
             // earlier listings stored stays.
-            if (!(this->*readListing)(child))
+            TDetlList* details = StartListing(kind, child);
+            if (!details)
                 return result;
+            const std::string& clientName = ClientName(kind);
+            for (pugi::xml_node client = child.first_child(); client;
+                 client = client.next_sibling())
+                if (IsNamed(client, clientName))
+                    ReadClient(kind, client, *details);
             result = true;
         }
         return result;
+    }
+
+    // The listing elements, each with the name of its clients' elements.
+    enum class TListingKind { None, ClientListing, IntraListing, DeclarantList };
+
+    // Reads a child of the document element that is no listing (the sender's elements); tells
+    // which listing it is otherwise.
+    TListingKind ReadRootChild(pugi::xml_node child) {
+        std::string_view name = child.name();
+        if (name == P_.Representative)
+            ReadRepresentative(child);
+        else if (name == P_.AgentRepr)
+            ReadAgentRepr(child);
+        return ListingKind(name);
+    }
+
+    // The listing a child of the document element of this name is, if any.
+    TListingKind ListingKind(std::string_view name) const {
+        if (name == P_.ClientListing)
+            return TListingKind::ClientListing;
+        if (name == P_.IntraListing)
+            return TListingKind::IntraListing;
+        if (name == P_.DeclarantList)
+            return TListingKind::DeclarantList;
+        return TListingKind::None;
+    }
+
+    const std::string& ClientName(TListingKind kind) const {
+        return kind == TListingKind::ClientListing  ? P_.Client
+               : kind == TListingKind::IntraListing ? P_.IntraClient
+                                                    : P_.ClientList;
+    }
+
+    static bool IsNamed(pugi::xml_node node, const std::string& name) {
+        return node.type() == pugi::node_element && CompareText(node.name(), name) == 0;
+    }
+
+    // Confirms the sender data and stores the listing's declaration, read from the children of
+    // listing other than its clients; gives its detail lines, or null when the listing stops
+    // the file.
+    TDetlList* StartListing(TListingKind kind, pugi::xml_node listing) {
+        switch (kind) {
+        case TListingKind::ClientListing:
+            return StartClientListing(listing);
+        case TListingKind::IntraListing:
+            return StartIntraListing(listing);
+        case TListingKind::DeclarantList:
+            return StartDeclarantList(listing);
+        case TListingKind::None:
+            break;
+        }
+        return nullptr;
+    }
+
+    void ReadClient(TListingKind kind, pugi::xml_node client, TDetlList& details) {
+        switch (kind) {
+        case TListingKind::ClientListing:
+            ReadClientListingClient(client, details);
+            break;
+        case TListingKind::IntraListing:
+            ReadIntraClient(client, details);
+            break;
+        case TListingKind::DeclarantList:
+            ReadDeclarantListClient(client, details);
+            break;
+        case TListingKind::None:
+            break;
+        }
     }
 
 private:
@@ -389,34 +453,26 @@ private:
         return header;
     }
 
-    // Calls f for each child element of listing named name, in document order.
-    template <class F>
-    static void ForEachNamed(pugi::xml_node listing, const std::string& name, F&& f) {
-        for (pugi::xml_node child = listing.first_child(); child; child = child.next_sibling())
-            if (child.type() == pugi::node_element && CompareText(child.name(), name) == 0)
-                f(child);
-    }
-
-    bool ReadClientListing(pugi::xml_node listing) {
+    TDetlList* StartClientListing(pugi::xml_node listing) {
         if (!Ctx_.ConfirmSenderData())
-            return false;
+            return nullptr;
         std::optional<TDeclarationHeader> header = ReadDeclarant(listing);
         if (!header)
-            return false;
+            return nullptr;
         header->Period = Text(listing, P_.Period);
         header->FranchTO = IntervatAmount(Text(listing, P_.TurnOver));
         header->Farmer = AsciiUpper(Text(listing, P_.Farmer)) == "YES" ? 1 : 0;
-        TDetlList& details = StoreDeclaration(Ctx_, std::move(*header));
-        ForEachNamed(listing, P_.Client, [&](pugi::xml_node client) {
-            pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
-            std::string vatN = ElementText(vatNumber);
-            if (vatN == kEmptyVatNumber)
-                return;
-            details.UpdateDetail(AttributeText(vatNumber, "issuedBy"), vatN, "", "",
-                                 IntervatAmount(Text(client, P_.TurnOver)),
-                                 IntervatAmount(Text(client, P_.VATAmount)));
-        });
-        return true;
+        return &StoreDeclaration(Ctx_, std::move(*header));
+    }
+
+    void ReadClientListingClient(pugi::xml_node client, TDetlList& details) {
+        pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
+        std::string vatN = ElementText(vatNumber);
+        if (vatN == kEmptyVatNumber)
+            return;
+        details.UpdateDetail(AttributeText(vatNumber, "issuedBy"), vatN, "", "",
+                             IntervatAmount(Text(client, P_.TurnOver)),
+                             IntervatAmount(Text(client, P_.VATAmount)));
     }
 
     // Month and year, "3" with the quarter and year, or "00" and the year.
@@ -431,23 +487,23 @@ private:
         return code.append(Text(period, P_.Year));
     }
 
-    bool ReadIntraListing(pugi::xml_node listing) {
+    TDetlList* StartIntraListing(pugi::xml_node listing) {
         if (!Ctx_.ConfirmSenderData())
-            return false;
+            return nullptr;
         std::optional<TDeclarationHeader> header = ReadDeclarant(listing);
         if (!header)
-            return false;
+            return nullptr;
         header->Period = PeriodCode(Child(listing, P_.Period));
-        TDetlList& details = StoreDeclaration(Ctx_, std::move(*header));
-        ForEachNamed(listing, P_.IntraClient, [&](pugi::xml_node client) {
-            pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
-            pugi::xml_node correcting = Child(client, P_.CorrectingPeriod);
-            details.UpdateDetail(AttributeText(vatNumber, "issuedBy"), ElementText(vatNumber),
-                                 correcting ? PeriodCode(correcting) : std::string(),
-                                 Text(client, P_.Code), TMoney(),
-                                 IntervatAmount(Text(client, P_.Amount)));
-        });
-        return true;
+        return &StoreDeclaration(Ctx_, std::move(*header));
+    }
+
+    void ReadIntraClient(pugi::xml_node client, TDetlList& details) {
+        pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
+        pugi::xml_node correcting = Child(client, P_.CorrectingPeriod);
+        details.UpdateDetail(AttributeText(vatNumber, "issuedBy"), ElementText(vatNumber),
+                             correcting ? PeriodCode(correcting) : std::string(),
+                             Text(client, P_.Code), TMoney(),
+                             IntervatAmount(Text(client, P_.Amount)));
     }
 
     // A period of the VatList vocabulary: an intra-community period of five characters (the
@@ -459,31 +515,30 @@ private:
         return code.append(text);
     }
 
-    bool ReadDeclarantList(pugi::xml_node listing) {
+    TDetlList* StartDeclarantList(pugi::xml_node listing) {
         if (!Ctx_.ConfirmSenderData())
-            return false;
+            return nullptr;
         pugi::xml_node info = Child(listing, P_.CompanyInfo);
         if (!FirstChildElement(info))
-            return false;
-        TDetlList& details = StoreDeclaration(
-            Ctx_,
-            {Text(info, P_.VATNum), Text(info, P_.Name), Text(info, P_.Street),
-             Text(info, P_.CityAndZipCode), VatListPeriod(Text(listing, P_.Period)),
-             VatListAmount(Text(listing, P_.TurnOver)), ReadInt32Field(Text(listing, P_.Farmer))});
-        const bool intra = Ctx_.DeclType == dtVatIntra;
-        ForEachNamed(listing, P_.ClientList, [&](pugi::xml_node client) {
-            pugi::xml_node clientInfo = Child(client, P_.CompanyInfo);
-            std::string vatN = Text(clientInfo, P_.VATNum);
-            if (intra) {
-                details.UpdateDetail(Text(clientInfo, P_.Country), vatN,
-                                     VatListPeriod(Text(client, P_.Period)), Text(client, P_.Code),
-                                     TMoney(), VatListAmount(Text(client, P_.Amount)));
-            } else if (vatN != kEmptyVatNumber) {
-                details.UpdateDetail("BE", vatN, "", "", VatListAmount(Text(client, P_.TurnOver)),
-                                     VatListAmount(Text(client, P_.Amount)));
-            }
-        });
-        return true;
+            return nullptr;
+        return &StoreDeclaration(Ctx_, {Text(info, P_.VATNum), Text(info, P_.Name),
+                                        Text(info, P_.Street), Text(info, P_.CityAndZipCode),
+                                        VatListPeriod(Text(listing, P_.Period)),
+                                        VatListAmount(Text(listing, P_.TurnOver)),
+                                        ReadInt32Field(Text(listing, P_.Farmer))});
+    }
+
+    void ReadDeclarantListClient(pugi::xml_node client, TDetlList& details) {
+        pugi::xml_node clientInfo = Child(client, P_.CompanyInfo);
+        std::string vatN = Text(clientInfo, P_.VATNum);
+        if (Ctx_.DeclType == dtVatIntra) {
+            details.UpdateDetail(Text(clientInfo, P_.Country), vatN,
+                                 VatListPeriod(Text(client, P_.Period)), Text(client, P_.Code),
+                                 TMoney(), VatListAmount(Text(client, P_.Amount)));
+        } else if (vatN != kEmptyVatNumber) {
+            details.UpdateDetail("BE", vatN, "", "", VatListAmount(Text(client, P_.TurnOver)),
+                                 VatListAmount(Text(client, P_.Amount)));
+        }
     }
 
     TReaderContext& Ctx_;
@@ -560,11 +615,421 @@ bool MayHoldListing(std::istream& in) {
     return TypeOfRoot(name.substr(PrefixOf(name).size())).has_value();
 }
 
+// Reads a large listing in pieces, so that neither the whole file nor its whole tree is held:
+// a scanner follows the markup down to the listings' children and cuts the text into pieces of
+// whole elements, which the parser reads one at a time with the same options as a whole
+// document. A listing's own children other than its clients (declarant, period, ...) are
+// collected in the first pass, so that the declaration is stored before its clients, as the
+// whole document's reading does.
+//
+// The file is read twice: the first pass only checks that every piece parses and that the
+// elements the scanner follows are well formed, so that a file the parser refuses leaves no
+// trace, as before. Anything the scanner does not follow (a document type declaration, text
+// outside the document element, a byte-order mark, a file that ends early, a piece the parser
+// refuses) is left to the whole document's reading, which then decides.
+class TChunkedXmlReader {
+public:
+    enum class TOutcome { Read, NotRead, Undecided };
+
+    TChunkedXmlReader(std::istream& in, TReaderContext& ctx, std::size_t chunkBytes)
+        : In_(in), Ctx_(ctx), ChunkBytes_(chunkBytes),
+          Block_(std::clamp<std::size_t>(chunkBytes, 16, kBlock)), Start_(in.tellg()) {}
+
+    TOutcome Run() {
+        if (Start_ == std::istream::pos_type(-1))
+            return TOutcome::Undecided;
+        Checking_ = true;
+        if (!Scan())
+            return TOutcome::Undecided;
+        std::string_view prefix = PrefixOf(RootName_);
+        std::optional<TDeclType> type =
+            TypeOfRoot(std::string_view(RootName_).substr(prefix.size()));
+        if (!type)
+            return TOutcome::NotRead;
+        if (Ctx_.DeclType != dtUnknown && Ctx_.DeclType != *type)
+            return TOutcome::NotRead;
+        Ctx_.DeclType = *type;
+
+        In_.clear();
+        In_.seekg(Start_);
+        Checking_ = false;
+        Reader_.emplace(Ctx_, prefix);
+        if (!Scan())
+            // The file changed between the two passes.
+            return Result_ ? TOutcome::Read : TOutcome::NotRead;
+        return Result_ ? TOutcome::Read : TOutcome::NotRead;
+    }
+
+private:
+    using TKind = TXmlListingReader::TListingKind;
+    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+    static constexpr std::size_t npos = std::string::npos;
+
+    // Reads the next block, dropping what lies before KeepFrom_; false at the end.
+    bool Fill() {
+        if (Eof_)
+            return false;
+        if (KeepFrom_ > Base_) {
+            Buf_.erase(0, KeepFrom_ - Base_);
+            Base_ = KeepFrom_;
+        }
+        std::size_t old = Buf_.size();
+        Buf_.resize(old + Block_);
+        In_.read(Buf_.data() + old, static_cast<std::streamsize>(Block_));
+        Buf_.resize(old + static_cast<std::size_t>(In_.gcount()));
+        if (Buf_.size() == old) {
+            Eof_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    std::size_t End() const { return Base_ + Buf_.size(); }
+
+    // The first place at or after from where any of chars stands; npos at the end.
+    std::size_t FindAny(std::string_view chars, std::size_t from) {
+        for (;;) {
+            std::size_t at = Buf_.find_first_of(chars, from - Base_);
+            if (at != npos)
+                return Base_ + at;
+            from = std::max(from, End());
+            if (!Fill())
+                return npos;
+        }
+    }
+
+    std::size_t Find(std::string_view text, std::size_t from) {
+        for (;;) {
+            std::size_t at = Buf_.find(text, from - Base_);
+            if (at != npos)
+                return Base_ + at;
+            from = std::max(from, End() - std::min(End(), text.size() - 1));
+            if (!Fill())
+                return npos;
+        }
+    }
+
+    bool StartsAt(std::size_t at, std::string_view text) {
+        while (End() < at + text.size())
+            if (!Fill())
+                return false;
+        return std::string_view(Buf_).substr(at - Base_, text.size()) == text;
+    }
+
+    std::string_view Slice(std::size_t from, std::size_t to) const {
+        return std::string_view(Buf_).substr(from - Base_, to - from);
+    }
+
+    // The end of a start tag that begins at lt: its ">" outside quoted values.
+    std::size_t TagEnd(std::size_t lt) {
+        for (std::size_t at = lt + 1;;) {
+            at = FindAny("\"'>", at);
+            if (at == npos || Buf_[at - Base_] == '>')
+                return at;
+            const char quote[] = {Buf_[at - Base_], '\0'}; // Buf_ may move as it fills
+            at = FindAny(quote, at + 1);
+            if (at == npos)
+                return npos;
+            ++at;
+        }
+    }
+
+    // The text as the parser reads it: UTF-8, converted from Windows-1252 unless declared so.
+    std::string ParserText(std::string_view bytes) const {
+        if (Utf8_ || std::none_of(bytes.begin(), bytes.end(), [](char ch) { return ch & 0x80; }))
+            return std::string(bytes);
+        return Cp1252ToUtf8(bytes);
+    }
+
+    // Parses a piece of whole nodes; false when the parser refuses it.
+    bool Parse(std::string_view bytes, pugi::xml_document& doc, std::string& text) const {
+        text = ParserText(bytes);
+        return doc.load_buffer_inplace(text.data(), text.size(), kParseOptions,
+                                       pugi::encoding_utf8);
+    }
+
+    // A start tag of an element the scanner follows, checked on its own as an empty element.
+    bool ValidStartTag(std::size_t lt, std::size_t gt, bool empty) const {
+        std::string tag(Slice(lt, empty ? gt - 1 : gt));
+        tag += "/>";
+        pugi::xml_document doc;
+        std::string text;
+        if (!Parse(tag, doc, text))
+            return false;
+        pugi::xml_node element = DocumentElement(doc);
+        return element && !element.first_child();
+    }
+
+    // Every byte up to to is valid UTF-8 when the file says it is UTF-8. Checked in pieces that
+    // end before a "<", so that no character is cut.
+    bool CheckedUpTo(std::size_t to) {
+        if (Checking_ && Utf8_ && !IsValidUtf8(Slice(CheckedTo_, to)))
+            return false;
+        CheckedTo_ = to;
+        return true;
+    }
+
+    // A piece of a listing's or of the document element's children.
+    bool Piece(std::size_t from, std::size_t to) {
+        if (from == to)
+            return true;
+        pugi::xml_document doc;
+        std::string text;
+        if (!Parse(Slice(from, to), doc, text))
+            return false;
+        if (Checking_ || Stopped_)
+            return true;
+        for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
+            if (node.type() != pugi::node_element)
+                continue;
+            if (Kind_ == TKind::None)
+                Reader_->ReadRootChild(node);
+            else if (TXmlListingReader::IsNamed(node, Reader_->ClientName(Kind_)))
+                Reader_->ReadClient(Kind_, node, *Details_);
+        }
+        return true;
+    }
+
+    void BeginListing() {
+        if (Checking_) {
+            Heads_.emplace_back();
+            return;
+        }
+        // A listing the first pass did not see: the file changed in between. It stops here.
+        if (ListingIndex_ >= Heads_.size())
+            Stopped_ = true;
+        if (Stopped_)
+            return;
+        pugi::xml_document head;
+        std::string text;
+        Parse(Heads_[ListingIndex_], head, text);
+        // A declined confirmation or a declarant without children stops the file.
+        Details_ = Reader_->StartListing(Kind_, head);
+        if (!Details_)
+            Stopped_ = true;
+    }
+
+    void EndListing() {
+        if (!Checking_ && !Stopped_)
+            Result_ = true;
+        ++ListingIndex_;
+        Kind_ = TKind::None;
+    }
+
+    bool IsBlank(std::string_view text) const {
+        return std::all_of(text.begin(), text.end(), IsXmlSpace);
+    }
+
+    // One pass over the file; false when it is not a file this reader follows.
+    bool Scan() {
+        Buf_.clear();
+        Base_ = Pos_ = KeepFrom_ = CheckedTo_ = 0;
+        Eof_ = false;
+        ListingIndex_ = 0;
+        Kind_ = TKind::None;
+        Stopped_ = false;
+        Result_ = false;
+        // The XML declaration, when there is one, tells the encoding.
+        while (Buf_.find("?>") == npos && End() < kBlock && Fill()) {
+        }
+        if (Buf_.starts_with(kUtf8Bom))
+            return false;
+        if (Checking_) {
+            std::size_t start = 0;
+            while (start < Buf_.size() && static_cast<unsigned char>(Buf_[start]) <= 32)
+                ++start;
+            if (Buf_.compare(start, 5, "<?xml") == 0 && Buf_.find("?>") == npos)
+                return false;
+            Utf8_ = DeclaresUtf8(Buf_);
+        }
+
+        int depth = 0; // open elements
+        bool rootDone = false;
+        std::string listingName;
+        std::size_t chunkFrom = 0; // the children not yet parsed, inside the element followed
+        std::size_t childFrom = 0; // the listing's child being scanned
+        bool childIsHead = false;
+
+        auto childDone = [&](std::size_t end) {
+            if (Checking_ && childIsHead)
+                Heads_.back() += Slice(childFrom, end);
+            if (end - chunkFrom >= ChunkBytes_) {
+                if (!Piece(chunkFrom, end))
+                    return false;
+                chunkFrom = end;
+            }
+            return true;
+        };
+
+        for (;;) {
+            KeepFrom_ = std::min(depth > 0 ? chunkFrom : Pos_, CheckedTo_);
+            if (Stopped_)
+                return true;
+            const std::size_t lt = FindAny("<", Pos_);
+            if (depth == 0 && !IsBlank(Slice(Pos_, lt == npos ? End() : lt)))
+                return false;
+            if (lt == npos)
+                break;
+            if (!CheckedUpTo(lt))
+                return false;
+            Pos_ = lt;
+            if (StartsAt(lt, "<?") || StartsAt(lt, "<!--")) {
+                bool pi = StartsAt(lt, "<?");
+                std::size_t end = Find(pi ? "?>" : "-->", lt + (pi ? 2 : 4));
+                if (end == npos)
+                    return false;
+                Pos_ = end + (pi ? 2 : 3);
+                continue;
+            }
+            if (StartsAt(lt, "<![CDATA[")) {
+                std::size_t end = Find("]]>", lt + 9);
+                if (depth == 0 || end == npos)
+                    return false;
+                Pos_ = end + 3;
+                continue;
+            }
+            if (StartsAt(lt, "<!"))
+                return false;
+            if (StartsAt(lt, "</")) {
+                const std::size_t gt = Find(">", lt + 2);
+                if (gt == npos || depth == 0)
+                    return false;
+                Pos_ = gt + 1;
+                const bool inListing = Kind_ != TKind::None;
+                if (depth == 1 || (depth == 2 && inListing)) {
+                    // The end of the document element or of a listing: its name exactly.
+                    std::string_view name = Slice(lt + 2, gt);
+                    while (!name.empty() && IsXmlSpace(name.back()))
+                        name.remove_suffix(1);
+                    if (name != (depth == 1 ? std::string_view(RootName_) : listingName))
+                        return false;
+                    if (!Piece(chunkFrom, lt))
+                        return false;
+                    chunkFrom = Pos_;
+                    if (depth == 2)
+                        EndListing();
+                    else
+                        rootDone = true;
+                    --depth;
+                    continue;
+                }
+                --depth;
+                if (depth == 2 && inListing && !childDone(Pos_))
+                    return false;
+                continue;
+            }
+            // A start tag.
+            const std::size_t gt = TagEnd(lt);
+            if (gt == npos)
+                return false;
+            const bool empty = Buf_[gt - 1 - Base_] == '/';
+            std::size_t nameEnd = FindAny(" \t\r\n/>", lt + 1);
+            std::string name(Slice(lt + 1, nameEnd));
+            Pos_ = gt + 1;
+            if (name.empty())
+                return false;
+            if (depth == 0) {
+                if (rootDone || !ValidStartTag(lt, gt, empty))
+                    return false;
+                if (Checking_)
+                    RootName_ = name;
+                else if (name != RootName_)
+                    return false;
+                if (!Reader_ && !Checking_)
+                    return false;
+                rootDone = empty;
+                depth = empty ? 0 : 1;
+                chunkFrom = Pos_;
+                if (Checking_)
+                    Names_.emplace(Ctx_, PrefixOf(RootName_));
+                continue;
+            }
+            const TXmlListingReader& names = Checking_ ? *Names_ : *Reader_;
+            if (depth == 1 && names.ListingKind(name) != TKind::None) {
+                if (!Piece(chunkFrom, lt) || !ValidStartTag(lt, gt, empty))
+                    return false;
+                Kind_ = names.ListingKind(name);
+                BeginListing();
+                chunkFrom = Pos_;
+                if (empty) {
+                    EndListing();
+                } else {
+                    listingName = name;
+                    depth = 2;
+                }
+                continue;
+            }
+            if (depth == 2 && Kind_ != TKind::None) {
+                childFrom = lt;
+                childIsHead = CompareText(name, names.ClientName(Kind_)) != 0;
+            }
+            if (!empty)
+                ++depth;
+            else if (depth == 2 && Kind_ != TKind::None && !childDone(Pos_))
+                return false;
+        }
+        return rootDone && depth == 0 && CheckedUpTo(End());
+    }
+
+    std::istream& In_;
+    TReaderContext& Ctx_;
+    const std::size_t ChunkBytes_;
+    const std::size_t Block_; // read at a time: small pieces read in small blocks (tests)
+    const std::istream::pos_type Start_;
+    bool Checking_ = true; // the first pass
+    bool Utf8_ = false;
+
+    std::string Buf_;      // the bytes from Base_ on
+    std::size_t Base_ = 0; // offsets count from the start of the listing
+    std::size_t Pos_ = 0;  // where the scanner stands
+    std::size_t KeepFrom_ = 0;
+    std::size_t CheckedTo_ = 0;
+    bool Eof_ = false;
+
+    std::string RootName_;
+    std::optional<TXmlListingReader> Names_;  // the first pass: names only, nothing read
+    std::optional<TXmlListingReader> Reader_; // the second pass
+    std::vector<std::string> Heads_;          // each listing's children other than its clients
+    std::size_t ListingIndex_ = 0;
+    TKind Kind_ = TKind::None; // the listing being scanned
+    TDetlList* Details_ = nullptr;
+    bool Stopped_ = false;
+    bool Result_ = false;
+};
+
+// Files from this size on are read in pieces.
+constexpr std::size_t kLargeXmlListing = std::size_t{8} << 20;
+
 } // namespace
+
+bool ReadXmlListingInPieces(std::istream& in, TReaderContext& ctx, std::size_t pieceBytes,
+                            bool& decided) {
+    TChunkedXmlReader::TOutcome outcome = TChunkedXmlReader(in, ctx, pieceBytes).Run();
+    decided = outcome != TChunkedXmlReader::TOutcome::Undecided;
+    return outcome == TChunkedXmlReader::TOutcome::Read;
+}
 
 bool ReadXmlListing(std::istream& in, TReaderContext& ctx) {
     if (!MayHoldListing(in))
         return false;
+    const std::istream::pos_type start = in.tellg();
+    if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
+        const std::istream::pos_type end = in.tellg();
+        in.seekg(start);
+        if (in && end - start >= static_cast<std::streamoff>(kLargeXmlListing)) {
+            bool decided = false;
+            bool read = ReadXmlListingInPieces(in, ctx, kLargeXmlListing / 8, decided);
+            if (decided)
+                return read;
+            in.clear();
+            in.seekg(start);
+        }
+    }
+    in.clear();
+    return ReadWholeXmlListing(in, ctx);
+}
+
+bool ReadWholeXmlListing(std::istream& in, TReaderContext& ctx) {
     std::string text = ReadAll(in);
     if (DeclaresUtf8(text)) {
         if (!IsValidUtf8(text))

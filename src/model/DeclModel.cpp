@@ -20,29 +20,114 @@ constexpr std::size_t kMaxBlock = 128;
 
 } // namespace
 
-template <class T> typename TKeyedList<T>::TPrefix TKeyedList<T>::PrefixOf(std::string_view key) {
+template <class T>
+typename TKeyedList<T>::TNode* TKeyedList<T>::TNodeStore::New(std::string_view code) {
+    void* slot = nullptr;
+    if (!Free_.empty()) {
+        slot = Free_.back();
+        Free_.pop_back();
+    } else {
+        if (LastUsed_ == LastSize_) {
+            // Small lists stay small; large ones take few, large slabs.
+            std::size_t size = std::min<std::size_t>(LastSize_ == 0 ? 4 : LastSize_ * 2, 4096);
+            Slabs_.emplace_back(new TSlot[size]);
+            LastSize_ = size;
+            LastUsed_ = 0;
+        }
+        slot = &Slabs_.back()[LastUsed_++];
+    }
+    try {
+        return new (slot) TNode(code);
+    } catch (...) {
+        Free_.push_back(slot);
+        throw;
+    }
+}
+
+template <class T> void TKeyedList<T>::TNodeStore::Delete(TNode* node) {
+    node->~TNode();
+    Free_.push_back(node);
+}
+
+template <class T> void TKeyedList<T>::TNodeStore::Release() {
+    Slabs_.clear();
+    Free_.clear();
+    LastSize_ = LastUsed_ = 0;
+}
+
+template <class T> TKeyedList<T>::TProbe::TProbe(std::string_view code) : Code(code) {
+    // One pass over the folded code gives its prefix, its length and its hash (FNV-1a).
+    unsigned char prefix[16] = {};
+    std::size_t length = 0;
+    std::uint64_t hash = 14695981039346656037u;
+    auto put = [&](unsigned char byte) {
+        if (length < sizeof prefix)
+            prefix[length] = byte;
+        ++length;
+        hash = (hash ^ byte) * 1099511628211u;
+    };
+    if (std::all_of(code.begin(), code.end(), [](char ch) { return (ch & 0x80) == 0; })) {
+        for (char ch : code)
+            put(static_cast<unsigned char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch));
+    } else {
+        for (char ch : FoldCase(code))
+            put(static_cast<unsigned char>(ch));
+    }
     auto word = [&](std::size_t from) {
         std::uint64_t value = 0;
         for (std::size_t i = from; i < from + 8; ++i)
-            value = value << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+            value = value << 8 | prefix[i];
         return value;
     };
-    return {word(0), word(8)};
+    Prefix = {word(0), word(8)};
+    Length = static_cast<std::uint32_t>(length);
+    Hash = hash;
 }
 
 template <class T>
-TKeyedList<T>::TProbe::TProbe(std::string_view code) : Key(FoldCase(code)), Prefix(PrefixOf(Key)) {}
+int TKeyedList<T>::Compare(const TPrefix& prefixA, std::uint32_t lengthA, const std::string& codeA,
+                           const TPrefix& prefixB, std::uint32_t lengthB, std::string_view codeB) {
+    if (prefixA != prefixB)
+        return prefixA < prefixB ? -1 : 1;
+    // Equal prefixes of folded codes that fit in them: the shorter code is the other's start.
+    if (lengthA <= 16 && lengthB <= 16)
+        return lengthA == lengthB ? 0 : lengthA < lengthB ? -1 : 1;
+    return CompareText(codeA, codeB);
+}
 
 template <class T> bool TKeyedList<T>::Less(const TEntry& entry, const TProbe& probe) {
-    // Different prefixes order as their keys do; equal ones need the whole keys.
     if (entry.Prefix != probe.Prefix)
         return entry.Prefix < probe.Prefix;
-    return entry.Node->Key < probe.Key;
+    return Compare(entry.Prefix, entry.Length, entry.Node->Code, probe.Prefix, probe.Length,
+                   probe.Code) < 0;
+}
+
+template <class T> bool TKeyedList<T>::EntryLess(const TEntry& a, const TEntry& b) {
+    if (a.Prefix != b.Prefix)
+        return a.Prefix < b.Prefix;
+    return Compare(a.Prefix, a.Length, a.Node->Code, b.Prefix, b.Length, b.Node->Code) < 0;
+}
+
+template <class T> bool TKeyedList<T>::Same(const TEntry& entry, const TProbe& probe) {
+    return entry.Prefix == probe.Prefix && entry.Length == probe.Length &&
+           (probe.Length <= 16 || CompareText(entry.Node->Code, probe.Code) == 0);
+}
+
+template <class T>
+typename TKeyedList<T>::TPos TKeyedList<T>::LowerBound(const TEntry& entry) const {
+    // The first block whose last key is not below the entry's, then the place inside it.
+    auto block = std::lower_bound(LastEntries_.begin(), LastEntries_.end(), entry, EntryLess);
+    if (block == LastEntries_.end())
+        return LastEntries_.empty() ? TPos{0, 0}
+                                    : TPos{LastEntries_.size() - 1, Blocks_.back().size()};
+    auto b = static_cast<std::size_t>(block - LastEntries_.begin());
+    const TBlock& entries = Blocks_[b];
+    auto at = std::lower_bound(entries.begin(), entries.end(), entry, EntryLess);
+    return {b, static_cast<std::size_t>(at - entries.begin())};
 }
 
 template <class T>
 typename TKeyedList<T>::TPos TKeyedList<T>::LowerBound(const TProbe& probe) const {
-    // The first block whose last key is not below the probe, then the place inside it.
     auto block = std::lower_bound(LastEntries_.begin(), LastEntries_.end(), probe, Less);
     if (block == LastEntries_.end())
         return LastEntries_.empty() ? TPos{0, 0}
@@ -56,8 +141,7 @@ typename TKeyedList<T>::TPos TKeyedList<T>::LowerBound(const TProbe& probe) cons
 template <class T> bool TKeyedList<T>::IsAt(TPos pos, const TProbe& probe) const {
     if (pos.first >= Blocks_.size() || pos.second >= Blocks_[pos.first].size())
         return false;
-    const TEntry& entry = Blocks_[pos.first][pos.second];
-    return entry.Prefix == probe.Prefix && entry.Node->Key == probe.Key;
+    return Same(Blocks_[pos.first][pos.second], probe);
 }
 
 template <class T> int TKeyedList<T>::IndexOf(TPos pos) const {
@@ -84,13 +168,14 @@ template <class T> typename TKeyedList<T>::TPos TKeyedList<T>::PosOf(int index) 
 }
 
 template <class T> const typename TKeyedList<T>::TEntry& TKeyedList<T>::At(int index) const {
+    SortAdded();
     if (index < 0 || index >= Count_)
         RaiseIndexError(index);
     TPos pos = PosOf(index);
     return Blocks_[pos.first][pos.second];
 }
 
-template <class T> void TKeyedList<T>::RebuildSizes() {
+template <class T> void TKeyedList<T>::RebuildSizes() const {
     Sizes_.assign(Blocks_.size() + 1, 0);
     for (std::size_t i = 1; i <= Blocks_.size(); ++i) {
         Sizes_[i] += static_cast<int>(Blocks_[i - 1].size());
@@ -100,9 +185,7 @@ template <class T> void TKeyedList<T>::RebuildSizes() {
 }
 
 template <class T>
-typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view code,
-                                                   TProbe&& probe) {
-    auto node = std::make_unique<TNode>(code, std::move(probe.Key));
+typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, TEntry entry) const {
     if (Blocks_.empty()) {
         Blocks_.emplace_back();
         LastEntries_.emplace_back();
@@ -110,9 +193,7 @@ typename TKeyedList<T>::TPos TKeyedList<T>::Insert(TPos pos, std::string_view co
     }
     TBlock& block = Blocks_[pos.first];
     bool last = pos.second == block.size();
-    block.insert(block.begin() + static_cast<std::ptrdiff_t>(pos.second),
-                 TEntry{probe.Prefix, node.get()});
-    node.release();
+    block.insert(block.begin() + static_cast<std::ptrdiff_t>(pos.second), entry);
     ++Count_;
     if (last)
         LastEntries_[pos.first] = block.back();
@@ -147,10 +228,98 @@ template <class T> void TKeyedList<T>::Erase(TPos pos) {
         for (std::size_t i = pos.first + 1; i <= Blocks_.size(); i += i & (~i + 1))
             --Sizes_[i];
     }
-    delete node;
+    Nodes_.Delete(node);
+}
+
+template <class T>
+typename TKeyedList<T>::TNode* TKeyedList<T>::FindAdded(const TProbe& probe) const {
+    if (Added_.empty())
+        return nullptr;
+    const auto hash = static_cast<std::uint32_t>(probe.Hash >> 32);
+    const std::size_t mask = AddedSlots_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        std::uint64_t at = AddedSlots_[slot];
+        if (at == 0)
+            return nullptr;
+        if (at >> 32 == hash) {
+            const TEntry& entry = Added_[static_cast<std::uint32_t>(at) - 1];
+            if (Same(entry, probe))
+                return entry.Node;
+        }
+    }
+}
+
+template <class T> void TKeyedList<T>::IndexAdded(std::uint32_t hash, std::size_t index) const {
+    // At most half full, so that probe sequences stay short.
+    if ((index + 1) * 2 > AddedSlots_.size()) {
+        std::vector<std::uint64_t> old(std::max<std::size_t>(64, AddedSlots_.size() * 2), 0);
+        old.swap(AddedSlots_);
+        for (std::uint64_t at : old)
+            if (at != 0)
+                IndexAdded(static_cast<std::uint32_t>(at >> 32),
+                           static_cast<std::uint32_t>(at) - 1);
+    }
+    const std::size_t mask = AddedSlots_.size() - 1;
+    std::size_t slot = hash & mask;
+    while (AddedSlots_[slot] != 0)
+        slot = (slot + 1) & mask;
+    AddedSlots_[slot] = std::uint64_t{hash} << 32 | (index + 1);
+}
+
+template <class T> void TKeyedList<T>::Rebuild() const {
+    // The added entries sorted, merged with the blocks' entries; each step frees what it no
+    // longer needs, so that a million entries are held about twice at most.
+    std::vector<TEntry> all;
+    std::sort(Added_.begin(), Added_.end(), EntryLess);
+    if (Count_ == 0) {
+        all.swap(Added_);
+    } else {
+        all.reserve(static_cast<std::size_t>(Count_) + Added_.size());
+        for (TBlock& block : Blocks_) {
+            all.insert(all.end(), block.begin(), block.end());
+            TBlock().swap(block);
+        }
+        const auto sorted = static_cast<std::ptrdiff_t>(all.size());
+        all.insert(all.end(), Added_.begin(), Added_.end());
+        std::vector<TEntry>().swap(Added_);
+        std::inplace_merge(all.begin(), all.begin() + sorted, all.end(), EntryLess);
+    }
+
+    // Blocks three quarters full leave room for later insertions without splits.
+    constexpr std::size_t fill = kMaxBlock * 3 / 4;
+    Blocks_.clear();
+    LastEntries_.clear();
+    Blocks_.reserve((all.size() + fill - 1) / fill);
+    for (std::size_t from = 0; from < all.size(); from += fill) {
+        auto first = all.begin() + static_cast<std::ptrdiff_t>(from);
+        auto last = all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), from + fill));
+        Blocks_.emplace_back(first, last);
+        LastEntries_.push_back(Blocks_.back().back());
+    }
+    Count_ = static_cast<int>(all.size());
+    RebuildSizes();
+}
+
+template <class T> void TKeyedList<T>::SortAdded() const {
+    if (!HasAdded_.load(std::memory_order_acquire))
+        return;
+    std::lock_guard lock(SortMutex_);
+    if (Added_.empty())
+        return;
+    std::vector<std::uint64_t>().swap(AddedSlots_);
+    // A few codes go in one by one; many are sorted together and merged in one pass.
+    if (Added_.size() * 16 < static_cast<std::size_t>(Count_) || Added_.size() < 16) {
+        for (const TEntry& entry : Added_)
+            Insert(LowerBound(entry), entry);
+    } else {
+        Rebuild();
+    }
+    std::vector<TEntry>().swap(Added_);
+    HasAdded_.store(false, std::memory_order_release);
 }
 
 template <class T> bool TKeyedList<T>::Find(std::string_view code, int& index) const {
+    SortAdded();
     TProbe probe(code);
     TPos pos = LowerBound(probe);
     index = IndexOf(pos);
@@ -163,25 +332,41 @@ template <class T> int TKeyedList<T>::IndexOf(std::string_view code) const {
 }
 
 template <class T> int TKeyedList<T>::AddCode(std::string_view code) {
+    SortAdded();
     TProbe probe(code);
     TPos pos = LowerBound(probe);
     if (IsAt(pos, probe))
         throw EListError("String list does not allow duplicates");
-    return IndexOf(Insert(pos, code, std::move(probe)));
+    TNode* node = Nodes_.New(code);
+    return IndexOf(Insert(pos, TEntry{probe.Prefix, probe.Length, node}));
 }
 
 template <class T> T& TKeyedList<T>::FindOrAddCode(std::string_view code) {
     TProbe probe(code);
-    TPos pos = LowerBound(probe);
-    if (!IsAt(pos, probe))
-        pos = Insert(pos, code, std::move(probe));
-    return Blocks_[pos.first][pos.second].Node->Object;
+    if (Count_ > 0) {
+        TPos pos = LowerBound(probe);
+        if (IsAt(pos, probe))
+            return Blocks_[pos.first][pos.second].Node->Object;
+    }
+    if (TNode* added = FindAdded(probe))
+        return added->Object;
+    TNode* node = Nodes_.New(code);
+    Added_.push_back(TEntry{probe.Prefix, probe.Length, node});
+    HasAdded_.store(true, std::memory_order_release);
+    IndexAdded(static_cast<std::uint32_t>(probe.Hash >> 32), Added_.size() - 1);
+    return node->Object;
 }
 
 template <class T> void TKeyedList<T>::Clear() {
     for (TBlock& block : Blocks_)
         for (TEntry& entry : block)
-            delete entry.Node;
+            entry.Node->~TNode();
+    for (TEntry& entry : Added_)
+        entry.Node->~TNode();
+    HasAdded_.store(false, std::memory_order_release);
+    std::vector<TEntry>().swap(Added_);
+    std::vector<std::uint64_t>().swap(AddedSlots_);
+    Nodes_.Release();
     Blocks_.clear();
     LastEntries_.clear();
     Sizes_.clear();
@@ -189,12 +374,14 @@ template <class T> void TKeyedList<T>::Clear() {
 }
 
 template <class T> void TKeyedList<T>::Delete(int index) {
+    SortAdded();
     if (index < 0 || index >= Count_)
         RaiseIndexError(index);
     Erase(PosOf(index));
 }
 
 template <class T> bool TKeyedList<T>::DeleteByCode(std::string_view code) {
+    SortAdded();
     TProbe probe(code);
     TPos pos = LowerBound(probe);
     if (!IsAt(pos, probe))
@@ -206,10 +393,21 @@ template <class T> bool TKeyedList<T>::DeleteByCode(std::string_view code) {
 void TDetlList::UpdateDetail(std::string_view detCtry, std::string_view detVatN,
                              std::string_view detPeri, std::string_view detCode, TMoney trnovr,
                              TMoney amount) {
-    std::string code;
-    code.reserve(detCtry.size() + detVatN.size() + detPeri.size() + detCode.size());
-    code.append(detCtry).append(detVatN).append(detPeri).append(detCode);
-    TDetlObj& line = FindOrAddCode(code);
+    // The code is put together on the stack: no allocation for a line.
+    char buffer[64];
+    std::string heap;
+    const std::size_t size = detCtry.size() + detVatN.size() + detPeri.size() + detCode.size();
+    char* code = buffer;
+    if (size > sizeof buffer) {
+        heap.resize(size);
+        code = heap.data();
+    }
+    std::size_t at = 0;
+    for (std::string_view part : {detCtry, detVatN, detPeri, detCode}) {
+        std::copy(part.begin(), part.end(), code + at);
+        at += part.size();
+    }
+    TDetlObj& line = FindOrAddCode(std::string_view(code, size));
     // Both sums first, so that a sum out of range leaves the line as it was.
     TMoney newTrnovr = line.Trnovr + trnovr;
     TMoney newAmount = line.Amount + amount;
@@ -219,6 +417,10 @@ void TDetlList::UpdateDetail(std::string_view detCtry, std::string_view detVatN,
     line.DetCode = detCode;
     line.Trnovr = newTrnovr;
     line.Amount = newAmount;
+}
+
+void TDeclList::SortAllAdded() const {
+    ForEach([](const std::string&, const TDeclObj& decl) { decl.Declaration.SortAdded(); });
 }
 
 template class TKeyedList<TDetlObj>;

@@ -2,7 +2,10 @@
 
 #include "model/Money.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,7 +33,14 @@ struct TDetlObj {
 // A sorted keyed list that owns its objects. Codes compare without regard to letter case and
 // are unique. The entries are kept in sorted blocks of bounded size with a Fenwick tree over
 // the block sizes, so search, insertion, deletion and access by index cost O(log n) plus a
-// bounded shift inside one block: a million codes added in any order stay fast.
+// bounded shift inside one block. FindOrAddCode does not place a new code at once: it collects
+// new codes unsorted (found again through a hash table) and sorts them into the blocks in one
+// go at the next operation that needs the order, so a million codes read from a file cost one
+// sort. The objects live in slabs of the list's own, not in an allocation each.
+//
+// The const operations may do that sorting too. They do it under a lock, so that threads that
+// only read may share a list that was filled without a final SortAdded; readers of files call
+// SortAdded when their file is read, which leaves the list settled.
 template <class T> class TKeyedList {
 public:
     TKeyedList() = default;
@@ -38,7 +48,7 @@ public:
     TKeyedList& operator=(const TKeyedList&) = delete;
     virtual ~TKeyedList() { Clear(); }
 
-    int Count() const { return Count_; }
+    int Count() const { return Count_ + static_cast<int>(Added_.size()); }
 
     // The code stored at index; throws EListError when the index is out of bounds.
     const std::string& Code(int index) const { return At(index).Node->Code; }
@@ -57,7 +67,10 @@ public:
     // The object stored under code; a new empty one is added when the code is absent.
     T& FindOrAddCode(std::string_view code);
 
-    // Frees every object in index order, then empties the list.
+    // Sorts the codes added by FindOrAddCode into their places.
+    void SortAdded() const;
+
+    // Frees every object, then empties the list.
     virtual void Clear();
 
     // Frees the object at index and removes its entry; out of bounds throws EListError.
@@ -68,9 +81,20 @@ public:
 
     // Calls f(code, object) for every entry in index order.
     template <class F> void ForEach(F&& f) const {
-        for (const auto& block : Blocks_)
-            for (const TEntry& entry : block)
-                f(entry.Node->Code, entry.Node->Object);
+        SortAdded();
+        // The objects lie in the order they were added, not in index order: asking for the
+        // next ones early hides most of the wait for memory on a large list.
+        constexpr std::size_t ahead = 8;
+        for (std::size_t b = 0; b < Blocks_.size(); ++b) {
+            const TBlock& block = Blocks_[b];
+            for (std::size_t i = 0; i < block.size(); ++i) {
+                if (i + ahead < block.size())
+                    __builtin_prefetch(block[i + ahead].Node);
+                else if (b + 1 < Blocks_.size() && i + ahead - block.size() < Blocks_[b + 1].size())
+                    __builtin_prefetch(Blocks_[b + 1][i + ahead - block.size()].Node);
+                f(block[i].Node->Code, block[i].Node->Object);
+            }
+        }
     }
 
 protected:
@@ -78,47 +102,87 @@ protected:
 
 private:
     using TPrefix = std::pair<std::uint64_t, std::uint64_t>;
-    // An object with its code and its folded code (letters upper-cased), which orders the
-    // entries by plain byte comparison: the case-insensitive order of the codes.
+    // An object with its code.
     struct TNode {
-        TNode(std::string_view code, std::string key) : Key(std::move(key)), Code(code) {}
-        std::string Key;
+        explicit TNode(std::string_view code) : Code(code) {}
         std::string Code;
         T Object;
     };
-    // The first sixteen bytes of the key, read as two big-endian numbers, decide most
-    // comparisons without touching the node (a whole client code fits in them).
+    // Codes order by their folded form (letters upper-cased) compared byte by byte: the
+    // case-insensitive order. The first sixteen bytes of the folded code, read as two
+    // big-endian numbers, and its length decide most comparisons without touching the node: a
+    // whole client code fits in them.
     struct TEntry {
         TPrefix Prefix;
+        std::uint32_t Length;
         TNode* Node;
     };
-    // A key being searched for, with its prefix.
+    // A code being searched for: its prefix and length as in TEntry, and a hash of the folded
+    // code.
     struct TProbe {
         explicit TProbe(std::string_view code);
-        std::string Key;
+        std::string_view Code;
         TPrefix Prefix;
+        std::uint32_t Length;
+        std::uint64_t Hash;
     };
-    static TPrefix PrefixOf(std::string_view key);
+    // Slabs of node storage, growing in size, with the places of deleted nodes used again.
+    class TNodeStore {
+    public:
+        TNode* New(std::string_view code);
+        void Delete(TNode* node);
+        // Forgets every node; they must have been destroyed.
+        void Release();
+
+    private:
+        struct alignas(TNode) TSlot {
+            unsigned char Bytes[sizeof(TNode)];
+        };
+        std::vector<std::unique_ptr<TSlot[]>> Slabs_;
+        std::size_t LastSize_ = 0, LastUsed_ = 0;
+        std::vector<void*> Free_;
+    };
+
+    // Compares two codes given with their prefixes and lengths.
+    static int Compare(const TPrefix& prefixA, std::uint32_t lengthA, const std::string& codeA,
+                       const TPrefix& prefixB, std::uint32_t lengthB, std::string_view codeB);
     static bool Less(const TEntry& entry, const TProbe& probe);
+    static bool EntryLess(const TEntry& a, const TEntry& b);
+    static bool Same(const TEntry& entry, const TProbe& probe);
     using TBlock = std::vector<TEntry>;
     // Position of an entry: block number and offset inside the block.
     using TPos = std::pair<std::size_t, std::size_t>;
 
     // Where the key is or would be inserted.
+    TPos LowerBound(const TEntry& entry) const;
     TPos LowerBound(const TProbe& probe) const;
     bool IsAt(TPos pos, const TProbe& probe) const;
     int IndexOf(TPos pos) const;
     TPos PosOf(int index) const;
     const TEntry& At(int index) const;
-    // Inserts a new object under code at pos; gives where the entry ended up.
-    TPos Insert(TPos pos, std::string_view code, TProbe&& probe);
+    // Inserts the entry at pos; gives where the entry ended up.
+    TPos Insert(TPos pos, TEntry entry) const;
     void Erase(TPos pos);
-    void RebuildSizes();
+    void RebuildSizes() const;
+    // The added entry under the probe's code, or null.
+    TNode* FindAdded(const TProbe& probe) const;
+    void IndexAdded(std::uint32_t hash, std::size_t index) const;
+    // Sorts every entry, the added ones among them, into new blocks.
+    void Rebuild() const;
 
-    std::vector<TBlock> Blocks_;
-    std::vector<TEntry> LastEntries_; // the last entry of each block, for the block search
-    std::vector<int> Sizes_;          // Fenwick tree over the block sizes, 1-based
-    int Count_ = 0;
+    // The sorted entries and their index; see SortAdded for why they may change in const
+    // operations.
+    mutable std::vector<TBlock> Blocks_;
+    mutable std::vector<TEntry> LastEntries_; // the last entry of each block, for the block search
+    mutable std::vector<int> Sizes_;          // Fenwick tree over the block sizes, 1-based
+    mutable int Count_ = 0;                   // entries in the blocks
+    // Entries added since the last sort, and a hash table over them: in each slot the upper half
+    // of the code's hash and the entry's index + 1 (0: a free slot).
+    mutable std::vector<TEntry> Added_;
+    mutable std::vector<std::uint64_t> AddedSlots_;
+    mutable std::atomic<bool> HasAdded_{false}; // Added_ is not empty
+    mutable std::mutex SortMutex_;
+    TNodeStore Nodes_;
 };
 
 // The detail lines of one declaration.
@@ -149,6 +213,9 @@ struct TDeclObj {
 class TDeclList : public TKeyedList<TDeclObj> {
 public:
     TDeclObj& GetDeclaration(int index) const { return ObjectAt(index); }
+
+    // Sorts the codes added to the list and to every declaration's detail lines.
+    void SortAllAdded() const;
 };
 
 extern template class TKeyedList<TDetlObj>;

@@ -3,10 +3,19 @@
 #include "model/Errors.h"
 #include "platform/Platform.h"
 
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace lisvert {
 
@@ -48,18 +57,325 @@ zip_t* OpenContainer(const std::string& target, TExistingArchive existing) {
     RaiseZipError("Cannot open file", target, &error);
 }
 
+// The loose document, deflated while libzip copies it into the container: read in large blocks
+// and deflated by ISA-L's igzip at level 1, several times faster than zlib's level 1 and no
+// larger on our documents. libzip is told that the data are deflated already, so it copies
+// them without compressing again; their CRC-32 and size are known once they are all read.
+class TDeflatingSource {
+public:
+    // Throws EFileError "Cannot open file ..." naming source when it cannot be opened.
+    TDeflatingSource(const std::string& source, const TEntryStamp& stamp)
+        : File_(std::fopen(source.c_str(), "rb"), &std::fclose), Stamp_(stamp),
+          LevelBuffer_(ISAL_DEF_LVL1_DEFAULT), Block_(kBlock) {
+        if (!File_)
+            RaiseCannotOpen(source, errno);
+        struct stat info {};
+        if (fstat(fileno(File_.get()), &info) != 0)
+            RaiseCannotOpen(source, errno);
+        Size_ = static_cast<std::uint64_t>(info.st_size);
+        zip_error_init(&Error_);
+    }
+    // Serves a document deflated already.
+    TDeflatingSource(const TDeflatedDocument& deflated, const TEntryStamp& stamp)
+        : File_(nullptr, &std::fclose), Stamp_(stamp), Deflated_(&deflated), Size_(deflated.Size),
+          CompressedSize_(deflated.CompressedSize), Crc_(deflated.Crc) {
+        zip_error_init(&Error_);
+    }
+    ~TDeflatingSource() { zip_error_fini(&Error_); }
+    TDeflatingSource(const TDeflatingSource&) = delete;
+    TDeflatingSource& operator=(const TDeflatingSource&) = delete;
+
+    static zip_int64_t Callback(void* state, void* data, zip_uint64_t length,
+                                zip_source_cmd_t command) {
+        return static_cast<TDeflatingSource*>(state)->Command(data, length, command);
+    }
+
+private:
+    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+    zip_int64_t Command(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            return Open();
+        case ZIP_SOURCE_READ:
+            return Read(static_cast<std::uint8_t*>(data), length);
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT:
+            return Stat(data, length);
+        case ZIP_SOURCE_GET_FILE_ATTRIBUTES:
+            return Attributes(data, length);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&Error_, data, length);
+        case ZIP_SOURCE_FREE:
+            delete this;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_READABLE |
+                   ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_GET_FILE_ATTRIBUTES) |
+                   ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_SUPPORTS);
+        default:
+            zip_error_set(&Error_, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+    zip_int64_t Fail(int zipError, int systemError) {
+        zip_error_set(&Error_, zipError, systemError);
+        return -1;
+    }
+
+    zip_int64_t Open() {
+        if (Deflated_) {
+            ReadPiece_ = ReadAt_ = 0;
+            return 0;
+        }
+        if (Opened_ || std::fseek(File_.get(), 0, SEEK_SET) != 0)
+            return Fail(ZIP_ER_SEEK, errno); // libzip reads a source once
+        Opened_ = true;
+        isal_deflate_init(&Stream_);
+        Stream_.level = 1;
+        Stream_.level_buf = LevelBuffer_.data();
+        Stream_.level_buf_size = static_cast<std::uint32_t>(LevelBuffer_.size());
+        Stream_.gzip_flag = IGZIP_DEFLATE; // a raw deflate stream, as a ZIP entry holds it
+        Stream_.flush = NO_FLUSH;
+        return 0;
+    }
+
+    zip_int64_t ReadDeflated(std::uint8_t* to, zip_uint64_t length) {
+        std::size_t n = 0;
+        while (n < length && ReadPiece_ < Deflated_->Pieces.size()) {
+            const std::string& piece = Deflated_->Pieces[ReadPiece_];
+            std::size_t take = std::min<std::size_t>(length - n, piece.size() - ReadAt_);
+            std::memcpy(to + n, piece.data() + ReadAt_, take);
+            n += take;
+            ReadAt_ += take;
+            if (ReadAt_ == piece.size()) {
+                ++ReadPiece_;
+                ReadAt_ = 0;
+            }
+        }
+        return static_cast<zip_int64_t>(n);
+    }
+
+    zip_int64_t Read(std::uint8_t* to, zip_uint64_t length) {
+        if (Deflated_)
+            return ReadDeflated(to, length);
+        Stream_.next_out = to;
+        Stream_.avail_out = static_cast<std::uint32_t>(std::min<zip_uint64_t>(length, 1u << 30));
+        const std::uint32_t room = Stream_.avail_out;
+        while (Stream_.avail_out > 0 && Stream_.internal_state.state != ZSTATE_END) {
+            if (Stream_.avail_in == 0 && !Stream_.end_of_stream) {
+                errno = 0;
+                std::size_t n = std::fread(Block_.data(), 1, kBlock, File_.get());
+                if (n < kBlock) {
+                    if (std::ferror(File_.get()))
+                        return Fail(ZIP_ER_READ, errno != 0 ? errno : EIO);
+                    Stream_.end_of_stream = 1;
+                }
+                Crc_ = crc32_gzip_refl(Crc_, Block_.data(), n);
+                Read_ += n;
+                Stream_.next_in = Block_.data();
+                Stream_.avail_in = static_cast<std::uint32_t>(n);
+            }
+            if (isal_deflate(&Stream_) != COMP_OK)
+                return Fail(ZIP_ER_INTERNAL, 0);
+        }
+        const std::uint32_t written = room - Stream_.avail_out;
+        CompressedSize_ += written;
+        return written;
+    }
+
+    // The size is known from the start; the CRC and the deflated size once everything is read.
+    zip_int64_t Stat(void* data, zip_uint64_t length) {
+        auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &Error_);
+        if (!st)
+            return -1;
+        zip_stat_init(st);
+        st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+        st->size = Size_;
+        st->comp_method = ZIP_CM_DEFLATE;
+        st->encryption_method = ZIP_EM_NONE;
+        if (Deflated_ || Stream_.internal_state.state == ZSTATE_END) {
+            if (!Deflated_ && Read_ != Size_)
+                return Fail(ZIP_ER_CHANGED, 0); // the file changed while it was read
+            st->valid |= ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC;
+            st->comp_size = CompressedSize_;
+            st->crc = Crc_;
+        }
+        return sizeof(zip_stat_t);
+    }
+
+    // An MS-DOS file with the stamp's attributes, deflated at the fastest level.
+    zip_int64_t Attributes(void* data, zip_uint64_t length) {
+        auto* attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &Error_);
+        if (!attributes)
+            return -1;
+        zip_file_attributes_init(attributes);
+        attributes->valid = ZIP_FILE_ATTRIBUTES_HOST_SYSTEM |
+                            ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES |
+                            ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+        attributes->host_system = ZIP_OPSYS_DOS;
+        attributes->external_file_attributes = Stamp_.Attributes;
+        // Deflate's option bits 1 and 2: "fast".
+        attributes->general_purpose_bit_flags = 0x0004;
+        attributes->general_purpose_bit_mask = 0x0006;
+        return sizeof(zip_file_attributes_t);
+    }
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> File_;
+    TEntryStamp Stamp_;
+    const TDeflatedDocument* Deflated_ = nullptr; // or null: deflated from File_ as it is read
+    std::size_t ReadPiece_ = 0, ReadAt_ = 0;
+    std::vector<std::uint8_t> LevelBuffer_;
+    std::vector<std::uint8_t> Block_;
+    isal_zstream Stream_{};
+    bool Opened_ = false;
+    std::uint64_t Size_ = 0, Read_ = 0, CompressedSize_ = 0;
+    std::uint32_t Crc_ = 0;
+    zip_error_t Error_{};
+};
+
+// Starts igzip's deflate at level 1 for a raw deflate stream, as a ZIP entry holds it.
+void StartDeflate(isal_zstream& stream, std::vector<std::uint8_t>& levelBuffer) {
+    isal_deflate_init(&stream);
+    levelBuffer.resize(ISAL_DEF_LVL1_DEFAULT);
+    stream.level = 1;
+    stream.level_buf = levelBuffer.data();
+    stream.level_buf_size = static_cast<std::uint32_t>(levelBuffer.size());
+    stream.gzip_flag = IGZIP_DEFLATE;
+    stream.flush = NO_FLUSH;
+}
+
 } // namespace
+
+TDeflatingFileSink::TDeflatingFileSink(std::string path, std::string shownPath)
+    : File_(std::move(path), std::move(shownPath)) {
+    Thread_ = std::thread([this] { Deflate(); });
+}
+
+TDeflatingFileSink::~TDeflatingFileSink() {
+    Stop();
+}
+
+void TDeflatingFileSink::Stop() {
+    if (!Thread_.joinable())
+        return;
+    {
+        std::lock_guard lock(Mutex_);
+        Stopped_ = true;
+    }
+    Ready_.notify_one();
+    Room_.notify_one();
+    Thread_.join();
+}
+
+void TDeflatingFileSink::Write(std::string_view bytes) {
+    File_.Write(bytes);
+    std::unique_lock lock(Mutex_);
+    // A few pieces ahead at most: the deflating keeps up with the writing.
+    Room_.wait(lock, [this] { return Queue_.size() < 8 || Stopped_; });
+    Queue_.emplace_back(bytes);
+    lock.unlock();
+    Ready_.notify_one();
+}
+
+void TDeflatingFileSink::Close() {
+    try {
+        File_.Close();
+    } catch (...) {
+        Stop();
+        throw;
+    }
+    {
+        std::lock_guard lock(Mutex_);
+        Done_ = true;
+    }
+    Ready_.notify_one();
+    Thread_.join();
+    if (Error_)
+        std::rethrow_exception(Error_);
+}
+
+void TDeflatingFileSink::Deflate() {
+    try {
+        isal_zstream stream;
+        std::vector<std::uint8_t> levelBuffer;
+        StartDeflate(stream, levelBuffer);
+        constexpr std::size_t kPiece = std::size_t{1} << 20;
+        std::string block;
+        for (;;) {
+            {
+                std::unique_lock lock(Mutex_);
+                Ready_.wait(lock, [this] { return !Queue_.empty() || Done_ || Stopped_; });
+                if (Stopped_)
+                    return;
+                if (Queue_.empty()) {
+                    block.clear();
+                    stream.end_of_stream = 1;
+                } else {
+                    block = std::move(Queue_.front());
+                    Queue_.pop_front();
+                }
+            }
+            Room_.notify_one();
+            Deflated_.Crc = crc32_gzip_refl(
+                Deflated_.Crc, reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
+            Deflated_.Size += block.size();
+            stream.next_in = reinterpret_cast<std::uint8_t*>(block.data());
+            stream.avail_in = static_cast<std::uint32_t>(block.size());
+            do {
+                if (Deflated_.Pieces.empty() || Deflated_.Pieces.back().size() == kPiece)
+                    Deflated_.Pieces.emplace_back().reserve(kPiece);
+                std::string& piece = Deflated_.Pieces.back();
+                const std::size_t used = piece.size();
+                piece.resize(kPiece);
+                stream.next_out = reinterpret_cast<std::uint8_t*>(piece.data() + used);
+                stream.avail_out = static_cast<std::uint32_t>(kPiece - used);
+                if (isal_deflate(&stream) != COMP_OK)
+                    throw std::runtime_error("deflate failed");
+                piece.resize(kPiece - stream.avail_out);
+                Deflated_.CompressedSize += piece.size() - used;
+            } while (stream.avail_in > 0 ||
+                     (stream.end_of_stream && stream.internal_state.state != ZSTATE_END));
+            if (stream.end_of_stream)
+                return;
+        }
+    } catch (...) {
+        Error_ = std::current_exception();
+    }
+}
+
+namespace {
+
+void PackSource(const std::string& target, const std::string& entryName, const std::string& source,
+                std::unique_ptr<TDeflatingSource> doc, const TEntryStamp& stamp,
+                TExistingArchive existing);
+
+} // namespace
+
+void PackIntoContainer(const std::string& target, const std::string& entryName,
+                       const TDeflatedDocument& deflated, const TEntryStamp& stamp,
+                       TExistingArchive existing) {
+    PackSource(target, entryName, target, std::make_unique<TDeflatingSource>(deflated, stamp),
+               stamp, existing);
+}
 
 void PackIntoContainer(const std::string& target, const std::string& entryName,
                        const std::string& source, const TEntryStamp& stamp,
                        TExistingArchive existing) {
-    // libzip opens the source only while it writes; a source it cannot read is reported here,
-    // under its own name, before anything is touched.
+    // A source that cannot be opened is reported under its own name, before anything is
+    // touched.
     errno = 0;
-    std::FILE* probe = std::fopen(source.c_str(), "rb");
-    if (!probe)
-        RaiseCannotOpen(source, errno);
-    std::fclose(probe);
+    PackSource(target, entryName, source, std::make_unique<TDeflatingSource>(source, stamp), stamp,
+               existing);
+}
+
+namespace {
+
+void PackSource(const std::string& target, const std::string& entryName, const std::string& source,
+                std::unique_ptr<TDeflatingSource> doc, const TEntryStamp& stamp,
+                TExistingArchive existing) {
 
     zip_t* za = OpenContainer(target, existing);
     auto fail = [&](const char* what, const std::string& path) {
@@ -71,9 +387,11 @@ void PackIntoContainer(const std::string& target, const std::string& entryName,
         RaiseZipError(what, path, &error);
     };
 
-    zip_source_t* src = zip_source_file(za, source.c_str(), 0, -1);
+    zip_source_t* src = zip_source_function(za, TDeflatingSource::Callback, doc.get());
     if (!src)
         fail("Cannot open file", source);
+    // The source owns the document from here on.
+    doc.release();
 
     // The entry of the same name; else one whose name differs in letter case only, which
     // would otherwise stand beside the new entry and clash when unpacked on Windows.
@@ -108,5 +426,7 @@ void PackIntoContainer(const std::string& target, const std::string& entryName,
         fail("Cannot create file", target);
     platform::FlushFileToDisk(target);
 }
+
+} // namespace
 
 } // namespace lisvert

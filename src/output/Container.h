@@ -1,7 +1,15 @@
 #pragma once
 
+#include "output/ByteSink.h"
+
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace lisvert {
 
@@ -28,6 +36,51 @@ enum class TExistingArchive {
 // file ..." naming target (or source, when it cannot be read).
 void PackIntoContainer(const std::string& target, const std::string& entryName,
                        const std::string& source, const TEntryStamp& stamp,
+                       TExistingArchive existing = TExistingArchive::KeepOtherEntries);
+
+// A document deflated at the fastest level as it was written: the deflate stream in pieces, and
+// the CRC-32 and size of the document's bytes.
+struct TDeflatedDocument {
+    std::vector<std::string> Pieces;
+    std::uint64_t CompressedSize = 0;
+    std::uint32_t Crc = 0;
+    std::uint64_t Size = 0;
+};
+
+// Writes a file as TFileSink does and deflates the same bytes on a second thread, so that the
+// document is written and compressed at the same time and the container need not read it back.
+class TDeflatingFileSink : public TByteSink {
+public:
+    explicit TDeflatingFileSink(std::string path, std::string shownPath = {});
+    // Stops the deflating when Close was not called.
+    ~TDeflatingFileSink() override;
+    TDeflatingFileSink(const TDeflatingFileSink&) = delete;
+    TDeflatingFileSink& operator=(const TDeflatingFileSink&) = delete;
+
+    void Write(std::string_view bytes) override;
+    // Closes the file as TFileSink::Close does, then waits for the deflating to end.
+    void Close();
+    // What Close leaves: the deflated document.
+    const TDeflatedDocument& Deflated() const { return Deflated_; }
+
+private:
+    void Deflate();
+    void Stop();
+
+    TFileSink File_;
+    std::mutex Mutex_;
+    std::condition_variable Ready_, Room_;
+    std::deque<std::string> Queue_; // written bytes waiting to be deflated
+    bool Done_ = false, Stopped_ = false;
+    TDeflatedDocument Deflated_;
+    std::exception_ptr Error_;
+    std::thread Thread_;
+};
+
+// As above, with the document deflated already (the bytes of the file at source, which is not
+// read).
+void PackIntoContainer(const std::string& target, const std::string& entryName,
+                       const TDeflatedDocument& deflated, const TEntryStamp& stamp,
                        TExistingArchive existing = TExistingArchive::KeepOtherEntries);
 
 } // namespace lisvert

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -372,6 +373,75 @@ TEST(XmlListingTest, MixedWithFixedRecordFilesInOneBatch) {
         "20120403002237: 0403002237|Brouwerij Segers NV|Korenmarkt 1|9000GENT|2012|-123451|1\n"
         "  BE0123456749: BE|0123456749|||39950|8390\n"
         "  BE0876543270: BE|0876543270|||0|0\n");
+}
+
+// Everything a reading leaves behind, to compare two readings of one file.
+std::string Outcome(bool read, const TXmlRun& run) {
+    std::string statuses;
+    for (const std::string& status : run.Statuses)
+        statuses += status + ";";
+    return std::string(read ? "read" : "not read") + " type " + std::to_string(run.DeclType) +
+           " confirmations " + std::to_string(run.Confirmations) + "\n" + Show(run.Profile) + "\n" +
+           statuses + "\n" + Dump(run.DeclList);
+}
+
+// Large files are read in pieces. Every file, cut anywhere, in pieces of any size, and with the
+// sender's confirmation declined at any listing, leaves what the whole document's reading
+// leaves, unless the piecewise reading leaves the file to the whole reading, which it must not
+// do for a well-formed listing without document type declaration or byte-order mark.
+TEST(XmlListingTest, ReadingInPiecesLeavesWhatTheWholeReadingLeaves) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(LISVERT_XML_FIXTURES))
+        files.push_back(test::ReadFile(entry.path().string()));
+    // Clients of two listings with comments, CDATA, quoted ">" and "/" and empty elements
+    // between and inside them, and the declarant after the clients.
+    files.push_back(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<!-- a > b -->\r\n"
+        "<ClientListingConsignment a=\"x>y\" b='/>'><Representative><Name>Caf\xe9 > "
+        "</Name></Representative>\r\n<ClientListing x=\"1\"><Period>2012</Period>"
+        "<Client><CompanyVATNumber issuedBy=\"BE\">0123456749</CompanyVATNumber>"
+        "<TurnOver>1.5</TurnOver><!-- <Client> --><VATAmount><![CDATA[0.5]]></VATAmount></Client>"
+        "<client q=\"/>\"><CompanyVATNumber>0123456749</CompanyVATNumber><TurnOver>2</TurnOver>"
+        "</client><Other/><Client/>text<?pi > ?>"
+        "<Declarant><VATNumber>0403002237</VATNumber><Name>Segers</Name></Declarant>"
+        "</ClientListing ><ClientListing/><ClientListing><Declarant><VATNumber>0403002237"
+        "</VATNumber></Declarant><Client><CompanyVATNumber>0876543270</CompanyVATNumber>"
+        "<TurnOver>3</TurnOver></Client></ClientListing></ClientListingConsignment>\r\n");
+    const std::size_t wellFormed = files.size();
+    for (std::size_t f = 0; f < wellFormed; ++f)
+        for (std::size_t cut : {std::size_t{1}, files[f].size() / 3, files[f].size() / 2})
+            files.push_back(files[f].substr(0, files[f].size() - cut));
+
+    int decidedReads = 0;
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        for (std::size_t piece : {std::size_t{1}, std::size_t{100}, std::size_t{1} << 20}) {
+            for (const std::deque<bool>& answers :
+                 {std::deque<bool>{}, std::deque<bool>{true, false}, std::deque<bool>{false}}) {
+                TXmlRun whole;
+                whole.Answers = answers;
+                std::istringstream wholeIn(files[f]);
+                TReaderContext wholeCtx = whole.Context();
+                bool wholeRead = ReadWholeXmlListing(wholeIn, wholeCtx);
+
+                TXmlRun pieces;
+                pieces.Answers = answers;
+                std::istringstream piecesIn(files[f]);
+                TReaderContext piecesCtx = pieces.Context();
+                bool decided = false;
+                bool piecesRead = ReadXmlListingInPieces(piecesIn, piecesCtx, piece, decided);
+                if (!decided) {
+                    EXPECT_EQ(Outcome(false, pieces), Outcome(false, TXmlRun{})) << f;
+                    EXPECT_TRUE(!wholeRead || files[f].find("<!DOCTYPE") != std::string::npos)
+                        << "a listing read whole is read in pieces too: file " << f;
+                    continue;
+                }
+                decidedReads += piecesRead;
+                EXPECT_EQ(Outcome(piecesRead, pieces), Outcome(wholeRead, whole))
+                    << "file " << f << ", pieces of " << piece;
+            }
+        }
+    }
+    EXPECT_GT(decidedReads, 50);
 }
 
 TDetlList& AddDeclaration(TDeclList& list, const char* vatN, const char* name, const char* street,

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -146,6 +148,74 @@ TEST(DeclListTest, ManyCodesInRandomOrderStaySortedAndIndexable) {
         EXPECT_EQ(list.GetDetail(i).Amount, Cents(i));
     list.Delete(0);
     EXPECT_EQ(list.GetDetail(0).Amount, Cents(1));
+}
+
+// New codes are collected and sorted in when the order is needed: whatever mix of additions in
+// bulk and one by one, lookups, deletions and reads by index, the list shows what a plain sorted
+// map of the folded codes shows.
+TEST(DetlListTest, CollectedCodesBehaveAsIfSortedAtOnce) {
+    std::mt19937 random(7);
+    TDetlList list;
+    std::map<std::string, std::pair<std::string, std::int64_t>> expected; // folded code
+    auto code = [&] {
+        std::string vat = std::to_string(random() % 3000);
+        if (random() % 3 == 0)
+            vat += "ab"; // letter case varies between calls below
+        return vat;
+    };
+    auto fold = [](std::string text) {
+        for (char& ch : text)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return text;
+    };
+    auto update = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            std::string vat = code();
+            if (random() % 2)
+                vat = fold(vat);
+            // Long enough in part that keys go past the sixteen bytes compared first.
+            std::string peri = random() % 2 ? "3" + std::to_string(random() % 3) + "2012" : "";
+            list.UpdateDetail("DE", vat, peri, "L", {}, Cents(1));
+            auto [it, added] =
+                expected.try_emplace(fold("DE" + vat + peri + "L"), "DE" + vat + peri + "L", 0);
+            it->second.second += 1;
+        }
+    };
+    auto check = [&] {
+        ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
+        int i = 0;
+        for (const auto& [key, value] : expected) {
+            ASSERT_EQ(list.Code(i), value.first) << i;
+            ASSERT_EQ(list.GetDetail(i).Amount, Cents(value.second)) << i;
+            ++i;
+        }
+    };
+    update(5000); // in bulk into an empty list
+    check();
+    update(3); // a few into a large one
+    EXPECT_EQ(list.IndexOf(expected.begin()->second.first), 0);
+    check();
+    for (int round = 0; round < 3; ++round) {
+        update(4000); // in bulk into a large one
+        for (int k = 0; k < 50; ++k) {
+            int index = static_cast<int>(random() % static_cast<unsigned>(list.Count()));
+            auto it = std::next(expected.begin(), index);
+            if (k % 2)
+                list.Delete(index);
+            else
+                EXPECT_TRUE(list.DeleteByCode(it->second.first));
+            expected.erase(it);
+        }
+        check();
+    }
+    // Added and deleted again before any read; the places of deleted objects are used again.
+    update(200);
+    list.Delete(0);
+    expected.erase(expected.begin());
+    update(200);
+    check();
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
 }
 
 } // namespace

@@ -22,19 +22,25 @@ std::string Document() {
     return doc;
 }
 
-// The size of raw deflate at level 1 with zlib's defaults, as libzip runs it.
-std::size_t DeflatedSizeAtLevel1(const std::string& data) {
-    z_stream z{};
-    EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    std::string out(deflateBound(&z, data.size()), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    z.avail_in = static_cast<uInt>(data.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-    std::size_t size = z.total_out;
-    deflateEnd(&z);
-    return size;
+// What every packed document's entry records, whatever else the archive holds: deflated (bits
+// 1 and 2 of the flags saying "fast", the level-1 mark), CRC and size of the document's bytes,
+// MS-DOS host with the stamp's time and attributes.
+void ExpectPackedDocument(const TZipEntry& e, const std::string& doc, const TEntryStamp& stamp) {
+    EXPECT_EQ(e.Contents, doc);
+    EXPECT_EQ(e.Method, 8);
+    EXPECT_EQ(e.Flags & 0x0006, 0x0004) << "deflated at the fastest level";
+    EXPECT_EQ(e.Crc,
+              crc32(0, reinterpret_cast<const Bytef*>(doc.data()), static_cast<uInt>(doc.size())));
+    EXPECT_EQ(e.Size, doc.size());
+    if (doc.size() > 1000) {
+        EXPECT_LT(e.CompressedSize, doc.size() / 4);
+    }
+    EXPECT_EQ(e.VersionMadeBy >> 8, 0) << "host system MS-DOS";
+    EXPECT_EQ(e.VersionNeeded, 20);
+    EXPECT_EQ(e.Flags & 0x0001, 0) << "no encryption";
+    EXPECT_EQ(e.DosTime, stamp.DosTime);
+    EXPECT_EQ(e.DosDate, stamp.DosDate);
+    EXPECT_EQ(e.ExternalAttributes, stamp.Attributes);
 }
 
 class ContainerTest : public testing::Test {
@@ -52,18 +58,55 @@ TEST_F(ContainerTest, NewContainerHoldsTheDocumentAsOneDeflatedDosEntry) {
     ASSERT_EQ(entries.size(), 1u);
     const TZipEntry& e = entries[0];
     EXPECT_EQ(e.Name, "LST0007.XML");
-    EXPECT_EQ(e.Contents, Doc);
-    EXPECT_EQ(e.Method, 8);
-    EXPECT_EQ(e.Crc,
-              crc32(0, reinterpret_cast<const Bytef*>(Doc.data()), static_cast<uInt>(Doc.size())));
-    EXPECT_EQ(e.Size, Doc.size());
-    EXPECT_EQ(e.CompressedSize, DeflatedSizeAtLevel1(Doc));
-    EXPECT_EQ(e.VersionMadeBy >> 8, 0) << "host system MS-DOS";
-    EXPECT_EQ(e.VersionNeeded, 20);
-    EXPECT_EQ(e.Flags & 0x0801, 0) << "no encryption, no UTF-8 name";
-    EXPECT_EQ(e.DosTime, Stamp.DosTime);
-    EXPECT_EQ(e.DosDate, Stamp.DosDate);
-    EXPECT_EQ(e.ExternalAttributes, 0x20u);
+    EXPECT_EQ(e.Flags & 0x0800, 0) << "no UTF-8 name";
+    ExpectPackedDocument(e, Doc, Stamp);
+
+    // An empty document and one of several deflate blocks and read blocks.
+    std::string large;
+    while (large.size() < (std::size_t{3} << 20))
+        large += Doc.substr(0, Doc.size() - large.size() % 977);
+    for (const std::string& doc : {std::string(), large}) {
+        std::string source = Dir.Write("other.XML", doc);
+        PackIntoContainer(Target, "LST0007.XML", source, Stamp, TExistingArchive::Replace);
+        entries = ReadZip(Target);
+        ASSERT_EQ(entries.size(), 1u);
+        ExpectPackedDocument(entries[0], doc, Stamp);
+    }
+}
+
+// The save writes the document through a sink that deflates it on a second thread as it is
+// written; the container then holds the same entry as when it deflates the file itself.
+TEST_F(ContainerTest, DocumentDeflatedWhileWrittenIsPackedAsTheFileWouldBe) {
+    std::string large;
+    while (large.size() < (std::size_t{5} << 20))
+        large += Doc.substr(0, Doc.size() - large.size() % 977);
+    for (const std::string& doc : {std::string(), Doc, large}) {
+        std::string loose = Dir.File("loose.XML");
+        TDeflatingFileSink sink(loose);
+        // In pieces of every size, as the document writer hands them over.
+        for (std::size_t at = 0, n = 1; at < doc.size(); at += n, n = n * 3 % 1000003 + 1)
+            sink.Write(std::string_view(doc).substr(at, n));
+        sink.Close();
+        EXPECT_EQ(test::ReadFile(loose), doc);
+        EXPECT_EQ(sink.Deflated().Size, doc.size());
+
+        PackIntoContainer(Target, "LST0007.XML", sink.Deflated(), Stamp);
+        std::vector<TZipEntry> entries = ReadZip(Target);
+        ASSERT_EQ(entries.size(), 1u);
+        ExpectPackedDocument(entries[0], doc, Stamp);
+        PackIntoContainer(Target, "LST0007.XML", loose, Stamp);
+        std::vector<TZipEntry> fromFile = ReadZip(Target);
+        ASSERT_EQ(fromFile.size(), 1u);
+        EXPECT_EQ(entries[0].CompressedSize, fromFile[0].CompressedSize);
+    }
+
+    // A file that cannot be created fails as TFileSink does; a sink given up halfway stops.
+    std::string noFolder = Dir.File("no/such/folder/loose.XML");
+    EXPECT_THROW(TDeflatingFileSink{noFolder}, EFileError);
+    {
+        TDeflatingFileSink abandoned(Dir.File("abandoned.XML"));
+        abandoned.Write(large);
+    }
 }
 
 TEST_F(ContainerTest, ExistingContainerKeepsItsOtherEntriesAndGetsTheDocumentReplaced) {
@@ -77,8 +120,8 @@ TEST_F(ContainerTest, ExistingContainerKeepsItsOtherEntriesAndGetsTheDocumentRep
     EXPECT_EQ(entries[0].Contents, "keep me");
     // An entry whose name differs in letter case only is the one replaced, under the new name.
     EXPECT_EQ(entries[1].Name, "LST0007.XML");
-    EXPECT_EQ(entries[1].Contents, Doc);
-    EXPECT_EQ(entries[1].Method, 8);
+    // The replaced entry is recorded as a new one would be.
+    ExpectPackedDocument(entries[1], Doc, Stamp);
     EXPECT_EQ(entries[2].Name, "LST0006.XML");
     EXPECT_EQ(entries[2].Contents, "an earlier one");
 
