@@ -67,23 +67,15 @@ private:
     template <class F> auto Wait(F call) -> std::invoke_result_t<F> {
         if (OnWindowThread())
             return call();
-        // The window's thread runs the call while this one waits: what it refers to stays. An
-        // error it raises comes back here rather than into the window's event loop.
-        std::exception_ptr failure;
         if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
-            QMetaObject::invokeMethod(
-                &Context_,
-                [&] {
-                    try {
-                        call();
-                    } catch (...) {
-                        failure = std::current_exception();
-                    }
-                },
-                Qt::BlockingQueuedConnection);
-            if (failure)
-                std::rethrow_exception(failure);
+            Wait([&] {
+                call();
+                return true;
+            });
         } else {
+            // The window's thread runs the call while this one waits: what it refers to stays.
+            // An error it raises comes back here rather than into the window's event loop.
+            std::exception_ptr failure;
             std::invoke_result_t<F> result{};
             QMetaObject::invokeMethod(
                 &Context_,

@@ -489,12 +489,6 @@ void TOverviewForm::ViesBtnClick() {
     });
 }
 
-std::string TOverviewForm::ExportFolder() const {
-    return State_.LastSavedTarget.empty()
-               ? std::string()
-               : std::filesystem::path(State_.LastSavedTarget).parent_path().string();
-}
-
 std::string TOverviewForm::ExportName(const char* ending) const {
     std::string name = State_.LastSavedTarget.empty()
                            ? ProposeSaveName(State_.DeclType, State_.CtrlRef).FileName
@@ -502,36 +496,32 @@ std::string TOverviewForm::ExportName(const char* ending) const {
     return std::filesystem::path(name).stem().string() + ending;
 }
 
-void TOverviewForm::CsvBtnClick() {
-    Guarded([this] {
+void TOverviewForm::Export(const QString& title, const char* ending, const char* extension,
+                           const QString& filter,
+                           void (TOverviewForm::*write)(const std::string&) const) {
+    Guarded([&] {
         std::optional<std::string> target = State_.Ui().AskSaveFileName(
-            {tr("Overzicht als CSV bewaren").toStdString(),
-             ExportName("-overzicht.csv"),
-             "csv",
-             {tr("CSV-bestand (*.csv)").toStdString(), tr("Alle bestanden (*)").toStdString()},
-             ExportFolder()});
+            {title.toStdString(),
+             ExportName(ending),
+             extension,
+             {filter.toStdString(), tr("Alle bestanden (*)").toStdString()},
+             State_.LastSaveFolder()});
         if (!target)
             return;
         WaitForReview();
-        WriteCsv(*target);
+        (this->*write)(*target);
         MessageLbl->setText(tr("%1 bewaard.").arg(Q(*target)));
     });
 }
 
+void TOverviewForm::CsvBtnClick() {
+    Export(tr("Overzicht als CSV bewaren"), "-overzicht.csv", "csv", tr("CSV-bestand (*.csv)"),
+           &TOverviewForm::WriteCsv);
+}
+
 void TOverviewForm::PdfBtnClick() {
-    Guarded([this] {
-        std::optional<std::string> target = State_.Ui().AskSaveFileName(
-            {tr("Samenvatting als PDF bewaren").toStdString(),
-             ExportName("-samenvatting.pdf"),
-             "pdf",
-             {tr("PDF-bestand (*.pdf)").toStdString(), tr("Alle bestanden (*)").toStdString()},
-             ExportFolder()});
-        if (!target)
-            return;
-        WaitForReview();
-        WritePdf(*target);
-        MessageLbl->setText(tr("%1 bewaard.").arg(Q(*target)));
-    });
+    Export(tr("Samenvatting als PDF bewaren"), "-samenvatting.pdf", "pdf",
+           tr("PDF-bestand (*.pdf)"), &TOverviewForm::WritePdf);
 }
 
 void TOverviewForm::WriteCsv(const std::string& path) const {

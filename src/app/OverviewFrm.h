@@ -85,8 +85,9 @@ private:
     void Guarded(const std::function<void()>& action);
     // The proposed name of an export: the container's name with the ending.
     std::string ExportName(const char* ending) const;
-    // Where the export dialogs start: beside the last saved container.
-    std::string ExportFolder() const;
+    // Asks for the export's file (starting beside the last saved container) and writes it.
+    void Export(const QString& title, const char* ending, const char* extension,
+                const QString& filter, void (TOverviewForm::*write)(const std::string&) const);
     // "1 wordt geweigerd, 2 nakijken", and the problem list's title.
     QString ProblemCounts() const;
     QString ProblemCountText() const;

@@ -86,6 +86,9 @@ public:
     // and 0 before the first Save.
     std::string LastSavedTarget;
     std::int32_t LastSavedCtrlRef = 0;
+    // The folder of LastSavedTarget, where the save and export dialogs start; empty before the
+    // first Save.
+    std::string LastSaveFolder() const;
     // VIES's answers about clients' VAT numbers in this run, whatever files were read since:
     // a later check asks only about the numbers without an answer.
     TViesAnswerCache ClientVatAnswers;

@@ -60,13 +60,9 @@ bool TRunState::SaveBtnClick() {
     if (!AcceptRefusals())
         return false;
     TSaveProposal proposal = ProposeSaveName(DeclType, CtrlRef);
-    // The dialog starts in the folder of this run's last save.
-    std::string folder = LastSavedTarget.empty()
-                             ? std::string()
-                             : std::filesystem::path(LastSavedTarget).parent_path().string();
     std::optional<std::string> target =
         Ui_.AskSaveFileName({Tr("RunState", "Save INTERVAT File"), proposal.FileName,
-                             proposal.DefaultExt, proposal.Filters, std::move(folder)});
+                             proposal.DefaultExt, proposal.Filters, LastSaveFolder()});
     if (!target)
         return false;
     // The control reference counts as used from here on, whatever happens to the output.
@@ -82,6 +78,10 @@ bool TRunState::SaveBtnClick() {
         for (const TProblem& problem : CheckContainerSize(*size))
             Ui_.ShowMessage(ProblemLine(problem));
     return true;
+}
+
+std::string TRunState::LastSaveFolder() const {
+    return std::filesystem::path(LastSavedTarget).parent_path().string();
 }
 
 bool TRunState::AcceptRefusals() {
