@@ -71,7 +71,7 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
             continue;
         }
         // A good file that was left unread: the user may choose it again.
-        FileKeys_.erase(FileList.back());
+        FileKeys_.erase(platform::PathCompareKey(FileList.back()));
         FileList.pop_back();
         Ui_.ShowMessage(FormatText(
             Tr("RunState", "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: %1"),
@@ -91,7 +91,7 @@ void TRunState::LoadSettings() {
 
 std::string GetFileStamp(const std::string& fileName) {
     std::string key = platform::CanonicalPath(fileName);
-    if (auto time = platform::LastWriteTime(fileName))
+    if (auto time = platform::SearchedLastWriteTime(fileName))
         key += platform::FormatLocalDateTime(*time - (*time % 2 + 2) % 2);
     else
         key += "30-12-1899";
@@ -100,9 +100,9 @@ std::string GetFileStamp(const std::string& fileName) {
 
 bool TRunState::IsFileAlreadyRead(const std::string& fileName) {
     std::string key = GetFileStamp(fileName);
-    if (FileKeys_.contains(key))
+    // Two spellings of one file's path are one key (on Windows: letter case aside).
+    if (!FileKeys_.insert(platform::PathCompareKey(key)).second)
         return true;
-    FileKeys_.insert(key);
     FileList.push_back(std::move(key));
     return false;
 }

@@ -106,6 +106,7 @@ private:
     // The location given to the constructor; Path "" for the default location.
     TSettingsLocation SettingsOverride_;
     bool MakeSettingsFolder_ = false;
+    // The keys of FileList in the form they are compared in (platform::PathCompareKey).
     std::unordered_set<std::string> FileKeys_;
     // The last ConfirmSenderData was declined.
     bool SenderDeclined_ = false;

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <stop_token>
 
 namespace lisvert {
@@ -81,7 +80,7 @@ bool TRunState::SaveBtnClick() {
 }
 
 std::string TRunState::LastSaveFolder() const {
-    return std::filesystem::path(LastSavedTarget).parent_path().string();
+    return platform::FolderOf(LastSavedTarget);
 }
 
 bool TRunState::AcceptRefusals() {

@@ -1,9 +1,11 @@
 #include "input/FileReadBuffer.h"
 
+#include "platform/Platform.h"
+
 namespace lisvert {
 
 bool TFileReadBuffer::Open(const std::string& path) {
-    if (!File_.open(path, std::ios::in | std::ios::binary))
+    if (!File_.open(platform::NativePath(path), std::ios::in | std::ios::binary))
         return false;
     // The file's own buffer would only be copied from again.
     File_.pubsetbuf(nullptr, 0);

@@ -1,6 +1,7 @@
 #include "output/ByteSink.h"
 
 #include "model/Errors.h"
+#include "platform/Platform.h"
 
 #include <cerrno>
 
@@ -9,7 +10,7 @@ namespace lisvert {
 TFileSink::TFileSink(std::string path, std::string shownPath)
     : Path_(std::move(path)), ShownPath_(shownPath.empty() ? Path_ : std::move(shownPath)) {
     errno = 0;
-    File_ = std::fopen(Path_.c_str(), "wb");
+    File_ = platform::OpenFile(Path_, "wb");
     if (!File_)
         RaiseCannotCreate(ShownPath_, errno);
     // The writers hand over large pieces; a large buffer keeps the system calls few.

@@ -15,8 +15,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace lisvert {
 
 namespace {
@@ -65,14 +63,14 @@ class TDeflatingSource {
 public:
     // Throws EFileError "Cannot open file ..." naming source when it cannot be opened.
     TDeflatingSource(const std::string& source, const TEntryStamp& stamp)
-        : File_(std::fopen(source.c_str(), "rb"), &std::fclose), Stamp_(stamp),
+        : File_(platform::OpenFile(source, "rb"), &std::fclose), Stamp_(stamp),
           LevelBuffer_(ISAL_DEF_LVL1_DEFAULT), Block_(kBlock) {
         if (!File_)
             RaiseCannotOpen(source, errno);
-        struct stat info {};
-        if (fstat(fileno(File_.get()), &info) != 0)
+        auto size = platform::OpenFileSize(File_.get());
+        if (!size)
             RaiseCannotOpen(source, errno);
-        Size_ = static_cast<std::uint64_t>(info.st_size);
+        Size_ = *size;
         zip_error_init(&Error_);
     }
     // Serves a document deflated already.

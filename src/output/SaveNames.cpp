@@ -5,7 +5,6 @@
 #include "model/Tr.h"
 #include "platform/Platform.h"
 
-#include <filesystem>
 
 namespace lisvert {
 
@@ -21,8 +20,8 @@ TSaveProposal ProposeSaveName(TDeclType declType, std::int32_t ctrlRef) {
 
 TSavePaths DeriveSavePaths(const std::string& target) {
     std::string loose = platform::ChangeExtension(target, ".XML");
-    std::string entry = std::filesystem::path(loose).filename().string();
-    std::string targetName = std::filesystem::path(target).filename().string();
+    std::string entry = platform::FileNameOf(loose);
+    std::string targetName = platform::FileNameOf(target);
     bool targetIsXml = AsciiUpper(targetName) == AsciiUpper(entry);
     return {targetIsXml ? std::string() : loose, entry, targetIsXml};
 }

@@ -1,30 +1,60 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The calls whose form differs between operating systems: file times and attributes, canonical
 // paths, the executable's path, temporary files, replacing by rename, flushing to disk, local
-// time. Elsewhere the code opens, reads and writes files only through the portable standard
-// library (stdio, iostreams, std::filesystem path handling).
+// time, opening files by name. Paths are UTF-8 text everywhere in the program; on Windows they
+// reach the system through its wide-character calls, so that any name works, not only those
+// of the ANSI code page. Elsewhere the code reads and writes files only through files that
+// this module opens or through the portable standard library.
+// Platform_posix.cpp and Platform_win.cpp hold what each system does its own way.
 namespace lisvert::platform {
+
+// The path for std::filesystem and the standard streams (UTF-8 to the system's form).
+std::filesystem::path NativePath(const std::string& path);
+
+// A std::filesystem path as UTF-8 text.
+std::string Utf8Path(const std::filesystem::path& path);
+
+// Opens a file as std::fopen does (the same modes); sets errno and gives null on failure.
+std::FILE* OpenFile(const std::string& path, const char* mode);
+
+// Size in bytes of an open file; nothing when the system cannot tell it (errno says why).
+std::optional<std::uint64_t> OpenFileSize(std::FILE* file);
+
+// The program's arguments (without the program's own name) as UTF-8 text.
+std::vector<std::string> CommandLineArguments(int argc, char* argv[]);
+
+// Lets the console show the UTF-8 text the program writes (Windows' console takes its own code
+// page otherwise); nothing to do elsewhere.
+void UseUtf8Console();
 
 // Full path of the running executable.
 std::string ExecutablePath();
+
+// The file name part of a path, after the last folder separator ("" for a path ending in one).
+std::string FileNameOf(const std::string& path);
 
 // The path with the extension of its file name (from the last dot on) replaced by ext, or ext
 // appended when the file name has no dot.
 std::string ChangeExtension(const std::string& path, std::string_view ext);
 
 // The folder part of a path, without the last separator: "/usr/bin" for "/usr/bin/lisvert",
-// "/" for "/lisvert", "" for a bare file name.
+// "/" for "/lisvert", "" for a bare file name. On Windows "\\" separates folders too, and a
+// drive's root keeps its separator ("C:\\" for "C:\\lisvert").
 std::string FolderOf(const std::string& path);
 
 // The folder where the user's programs keep their settings: $XDG_CONFIG_HOME when it holds an
 // absolute path, else ".config" in the home folder ($HOME when it holds an absolute path, else
-// the user database's entry); "" when no home folder is known.
+// the user database's entry); "" when no home folder is known. On Windows the user's roaming
+// application data folder (%APPDATA%).
 std::string UserConfigFolder();
 
 // Creates the folder that would hold the file at path, and any missing folders above it (new
@@ -35,12 +65,21 @@ void CreateFolderOf(const std::string& path);
 // Absolute path with links, "." and ".." resolved as far as the path exists.
 std::string CanonicalPath(const std::string& path);
 
+// The form of a path (or of a key that starts with one) under which two spellings of the same
+// file compare equal: on Windows, whose file names do not tell letter case apart, letters in
+// one case; elsewhere the text unchanged.
+std::string PathCompareKey(const std::string& path);
+
 // Absolute form of path (relative to the current folder), without resolving links.
 std::string AbsolutePath(const std::string& path);
 
 // Last-write time of an ordinary file (folders and other kinds do not count), in seconds since
 // the epoch; nothing when there is no such file.
 std::optional<std::int64_t> LastWriteTime(const std::string& path);
+
+// The last-write time that a directory search for ordinary files finds: as LastWriteTime, but
+// nothing for hidden or system files too (Windows' attributes; other systems have none).
+std::optional<std::int64_t> SearchedLastWriteTime(const std::string& path);
 
 // Size in bytes of an ordinary file; nothing when there is no such file.
 std::optional<std::uintmax_t> FileSize(const std::string& path);
@@ -77,8 +116,8 @@ struct TDosDateTime {
 TDosDateTime ToDosDateTime(std::int64_t secondsSinceEpoch);
 
 // The file's attributes in the MS-DOS form that Windows reports (archive 0x20, read-only 0x01,
-// ...): here the archive bit for every file, plus read-only when the owner may not write it.
-// Nothing when there is no such file.
+// hidden 0x02, system 0x04): on Windows the file's own, elsewhere the archive bit for every
+// file, plus read-only when the owner may not write it. Nothing when there is no such file.
 std::optional<std::uint32_t> DosFileAttributes(const std::string& path);
 
 // True when anything (a file, a folder, ...) exists at path.

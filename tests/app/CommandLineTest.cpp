@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "output/ZipCheck.h"
+#include "platform/Platform.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 
@@ -8,7 +9,9 @@
 
 #include <filesystem>
 #include <sstream>
+#ifdef LISVERT_APP
 #include <sys/wait.h>
+#endif
 
 namespace lisvert {
 namespace {
@@ -225,7 +228,10 @@ TEST_F(CommandLineTest, ErrorThatEndsTheRunGivesTwo) {
     TRun save = RunLisvert({"--settings", Ini, "--save", target, A});
     EXPECT_EQ(save.Status, 2);
     EXPECT_EQ(save.Out, "1 records ingelezen.\n");
-    EXPECT_EQ(save.Err.rfind("Cannot create file \"" + target + "\". ", 0), 0u) << save.Err;
+    // The target as the system spells it in full (on Windows with its own separators).
+    EXPECT_EQ(save.Err.rfind("Cannot create file \"" + platform::AbsolutePath(target) + "\". ", 0),
+              0u)
+        << save.Err;
 }
 
 #ifdef LISVERT_APP

@@ -10,8 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/stat.h>
-#include <utime.h>
+#include <chrono>
 
 namespace lisvert {
 namespace {
@@ -29,8 +28,11 @@ std::string ClientListing(const char* declarantVat, std::vector<const char*> cli
 }
 
 void SetMTime(const std::string& path, std::time_t when) {
-    utimbuf times{when, when};
-    ASSERT_EQ(::utime(path.c_str(), &times), 0);
+    std::error_code error;
+    std::filesystem::last_write_time(
+        platform::NativePath(path),
+        std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(when)), error);
+    ASSERT_FALSE(error) << error.message();
 }
 
 class RunStateTest : public testing::Test {
@@ -108,6 +110,9 @@ TEST_F(RunStateTest, ModifiedFileIsReadAgainAndItsAmountsAdded) {
     EXPECT_EQ(State.FileList.size(), 2u);
 }
 
+// On Windows a path in other letter case names the same file (tests/platform), and links need
+// privileges there.
+#ifndef _WIN32
 TEST_F(RunStateTest, SameFileByAnotherPathIsRecognisedButOtherCaseIsAnotherFile) {
     std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
     std::string upper = Dir.Write("A.txt", ClientListing("2", {"7"}));
@@ -119,6 +124,7 @@ TEST_F(RunStateTest, SameFileByAnotherPathIsRecognisedButOtherCaseIsAnotherFile)
                                         "Bestand reeds ingelezen: " + Dir.File("link.txt")}));
     EXPECT_EQ(State.DeclList.Count(), 2);
 }
+#endif
 
 TEST_F(RunStateTest, UnreadableFileStopsTheBatchThere) {
     std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));

@@ -3,6 +3,7 @@
 #include "app/RunState.h"
 #include "model/Errors.h"
 #include "platform/Platform.h"
+#include "support/Environment.h"
 #include "support/ErrorOf.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
@@ -13,9 +14,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#ifndef _WIN32
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace lisvert {
 namespace {
@@ -77,15 +80,22 @@ public:
 
 private:
     void Set(const std::optional<std::string>& value) {
-        if (value)
-            setenv(Name_, value->c_str(), 1);
-        else
-            unsetenv(Name_);
+        test::SetEnvironment(Name_, value);
     }
     const char* Name_;
     std::optional<std::string> Old_;
 };
 
+#ifdef _WIN32
+TEST(SettingsLocationTest, UserConfigFolderIsTheRoamingApplicationDataFolder) {
+    {
+        TEnvironment appData("APPDATA", "C:\\Users\\an\\AppData\\Roaming");
+        EXPECT_EQ(platform::UserConfigFolder(), "C:\\Users\\an\\AppData\\Roaming");
+    }
+    TEnvironment appData("APPDATA", std::nullopt);
+    EXPECT_EQ(platform::UserConfigFolder(), "");
+}
+#else
 TEST(SettingsLocationTest, UserConfigFolderFollowsXdgThenHomeThenTheUserDatabase) {
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
@@ -106,7 +116,10 @@ TEST(SettingsLocationTest, UserConfigFolderFollowsXdgThenHomeThenTheUserDatabase
             << c.Xdg.value_or("(unset)") << " " << c.Home.value_or("(unset)");
     }
 }
+#endif
 
+#ifndef _WIN32
+// Windows has no permission bits: a folder there is as private as its parent's access rules.
 int Mode(const std::string& path) {
     struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
@@ -124,7 +137,11 @@ TEST(SettingsLocationTest, FoldersOfTheFileAreMadePrivateAndExistingOnesKept) {
     std::filesystem::permissions(dir.File("config/lisvert"), std::filesystem::perms(0755));
     platform::CreateFolderOf(ini);
     EXPECT_EQ(Mode(dir.File("config/lisvert")), 0755);
+}
+#endif
 
+TEST(SettingsLocationTest, FileInTheWayOfAFolderIsAnError) {
+    test::TTempDir dir;
     std::string blocked = dir.Write("file", "") + "/lisvert/lisvert.INI";
     EXPECT_EQ(test::ErrorOf<EFileError>([&] { platform::CreateFolderOf(blocked); }),
               "Cannot create file \"" + blocked + "\". Not a directory");

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace lisvert {
 namespace {
@@ -106,6 +109,18 @@ TEST(SettingsWriteTest, FailedWriteLeavesTheOldFileIntact) {
     const std::string old = "[Lisvert]\r\nSenderName=Old\r\n";
     std::string path = dir.Write("keep.INI", old);
 
+#ifdef _WIN32
+    // Another program holds the file open (without letting it be deleted): the new file cannot
+    // take its place.
+    std::FILE* held = platform::OpenFile(path, "rb");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(test::ErrorOf<EFileError>([&] {
+                  WriteSettingsKeys(path, "Lisvert", {{"SenderStrt", std::string(100, 'x')}});
+              }),
+              "Cannot create file \"" + path + "\". " + SystemErrorText(EACCES));
+    std::fclose(held);
+#else
+
     // A file size limit makes the write fail part-way, as a full disk would.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
@@ -119,9 +134,11 @@ TEST(SettingsWriteTest, FailedWriteLeavesTheOldFileIntact) {
               "Cannot create file \"" + path + "\". " + SystemErrorText(EFBIG));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, SIG_DFL);
+#endif
 
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(std::filesystem::directory_iterator(dir.Path())->path().filename(), "keep.INI");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 TEST(SettingsWriteTest, UnwritableFolderRaisesCannotCreate) {

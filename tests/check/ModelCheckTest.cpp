@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <set>
 
 namespace lisvert {
 namespace {
@@ -326,23 +325,12 @@ TEST(ModelCheckTest, GeneratedModelsAgreeWithThePublishedSchema) {
     for (const auto& [type, list] : files) {
         std::string schema =
             shared + (type == dtVatIntra ? "/xsd/NewICO-in_v0_9.xsd" : "/xsd/NewLK-in_v0_9.xsd");
-        std::string command =
-            "cd '" + dir.Path() + "' && xmllint --noout --nonet --schema '" + schema + "'";
+        std::vector<std::string> arguments{"--noout", "--nonet", "--schema", schema};
         for (const auto& [name, flagged] : list)
-            command += " " + name;
-        command += " 2>&1";
-        std::set<std::string> invalid;
-        FILE* out = popen(command.c_str(), "r");
-        ASSERT_NE(out, nullptr);
-        char line[4096];
-        while (fgets(line, sizeof line, out)) {
-            std::string text(line);
-            if (auto at = text.find(" fails to validate"); at != std::string::npos)
-                invalid.insert(text.substr(0, at));
-        }
-        pclose(out);
+            arguments.push_back(dir.File(name));
+        test::TXmllintRun run = test::RunXmllint(arguments);
         for (const auto& [name, flagged] : list) {
-            bool valid = !invalid.contains(name);
+            bool valid = run.Validates(dir.File(name));
             (valid ? passed : refused) += 1;
             if (!flagged) {
                 EXPECT_TRUE(valid) << name << " passed the check but not the schema";

@@ -13,7 +13,6 @@
 #include <functional>
 #include <sstream>
 #include <streambuf>
-#include <unistd.h>
 
 namespace lisvert {
 namespace {
@@ -121,7 +120,7 @@ TEST(LargeInputTest, LargeFileOnDiskThatIsNoListingIsRefused) {
     // A sparse file: a few hundred megabytes of zero bytes that take no room on the disk.
     test::TTempDir dir;
     std::string path = dir.Write("big.txt", "");
-    ASSERT_EQ(::truncate(path.c_str(), off_t{400} << 20), 0);
+    std::filesystem::resize_file(path, std::uintmax_t{400} << 20);
     TReader reader;
     TReaderContext ctx{reader.DeclType, reader.Profile, reader.DeclList, [](const std::string&) {},
                        [] { return true; }};

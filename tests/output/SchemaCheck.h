@@ -1,8 +1,8 @@
 #pragma once
 
 #include "support/TempDir.h"
+#include "support/Xmllint.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace lisvert::test {
@@ -12,14 +12,11 @@ namespace lisvert::test {
 inline std::string SchemaErrors(const std::string& document) {
     TTempDir dir;
     std::string file = dir.Write("document.xml", document);
-    std::string report = dir.File("report.txt");
     bool intra = document.find("<ns2:IntraConsignment") != std::string::npos;
     std::string schema =
         SharedDir() + (intra ? "/xsd/NewICO-in_v0_9.xsd" : "/xsd/NewLK-in_v0_9.xsd");
-    std::string command =
-        "xmllint --noout --nonet --schema '" + schema + "' '" + file + "' > '" + report + "' 2>&1";
-    int status = std::system(command.c_str());
-    return status == 0 ? std::string() : "xmllint failed:\n" + ReadFile(report);
+    TXmllintRun run = RunXmllint({"--noout", "--nonet", "--schema", schema, file});
+    return run.Validates(file) ? std::string() : "xmllint failed:\n" + run.Output;
 }
 
 } // namespace lisvert::test

@@ -1,7 +1,9 @@
 #include "sender/FakeVies.h"
 
 #include "sender/SoapClient.h"
+#include "support/Environment.h"
 #include "support/TempDir.h"
+#include "support/Xmllint.h"
 
 #include <httplib.h>
 #include <pugixml.hpp>
@@ -50,7 +52,7 @@ void BypassProxyForLoopback() {
         const char* value = std::getenv(name);
         std::string list = value ? value : "";
         if (list.find("127.0.0.1") == std::string::npos)
-            ::setenv(name, (list.empty() ? "" : list + ",").append("127.0.0.1").c_str(), 1);
+            SetEnvironment(name, (list.empty() ? "" : list + ",").append("127.0.0.1"));
     }
 }
 
@@ -279,16 +281,9 @@ std::string ValidateBodyElement(const std::string& envelope, const std::string& 
     std::ostringstream text;
     alone.save(text);
     std::string file = dir.Write("body.xml", text.str());
-    std::string command = "xmllint --noout --schema '" + schemaPath + "' '" + file + "' 2>&1";
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return "xmllint cannot be started";
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    ok = ::pclose(pipe) == 0;
-    return output;
+    TXmllintRun run = RunXmllint({"--noout", "--schema", schemaPath, file});
+    ok = run.Validates(file);
+    return run.Output;
 }
 
 } // namespace lisvert::test

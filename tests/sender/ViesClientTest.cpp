@@ -1,6 +1,7 @@
 #include "sender/VatCPort.h"
 
 #include "sender/FakeVies.h"
+#include "support/Environment.h"
 #include "support/TempDir.h"
 #include "support/UiRecorder.h"
 
@@ -290,12 +291,12 @@ public:
         for (auto& [name, value] : values) {
             const char* old = std::getenv(name.c_str());
             Saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            ::setenv(name.c_str(), value.c_str(), 1);
+            test::SetEnvironment(name, value);
         }
     }
     ~TEnvironment() {
         for (const auto& [name, old] : Saved_)
-            old ? ::setenv(name.c_str(), old->c_str(), 1) : ::unsetenv(name.c_str());
+            test::SetEnvironment(name, old);
     }
 
 private:

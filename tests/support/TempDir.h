@@ -5,7 +5,8 @@
 
 namespace lisvert::test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it. Paths are
+// UTF-8 text, as everywhere in the program.
 class TTempDir {
 public:
     TTempDir();

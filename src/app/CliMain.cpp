@@ -1,0 +1,13 @@
+#include "app/CommandLine.h"
+#include "platform/Platform.h"
+
+#include <iostream>
+
+// lisvert-cli: the command line alone, without the window and without Qt, so that it builds
+// wherever the core does. Its messages are Dutch: the catalogues of the other languages are
+// read through Qt, in the program with the window.
+int main(int argc, char* argv[]) {
+    lisvert::platform::UseUtf8Console();
+    return lisvert::RunCommandLine(lisvert::platform::CommandLineArguments(argc, argv), std::cout,
+                                   std::cerr);
+}

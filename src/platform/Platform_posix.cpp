@@ -1,0 +1,238 @@
+#include "platform/Platform.h"
+
+#include "model/Errors.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The calls as POSIX systems (Linux) make them.
+
+namespace fs = std::filesystem;
+
+namespace lisvert::platform {
+
+std::filesystem::path NativePath(const std::string& path) {
+    return path;
+}
+
+std::string Utf8Path(const std::filesystem::path& path) {
+    return path.string();
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+    return std::fopen(path.c_str(), mode);
+}
+
+std::optional<std::uint64_t> OpenFileSize(std::FILE* file) {
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+std::vector<std::string> CommandLineArguments(int argc, char* argv[]) {
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+}
+
+void UseUtf8Console() {}
+
+std::string ExecutablePath() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.string();
+}
+
+std::string UserConfigFolder() {
+    auto absolute = [](const char* value) { return value && value[0] == '/'; };
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); absolute(config))
+        return config;
+    std::string home;
+    if (const char* value = std::getenv("HOME"); absolute(value)) {
+        home = value;
+    } else {
+        passwd entry{};
+        passwd* found = nullptr;
+        std::string buffer(16384, '\0');
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+            absolute(found->pw_dir))
+            home = found->pw_dir;
+    }
+    if (home.empty())
+        return {};
+    return home + (home.back() == '/' ? ".config" : "/.config");
+}
+
+namespace {
+
+// Makes the folder and the missing folders above it; gives 0, or the system's error for the
+// first one that could not be made.
+int MakeFolders(const std::string& folder) {
+    if (folder.empty() || IsDirectory(folder))
+        return 0;
+    if (int error = MakeFolders(FolderOf(folder)))
+        return error;
+    if (::mkdir(folder.c_str(), 0700) == 0)
+        return 0;
+    int error = errno;
+    if (error != EEXIST)
+        return error;
+    // Something that is not a folder stands in the way.
+    return IsDirectory(folder) ? 0 : ENOTDIR;
+}
+
+} // namespace
+
+void CreateFolderOf(const std::string& path) {
+    if (int error = MakeFolders(FolderOf(path)))
+        RaiseCannotCreate(path, error);
+}
+
+std::string CanonicalPath(const std::string& path) {
+    std::error_code ec;
+    fs::path result = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    return ec ? AbsolutePath(path) : result.string();
+}
+
+std::string PathCompareKey(const std::string& path) {
+    return path;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code ec;
+    fs::path result = fs::absolute(path, ec);
+    return ec ? path : result.lexically_normal().string();
+}
+
+std::optional<std::int64_t> LastWriteTime(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return static_cast<std::int64_t>(st.st_mtime);
+}
+
+std::optional<std::int64_t> SearchedLastWriteTime(const std::string& path) {
+    return LastWriteTime(path);
+}
+
+TLocalTime ToLocalTime(std::int64_t secondsSinceEpoch) {
+    std::time_t t = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::optional<std::string> ReadWholeFileIfExists(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        RaiseCannotOpen(path, errno);
+    }
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            int error = errno;
+            ::close(fd);
+            RaiseCannotOpen(path, error);
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return data;
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    std::string tmp = path + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        RaiseCannotCreate(path, errno);
+    auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        RaiseCannotCreate(path, error);
+    };
+    // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    struct stat st {};
+    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    if (::fchmod(fd, mode) != 0)
+        fail(errno);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+        fail(errno);
+    if (::close(fd) != 0) {
+        int error = errno;
+        ::unlink(tmp.c_str());
+        RaiseCannotCreate(path, error);
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int error = errno;
+        ::unlink(tmp.c_str());
+        RaiseCannotCreate(path, error);
+    }
+}
+
+std::optional<std::uint32_t> DosFileAttributes(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    std::uint32_t attributes = 0x20;
+    if ((st.st_mode & S_IWUSR) == 0)
+        attributes |= 0x01;
+    return attributes;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string CreateTempFileBeside(const std::string& path) {
+    std::string tmp = path + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        RaiseCannotCreate(path, errno);
+    ::close(fd);
+    return tmp;
+}
+
+void FlushFileToDisk(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        RaiseCannotCreate(path, errno);
+    if (::fsync(fd) != 0) {
+        int error = errno;
+        ::close(fd);
+        RaiseCannotCreate(path, error);
+    }
+    ::close(fd);
+}
+
+} // namespace lisvert::platform

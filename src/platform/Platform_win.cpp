@@ -1,0 +1,427 @@
+#include "platform/Platform.h"
+
+#include "model/Errors.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <random>
+
+#include <windows.h>
+// After windows.h, which they need.
+#include <io.h>
+#include <shellapi.h>
+#include <sys/stat.h>
+
+// The calls as Windows makes them: every path through the wide-character API, UTF-8 in the
+// program, UTF-16 for the system.
+
+namespace lisvert::platform {
+
+namespace {
+
+std::wstring Wide(std::string_view text) {
+    if (text.empty())
+        return {};
+    int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                  nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+    return wide;
+}
+
+std::string Narrow(std::wstring_view text) {
+    if (text.empty())
+        return {};
+    int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
+                                  0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                          n, nullptr, nullptr);
+    return narrow;
+}
+
+// The C runtime's error number for a system error, so that messages read as those of the
+// runtime's own calls.
+int ErrnoOf(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_CURRENT_DIRECTORY:
+        return EACCES;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+        return EINVAL;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    default:
+        return EIO;
+    }
+}
+
+int LastErrno() {
+    return ErrnoOf(::GetLastError());
+}
+
+// Seconds since 1970 of a FILETIME (100-nanosecond steps since 1601, UTC), rounded down.
+std::int64_t SecondsSinceEpoch(const FILETIME& time) {
+    constexpr std::int64_t kTicksTo1970 = 116444736000000000;
+    constexpr std::int64_t kTicksPerSecond = 10000000;
+    ULARGE_INTEGER value;
+    value.LowPart = time.dwLowDateTime;
+    value.HighPart = time.dwHighDateTime;
+    std::int64_t ticks = static_cast<std::int64_t>(value.QuadPart) - kTicksTo1970;
+    std::int64_t seconds = ticks / kTicksPerSecond;
+    return ticks % kTicksPerSecond < 0 ? seconds - 1 : seconds;
+}
+
+std::optional<WIN32_FILE_ATTRIBUTE_DATA> AttributesOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data))
+        return std::nullopt;
+    return data;
+}
+
+// A full path from GetFullPathNameW (relative to the current folder, "." and ".." resolved
+// as text); the path itself when the system cannot make one.
+std::wstring FullPath(const std::wstring& path) {
+    DWORD n = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (n == 0)
+        return path;
+    std::wstring full(n, L'\0');
+    n = ::GetFullPathNameW(path.c_str(), n, full.data(), nullptr);
+    full.resize(n);
+    return full;
+}
+
+// The path of an existing file or folder as the system knows it (links resolved, the letter
+// case of the names on disk); nothing when it cannot be opened.
+std::optional<std::wstring> FinalPath(const std::wstring& path) {
+    HANDLE handle = ::CreateFileW(path.c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::wstring result(MAX_PATH, L'\0');
+    DWORD n = ::GetFinalPathNameByHandleW(handle, result.data(),
+                                          static_cast<DWORD>(result.size()), FILE_NAME_NORMALIZED);
+    if (n >= result.size()) {
+        result.resize(n);
+        n = ::GetFinalPathNameByHandleW(handle, result.data(), static_cast<DWORD>(result.size()),
+                                        FILE_NAME_NORMALIZED);
+    }
+    ::CloseHandle(handle);
+    if (n == 0 || n >= result.size())
+        return std::nullopt;
+    result.resize(n);
+    // "\\?\C:\..." and "\\?\UNC\server\..." back to the forms users know.
+    if (result.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return L"\\\\" + result.substr(8);
+    if (result.rfind(L"\\\\?\\", 0) == 0)
+        return result.substr(4);
+    return result;
+}
+
+// A new file of a unique name beside path; its name, or nothing with errno set.
+std::optional<std::string> CreateUniqueFile(const std::string& path) {
+    static std::mutex mutex;
+    static std::mt19937_64 random(std::random_device{}() ^
+                                  static_cast<std::uint64_t>(::GetTickCount64()));
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = path + ".";
+        {
+            std::lock_guard lock(mutex);
+            for (int i = 0; i < 6; ++i)
+                name += kLetters[random() % (sizeof kLetters - 1)];
+        }
+        HANDLE handle = ::CreateFileW(Wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle);
+            return name;
+        }
+        DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+            errno = ErrnoOf(error);
+            return std::nullopt;
+        }
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::filesystem::path NativePath(const std::string& path) {
+    return std::filesystem::path(Wide(path));
+}
+
+std::string Utf8Path(const std::filesystem::path& path) {
+    return Narrow(path.native());
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+    return ::_wfopen(Wide(path).c_str(), Wide(mode).c_str());
+}
+
+std::optional<std::uint64_t> OpenFileSize(std::FILE* file) {
+    struct _stat64 info {};
+    if (::_fstat64(::_fileno(file), &info) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+std::vector<std::string> CommandLineArguments(int argc, char* argv[]) {
+    // The arguments as the system holds them, in UTF-16: argv has them in the ANSI code page,
+    // which loses every letter outside it.
+    int count = 0;
+    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    if (!wide) {
+        for (int i = 1; i < argc; ++i)
+            arguments.emplace_back(argv[i]);
+        return arguments;
+    }
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(Narrow(wide[i]));
+    ::LocalFree(wide);
+    return arguments;
+}
+
+void UseUtf8Console() {
+    ::SetConsoleOutputCP(CP_UTF8);
+}
+
+std::string ExecutablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0)
+            return {};
+        if (n < path.size()) {
+            path.resize(n);
+            return Narrow(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::string UserConfigFolder() {
+    const wchar_t* folder = ::_wgetenv(L"APPDATA");
+    return folder && *folder ? Narrow(folder) : std::string();
+}
+
+namespace {
+
+// Makes the folder and the missing folders above it; gives 0, or the error number for the
+// first one that could not be made.
+int MakeFolders(const std::string& folder) {
+    if (folder.empty() || IsDirectory(folder))
+        return 0;
+    if (std::string parent = FolderOf(folder); parent != folder)
+        if (int error = MakeFolders(parent))
+            return error;
+    if (::CreateDirectoryW(Wide(folder).c_str(), nullptr))
+        return 0;
+    DWORD error = ::GetLastError();
+    if (error != ERROR_ALREADY_EXISTS)
+        return ErrnoOf(error);
+    // Something that is not a folder stands in the way.
+    return IsDirectory(folder) ? 0 : ENOTDIR;
+}
+
+} // namespace
+
+void CreateFolderOf(const std::string& path) {
+    if (int error = MakeFolders(FolderOf(path)))
+        RaiseCannotCreate(path, error);
+}
+
+std::string CanonicalPath(const std::string& path) {
+    std::wstring full = FullPath(Wide(path));
+    if (auto final = FinalPath(full))
+        return Narrow(*final);
+    // Resolved as far as the path exists: the folder, then the name as it is written.
+    std::string fullText = Narrow(full);
+    std::string folder = FolderOf(fullText);
+    if (folder.empty() || folder == fullText)
+        return fullText;
+    std::string canonicalFolder = CanonicalPath(folder);
+    const char last = canonicalFolder.empty() ? '\\' : canonicalFolder.back();
+    return canonicalFolder + (last == '\\' || last == '/' ? "" : "\\") + FileNameOf(fullText);
+}
+
+std::string PathCompareKey(const std::string& path) {
+    std::wstring wide = Wide(path);
+    if (wide.empty())
+        return path;
+    int n = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, wide.data(),
+                            static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr, 0);
+    if (n <= 0)
+        return path;
+    std::wstring upper(static_cast<std::size_t>(n), L'\0');
+    ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, wide.data(),
+                    static_cast<int>(wide.size()), upper.data(), n, nullptr, nullptr, 0);
+    return Narrow(upper);
+}
+
+std::string AbsolutePath(const std::string& path) {
+    return Narrow(FullPath(Wide(path)));
+}
+
+std::optional<std::int64_t> LastWriteTime(const std::string& path) {
+    auto data = AttributesOf(path);
+    if (!data || (data->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return SecondsSinceEpoch(data->ftLastWriteTime);
+}
+
+std::optional<std::int64_t> SearchedLastWriteTime(const std::string& path) {
+    auto data = AttributesOf(path);
+    constexpr DWORD kNotSearched =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    if (!data || (data->dwFileAttributes & kNotSearched))
+        return std::nullopt;
+    return SecondsSinceEpoch(data->ftLastWriteTime);
+}
+
+TLocalTime ToLocalTime(std::int64_t secondsSinceEpoch) {
+    __time64_t t = secondsSinceEpoch;
+    std::tm tm{};
+    if (::_localtime64_s(&tm, &t) == 0)
+        return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    // The runtime knows no local time before 1970: the universal time then.
+    using namespace std::chrono;
+    const sys_seconds instant{seconds(secondsSinceEpoch)};
+    const sys_days day = floor<days>(instant);
+    const year_month_day date(day);
+    const hh_mm_ss time(instant - day);
+    return {static_cast<int>(date.year()),        static_cast<int>(unsigned(date.month())),
+            static_cast<int>(unsigned(date.day())), static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
+}
+
+std::optional<std::string> ReadWholeFileIfExists(const std::string& path) {
+    std::FILE* file = OpenFile(path, "rb");
+    if (!file) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        RaiseCannotOpen(path, errno);
+    }
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+        std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
+        data.append(buffer, n);
+        if (n < sizeof buffer) {
+            if (std::ferror(file)) {
+                int error = errno != 0 ? errno : EIO;
+                std::fclose(file);
+                RaiseCannotOpen(path, error);
+            }
+            break;
+        }
+    }
+    std::fclose(file);
+    return data;
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    auto tmp = CreateUniqueFile(path);
+    if (!tmp)
+        RaiseCannotCreate(path, errno);
+    const std::wstring wideTmp = Wide(*tmp);
+    auto fail = [&](int error) {
+        ::DeleteFileW(wideTmp.c_str());
+        RaiseCannotCreate(path, error);
+    };
+    HANDLE handle = ::CreateFileW(wideTmp.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        fail(LastErrno());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(handle, bytes.data() + done, piece, &written, nullptr)) {
+            int error = LastErrno();
+            ::CloseHandle(handle);
+            fail(error);
+        }
+        done += written;
+    }
+    if (!::FlushFileBuffers(handle)) {
+        int error = LastErrno();
+        ::CloseHandle(handle);
+        fail(error);
+    }
+    ::CloseHandle(handle);
+    if (!::MoveFileExW(wideTmp.c_str(), Wide(path).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        fail(LastErrno());
+}
+
+std::optional<std::uint32_t> DosFileAttributes(const std::string& path) {
+    DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    // The bits that MS-DOS knew for a file: read-only, hidden, system, archive.
+    return attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                         FILE_ATTRIBUTE_ARCHIVE);
+}
+
+bool PathExists(const std::string& path) {
+    return ::GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsDirectory(const std::string& path) {
+    DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string CreateTempFileBeside(const std::string& path) {
+    auto tmp = CreateUniqueFile(path);
+    if (!tmp)
+        RaiseCannotCreate(path, errno);
+    return *tmp;
+}
+
+void FlushFileToDisk(const std::string& path) {
+    HANDLE handle = ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        RaiseCannotCreate(path, LastErrno());
+    if (!::FlushFileBuffers(handle)) {
+        int error = LastErrno();
+        ::CloseHandle(handle);
+        RaiseCannotCreate(path, error);
+    }
+    ::CloseHandle(handle);
+}
+
+} // namespace lisvert::platform

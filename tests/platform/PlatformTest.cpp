@@ -1,0 +1,155 @@
+// The platform module where the systems differ: paths with letters beyond ASCII, the letter
+// case of paths, the file stamp's hidden and system files, the loose document's attributes.
+#include "platform/Platform.h"
+
+#include "app/CommandLine.h"
+#include "output/ZipCheck.h"
+#include "support/RecordBuilder.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace lisvert {
+namespace {
+
+using test::JoinRecords;
+using test::TRecord;
+
+std::string ClientListing() {
+    return JoinRecords({TRecord("000000").At(91, "0403002237").At(121, "E").At(122, "2012"),
+                        TRecord("1").At(91, "0123456749").At(101, "0000030000"),
+                        TRecord("999999")});
+}
+
+struct TRun {
+    int Status;
+    std::string Out, Err;
+};
+
+TRun RunLisvert(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    int status = RunCommandLine(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kSettings = "[Lisvert]\r\nSenderVatNumber=0123456749\r\nSenderMail=a@b.be\r\n"
+                              "SenderPhon=09 123 45 67\r\nLastControlRef=6\r\n";
+
+// A folder, a listing, a settings file and a container whose names hold letters of the ANSI
+// code page and beyond it: each is found, read and written under its own name.
+TEST(Utf8PathTest, ListingSettingsAndContainerInAFolderOfNonAsciiName) {
+    test::TTempDir dir;
+    const std::string folder = dir.File("Été € Łódź");
+    platform::CreateFolderOf(folder + "/x");
+    ASSERT_TRUE(platform::IsDirectory(folder));
+    // Paths as the system spells them in full (the command line shows them so).
+    const std::string listing =
+        platform::AbsolutePath(dir.Write("Été € Łódź/klanten ü.txt", ClientListing()));
+    const std::string ini = dir.Write("Été € Łódź/lisvert é.INI", kSettings);
+    const std::string target = platform::AbsolutePath(folder + "/LST0007.LK");
+
+    EXPECT_EQ(platform::FileNameOf(listing), "klanten ü.txt");
+    EXPECT_EQ(platform::FileSize(listing), ClientListing().size());
+    EXPECT_TRUE(platform::LastWriteTime(listing).has_value());
+    EXPECT_TRUE(platform::SearchedLastWriteTime(listing).has_value());
+
+    // The same file twice: the second is known by its path and time.
+    TRun run = RunLisvert({"--settings", ini, "--save", target, listing, listing});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "Bestand reeds ingelezen: " + listing + "\n");
+    EXPECT_EQ(run.Out, "1 records ingelezen.\n" + target + " aangemaakt.\n");
+
+    std::vector<test::TZipEntry> entries = test::ReadZip(target);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name, "LST0007.XML");
+    EXPECT_NE(entries[0].Contents.find("<ns2:ClientListingConsignment"), std::string::npos);
+    // The loose document is gone; the settings file was replaced under its own name.
+    EXPECT_FALSE(platform::PathExists(folder + "/LST0007.XML"));
+    auto settings = platform::ReadWholeFileIfExists(ini);
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_NE(settings->find("LastControlRef=7\r\n"), std::string::npos);
+
+    // The folder holds what it held, and nothing beside it (no temporary file left behind).
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::NativePath(folder)))
+        names.push_back(platform::Utf8Path(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"LST0007.LK", "klanten ü.txt", "lisvert é.INI"}));
+}
+
+// On Windows one file answers to every spelling of its name; elsewhere two spellings are two
+// files.
+TEST(PathCaseTest, DuplicateCheckComparesPathsAsTheSystemDoes) {
+    test::TTempDir dir;
+    const std::string ini = dir.Write("lisvert.INI", kSettings);
+    const std::string lower = dir.Write("klanten.txt", ClientListing());
+    const std::string upper = dir.File("KLANTEN.TXT");
+#ifdef _WIN32
+    TRun run = RunLisvert({"--settings", ini, lower, upper});
+    EXPECT_EQ(run.Err, "Bestand reeds ingelezen: " + upper + "\n");
+    EXPECT_EQ(platform::PathCompareKey(lower), platform::PathCompareKey(upper));
+    EXPECT_EQ(platform::CanonicalPath(upper), platform::CanonicalPath(lower));
+#else
+    dir.Write("KLANTEN.TXT", ClientListing());
+    TRun run = RunLisvert({"--settings", ini, lower, upper});
+    EXPECT_EQ(run.Err, "");
+    EXPECT_NE(platform::PathCompareKey(lower), platform::PathCompareKey(upper));
+#endif
+    EXPECT_EQ(run.Status, 0);
+}
+
+TEST(PathFormTest, FolderAndFileNameParts) {
+    const struct {
+        std::string Path, Folder, Name;
+    } cases[] = {
+        {"/usr/bin/lisvert", "/usr/bin", "lisvert"},
+        {"/lisvert", "/", "lisvert"},
+        {"lisvert", "", "lisvert"},
+        {"a/b/", "a/b", ""},
+#ifdef _WIN32
+        {"C:\\Users\\an\\lisvert.INI", "C:\\Users\\an", "lisvert.INI"},
+        {"C:\\lisvert.INI", "C:\\", "lisvert.INI"},
+        {"C:/data\\LST0001.LK", "C:/data", "LST0001.LK"},
+#else
+        {"a\\b", "", "a\\b"},
+#endif
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::FolderOf(c.Path), c.Folder) << c.Path;
+        EXPECT_EQ(platform::FileNameOf(c.Path), c.Name) << c.Path;
+    }
+}
+
+#ifdef _WIN32
+// Windows' own attributes: a hidden or system file is not found by the file stamp's search (its
+// stamp is 0) but still has a last-write time; the loose document's attributes are its own.
+TEST(WindowsAttributesTest, HiddenAndSystemFilesAndTheDocumentsAttributes) {
+    test::TTempDir dir;
+    const std::string plain = dir.Write("plain.txt", "x");
+    EXPECT_EQ(platform::DosFileAttributes(plain), 0x20u);
+    for (DWORD attribute : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM}) {
+        const std::string path = dir.Write("special" + std::to_string(attribute) + ".txt", "x");
+        ASSERT_TRUE(::SetFileAttributesW(platform::NativePath(path).c_str(),
+                                         attribute | FILE_ATTRIBUTE_ARCHIVE));
+        EXPECT_FALSE(platform::SearchedLastWriteTime(path).has_value()) << attribute;
+        EXPECT_TRUE(platform::LastWriteTime(path).has_value()) << attribute;
+        EXPECT_EQ(platform::DosFileAttributes(path), attribute | 0x20u) << attribute;
+    }
+    ASSERT_TRUE(::SetFileAttributesW(platform::NativePath(plain).c_str(),
+                                     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE));
+    EXPECT_EQ(platform::DosFileAttributes(plain), 0x21u);
+    EXPECT_FALSE(platform::DosFileAttributes(dir.Path()).has_value());
+    ::SetFileAttributesW(platform::NativePath(plain).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+#endif
+
+} // namespace
+} // namespace lisvert
