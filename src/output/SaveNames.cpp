@@ -5,7 +5,6 @@
 #include "model/Tr.h"
 #include "platform/Platform.h"
 
-
 namespace lisvert {
 
 TSaveProposal ProposeSaveName(TDeclType declType, std::int32_t ctrlRef) {

@@ -1,4 +1,9 @@
 #include "platform/Platform.h"
+#include "platform/PlatformSystem.h"
+
+#include "model/Errors.h"
+
+#include <cerrno>
 
 #include <cstdio>
 #include <ctime>
@@ -41,6 +46,30 @@ std::string FolderOf(const std::string& path) {
         return path.substr(0, 3);
 #endif
     return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+namespace {
+
+// Makes the folder and the missing folders above it; gives 0, or the system's error for the
+// first one that could not be made.
+int MakeFolders(const std::string& folder) {
+    if (folder.empty() || IsDirectory(folder))
+        return 0;
+    if (std::string parent = FolderOf(folder); parent != folder)
+        if (int error = MakeFolders(parent))
+            return error;
+    int error = system::MakeFolder(folder);
+    if (error != EEXIST)
+        return error;
+    // Something that is not a folder stands in the way.
+    return IsDirectory(folder) ? 0 : ENOTDIR;
+}
+
+} // namespace
+
+void CreateFolderOf(const std::string& path) {
+    if (int error = MakeFolders(FolderOf(path)))
+        RaiseCannotCreate(path, error);
 }
 
 std::optional<std::uintmax_t> FileSize(const std::string& path) {

@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/PlatformSystem.h"
 
 #include "model/Errors.h"
 
@@ -70,29 +71,8 @@ std::string UserConfigFolder() {
     return home + (home.back() == '/' ? ".config" : "/.config");
 }
 
-namespace {
-
-// Makes the folder and the missing folders above it; gives 0, or the system's error for the
-// first one that could not be made.
-int MakeFolders(const std::string& folder) {
-    if (folder.empty() || IsDirectory(folder))
-        return 0;
-    if (int error = MakeFolders(FolderOf(folder)))
-        return error;
-    if (::mkdir(folder.c_str(), 0700) == 0)
-        return 0;
-    int error = errno;
-    if (error != EEXIST)
-        return error;
-    // Something that is not a folder stands in the way.
-    return IsDirectory(folder) ? 0 : ENOTDIR;
-}
-
-} // namespace
-
-void CreateFolderOf(const std::string& path) {
-    if (int error = MakeFolders(FolderOf(path)))
-        RaiseCannotCreate(path, error);
+int system::MakeFolder(const std::string& folder) {
+    return ::mkdir(folder.c_str(), 0700) == 0 ? 0 : errno;
 }
 
 std::string CanonicalPath(const std::string& path) {

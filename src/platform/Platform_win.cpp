@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/PlatformSystem.h"
 
 #include "model/Errors.h"
 
@@ -26,8 +27,8 @@ namespace {
 std::wstring Wide(std::string_view text) {
     if (text.empty())
         return {};
-    int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                  nullptr, 0);
+    int n =
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(n), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
     return wide;
@@ -39,8 +40,8 @@ std::string Narrow(std::wstring_view text) {
     int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
                                   0, nullptr, nullptr);
     std::string narrow(static_cast<std::size_t>(n), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
-                          n, nullptr, nullptr);
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), n,
+                          nullptr, nullptr);
     return narrow;
 }
 
@@ -119,14 +120,14 @@ std::wstring FullPath(const std::wstring& path) {
 // The path of an existing file or folder as the system knows it (links resolved, the letter
 // case of the names on disk); nothing when it cannot be opened.
 std::optional<std::wstring> FinalPath(const std::wstring& path) {
-    HANDLE handle = ::CreateFileW(path.c_str(), 0,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE handle =
+        ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
     std::wstring result(MAX_PATH, L'\0');
-    DWORD n = ::GetFinalPathNameByHandleW(handle, result.data(),
-                                          static_cast<DWORD>(result.size()), FILE_NAME_NORMALIZED);
+    DWORD n = ::GetFinalPathNameByHandleW(handle, result.data(), static_cast<DWORD>(result.size()),
+                                          FILE_NAME_NORMALIZED);
     if (n >= result.size()) {
         result.resize(n);
         n = ::GetFinalPathNameByHandleW(handle, result.data(), static_cast<DWORD>(result.size()),
@@ -235,30 +236,11 @@ std::string UserConfigFolder() {
     return folder && *folder ? Narrow(folder) : std::string();
 }
 
-namespace {
-
-// Makes the folder and the missing folders above it; gives 0, or the error number for the
-// first one that could not be made.
-int MakeFolders(const std::string& folder) {
-    if (folder.empty() || IsDirectory(folder))
-        return 0;
-    if (std::string parent = FolderOf(folder); parent != folder)
-        if (int error = MakeFolders(parent))
-            return error;
+int system::MakeFolder(const std::string& folder) {
     if (::CreateDirectoryW(Wide(folder).c_str(), nullptr))
         return 0;
     DWORD error = ::GetLastError();
-    if (error != ERROR_ALREADY_EXISTS)
-        return ErrnoOf(error);
-    // Something that is not a folder stands in the way.
-    return IsDirectory(folder) ? 0 : ENOTDIR;
-}
-
-} // namespace
-
-void CreateFolderOf(const std::string& path) {
-    if (int error = MakeFolders(FolderOf(path)))
-        RaiseCannotCreate(path, error);
+    return error == ERROR_ALREADY_EXISTS ? EEXIST : ErrnoOf(error);
 }
 
 std::string CanonicalPath(const std::string& path) {
@@ -320,9 +302,12 @@ TLocalTime ToLocalTime(std::int64_t secondsSinceEpoch) {
     const sys_days day = floor<days>(instant);
     const year_month_day date(day);
     const hh_mm_ss time(instant - day);
-    return {static_cast<int>(date.year()),        static_cast<int>(unsigned(date.month())),
-            static_cast<int>(unsigned(date.day())), static_cast<int>(time.hours().count()),
-            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(unsigned(date.month())),
+            static_cast<int>(unsigned(date.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count())};
 }
 
 std::optional<std::string> ReadWholeFileIfExists(const std::string& path) {

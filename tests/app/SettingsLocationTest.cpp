@@ -79,9 +79,7 @@ public:
     TEnvironment& operator=(const TEnvironment&) = delete;
 
 private:
-    void Set(const std::optional<std::string>& value) {
-        test::SetEnvironment(Name_, value);
-    }
+    void Set(const std::optional<std::string>& value) { test::SetEnvironment(Name_, value); }
     const char* Name_;
     std::optional<std::string> Old_;
 };

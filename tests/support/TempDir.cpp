@@ -47,7 +47,8 @@ TTempDir::~TTempDir() {
 }
 
 std::string TTempDir::File(std::string_view name) const {
-    return platform::Utf8Path(platform::NativePath(Path_) / platform::NativePath(std::string(name)));
+    return platform::Utf8Path(platform::NativePath(Path_) /
+                              platform::NativePath(std::string(name)));
 }
 
 std::string TTempDir::Write(std::string_view name, std::string_view bytes) const {

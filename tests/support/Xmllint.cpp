@@ -90,8 +90,8 @@ std::string Run(const std::vector<std::string>& arguments) {
 } // namespace
 
 bool TXmllintRun::Validates(const std::string& file) const {
-    const std::string& name = Arguments.at(static_cast<std::size_t>(
-        std::find(Given_.begin(), Given_.end(), file) - Given_.begin()));
+    const std::string& name = Arguments.at(
+        static_cast<std::size_t>(std::find(Given_.begin(), Given_.end(), file) - Given_.begin()));
     return Output.find(name + " validates\n") != std::string::npos;
 }
 
