@@ -512,7 +512,8 @@ TRefusalAnswer TMainForm::AskSaveDespiteRefusal(const std::vector<std::string>& 
             shown += QStringLiteral("\u2022 ") + line.toHtmlEscaped() + QStringLiteral("<br>");
     }
     if (problems.size() > kShown)
-        shown += tr("... en nog %1.").arg(problems.size() - kShown);
+        shown += tr("... en nog %1.", nullptr, static_cast<int>(problems.size() - kShown))
+                     .arg(problems.size() - kShown);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Lisvert"),
                     tr("<p>INTERVAT zal deze indiening weigeren:</p><p>%1</p>"
                        "<p>Kijk de problemen na in het overzicht, of sla toch op.</p>")
