@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,10 @@ TEST_F(TranslationTest, FrenchAndEnglishReachTheWindowAndTheCore) {
         EXPECT_EQ(CurrentLanguage(), language);
         TMainForm form;
         EXPECT_EQ(Child<QLabel>(form, "OpenLbl")->text().toStdString(), open) << language;
+        ASSERT_NE(form.findChild<QMovie*>(), nullptr);
+        EXPECT_EQ(form.findChild<QMovie*>()->fileName().toStdString(),
+                  std::string(":/banner_") + language + ".gif");
+        EXPECT_TRUE(form.findChild<QMovie*>()->isValid());
         TVNbrForm dialog(form);
         EXPECT_EQ(dialog.windowTitle().toStdString(), title) << language;
         EXPECT_EQ(FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {"a.txt"}), message);
@@ -109,6 +114,7 @@ TEST_F(TranslationTest, FrenchAndEnglishReachTheWindowAndTheCore) {
     InstallTranslation("nl");
     TMainForm form;
     EXPECT_EQ(Child<QLabel>(form, "OpenLbl")->text(), QStringLiteral("Openen"));
+    EXPECT_EQ(form.findChild<QMovie*>()->fileName(), QStringLiteral(":/banner.gif"));
     EXPECT_EQ(Tr("RunState", "Ongeldig invoerbestand: %1"), "Ongeldig invoerbestand: %1");
 }
 
