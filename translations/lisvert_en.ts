@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>ClientVatCheck</name>
+    <message>
+        <source> Probeer het later opnieuw.</source>
+        <translation> Try again later.</translation>
+    </message>
+    <message>
+        <source>Het btw-nummer ontbreekt.</source>
+        <translation>The VAT number is missing.</translation>
+    </message>
+    <message>
+        <source>De landcode van het btw-nummer ontbreekt.</source>
+        <translation>The VAT number&apos;s country code is missing.</translation>
+    </message>
+    <message>
+        <source>De landcode %1 is geen lidstaat waarvan VIES btw-nummers kent (Griekenland is EL, Noord-Ierland XI).</source>
+        <translation>The country code %1 is not a member state whose VAT numbers VIES knows (Greece is EL, Northern Ireland XI).</translation>
+    </message>
+    <message>
+        <source>VIES kan %1 niet nakijken: een btw-nummer bestaat zonder de landcode uit 2 tot 12 letters en cijfers.</source>
+        <translation>VIES cannot check %1: without the country code, a VAT number consists of 2 to 12 letters and digits.</translation>
+    </message>
+    <message numerus="yes">
+        <source>, ook na %n nieuwe pogingen</source>
+        <comment>, ook na %n nieuwe poging</comment>
+        <translation>
+            <numerusform>, even after %n retry</numerusform>
+            <numerusform>, even after %n retries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>VIES weigerde de vraag: de landcode of het nummer is niet geldig (INVALID_INPUT).</source>
+        <translation>VIES refused the request: the country code or the number is not valid (INVALID_INPUT).</translation>
+    </message>
+    <message>
+        <source>VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE).</source>
+        <translation>VIES is temporarily unavailable (SERVICE_UNAVAILABLE).</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar (MS_UNAVAILABLE).</source>
+        <translation>The VAT service of member state %1 does not answer or is unavailable (MS_UNAVAILABLE).</translation>
+    </message>
+    <message>
+        <source>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1 (TIMEOUT).</source>
+        <translation>VIES did not get an answer in time from the VAT service of member state %1 (TIMEOUT).</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk (MS_MAX_CONCURRENT_REQ)%2.</source>
+        <translation>The VAT service of member state %1 gets too many requests at once (MS_MAX_CONCURRENT_REQ)%2.</translation>
+    </message>
+    <message>
+        <source>VIES krijgt te veel vragen tegelijk (GLOBAL_MAX_CONCURRENT_REQ)%1.</source>
+        <translation>VIES gets too many requests at once (GLOBAL_MAX_CONCURRENT_REQ)%1.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde met de fout %1.</source>
+        <translation>VIES answered with the error %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Niet gevraagd: VIES gaf op %n vragen na elkaar geen antwoord; daarom is de controle gestopt.</source>
+        <comment>Niet gevraagd: VIES gaf op %n vraag geen antwoord; daarom is de controle gestopt.</comment>
+        <translation>
+            <numerusform>Not asked: VIES gave no answer to %n request; the check was therefore stopped.</numerusform>
+            <numerusform>Not asked: VIES gave no answer to %n requests in a row; the check was therefore stopped.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Niet gevraagd: de btw-dienst van lidstaat %1 was eerder in deze controle niet beschikbaar.</source>
+        <translation>Not asked: the VAT service of member state %1 was unavailable earlier in this check.</translation>
+    </message>
+    <message>
+        <source>Geen antwoord van VIES: %1</source>
+        <translation>No answer from VIES: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
@@ -108,6 +183,32 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
     <message>
         <source>--window is not a run without the window</source>
         <translation>--window is not a run without the window</translation>
+    </message>
+</context>
+<context>
+    <name>DeclModel</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+    <message>
+        <source>String list does not allow duplicates</source>
+        <translation>String list does not allow duplicates</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Gestopt.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kan niet geopend worden. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kan niet aangemaakt worden. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -221,14 +322,6 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <translation>This intra-community listing has no clients; INTERVAT does not accept an empty listing. Leave out this declarant&apos;s input file.</translation>
     </message>
     <message>
-        <source>%1 klant met een omzet onder 250,00 euro (samen %2 euro) wordt niet in de listing opgenomen.</source>
-        <translation>%1 client with a turnover below 250.00 euros (%2 euros in total) is not included in the listing.</translation>
-    </message>
-    <message>
-        <source>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</source>
-        <translation>%1 clients with a turnover below 250.00 euros (%2 euros in total) are not included in the listing.</translation>
-    </message>
-    <message>
         <source>Een klant van een klantenlisting moet een Belgisch btw-nummer hebben, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
         <translation>A client in a client listing must have a Belgian VAT number, but this number was issued by %1. Correct it in the input file.</translation>
     </message>
@@ -316,13 +409,24 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <source>afzender: %1</source>
         <translation>sender: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n klanten met een omzet onder 250,00 euro (samen %1 euro) worden niet in de listing opgenomen.</source>
+        <comment>%n klant met een omzet onder 250,00 euro (samen %1 euro) wordt niet in de listing opgenomen.</comment>
+        <translation>
+            <numerusform>%n client with a turnover below 250.00 euros (%1 euros in total) is not included in the listing.</numerusform>
+            <numerusform>%n clients with a turnover below 250.00 euros (%1 euros in total) are not included in the listing.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>Bedrag buiten bereik: de som van de bedragen is te groot.</source>
+        <translation>Amount out of range: the sum of the amounts is too large.</translation>
+    </message>
 </context>
 <context>
     <name>RunState</name>
-    <message>
-        <source>%1 records ingelezen.</source>
-        <translation>%1 records read.</translation>
-    </message>
     <message>
         <source>%1 aangiftes ingelezen.</source>
         <translation>%1 declarations read.</translation>
@@ -347,6 +451,14 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <source>Save INTERVAT File</source>
         <translation>Save INTERVAT File</translation>
     </message>
+    <message numerus="yes">
+        <source>%n records ingelezen.</source>
+        <comment>%n records ingelezen.</comment>
+        <translation>
+            <numerusform>%n record read.</numerusform>
+            <numerusform>%n records read.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SaveNames</name>
@@ -361,6 +473,111 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
     <message>
         <source>IC File (*.ic)</source>
         <translation>IC File (*.ic)</translation>
+    </message>
+</context>
+<context>
+    <name>SoapClient</name>
+    <message>
+        <source>Er kan geen HTTP-verbinding gestart worden.</source>
+        <translation>Cannot start an HTTP exchange.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van %1 is groter dan %2 bytes.</source>
+        <translation>The answer from %1 is larger than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>De vraag aan %1 is afgebroken.</source>
+        <translation>The request to %1 was broken off.</translation>
+    </message>
+    <message>
+        <source>De vraag aan %1 is mislukt. %2</source>
+        <translation>The request to %1 failed. %2</translation>
+    </message>
+    <message>
+        <source>%1 (op positie %2)</source>
+        <translation>%1 (at offset %2)</translation>
+    </message>
+    <message>
+        <source>HTTP-status %1</source>
+        <translation>HTTP status %1</translation>
+    </message>
+    <message>
+        <source> (doorverwezen naar %1; doorverwijzingen worden niet gevolgd)</source>
+        <translation> (redirected to %1; redirects are not followed)</translation>
+    </message>
+    <message>
+        <source>De dienstbeschrijving %1 is geen WSDL-document.</source>
+        <translation>The service description %1 is not a WSDL document.</translation>
+    </message>
+    <message>
+        <source>De dienstbeschrijving %1 geeft geen SOAP-adres voor poort %2 van dienst %3.</source>
+        <translation>The service description %1 gives no SOAP address for port %2 of service %3.</translation>
+    </message>
+    <message>
+        <source>SOAP-fout %1</source>
+        <translation>SOAP fault %1</translation>
+    </message>
+    <message>
+        <source>Geen antwoord binnen %1 milliseconden.</source>
+        <translation>No answer within %1 milliseconds.</translation>
+    </message>
+    <message>
+        <source>Voor de dienst is geen adres ingesteld.</source>
+        <translation>No address is set for the service.</translation>
+    </message>
+    <message>
+        <source>De dienstbeschrijving %1 kan niet gelezen worden: %2.</source>
+        <translation>Cannot read the service description %1: %2.</translation>
+    </message>
+    <message>
+        <source>De dienst op %1 antwoordde met %2.</source>
+        <translation>The service at %1 answered with %2.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van %1 kan niet gelezen worden: %2.</source>
+        <translation>The answer from %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>het is leeg</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>het is geen SOAP 1.1-envelop</source>
+        <translation>it is not a SOAP 1.1 envelope</translation>
+    </message>
+    <message>
+        <source>de body is leeg</source>
+        <translation>its body is empty</translation>
+    </message>
+</context>
+<context>
+    <name>VatCPort</name>
+    <message>
+        <source>Het antwoordbericht %1 kan niet gelezen worden: %2.</source>
+        <translation>The answer&apos;s %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>element &quot;%1&quot; mag niet nil zijn</source>
+        <translation>element &quot;%1&quot; may not be nil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is geen waarde van element &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; is not a value of element &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>element &quot;%1&quot; ontbreekt</source>
+        <translation>element &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>het antwoord bevat &quot;%1&quot; in de plaats</source>
+        <translation>the answer holds &quot;%1&quot; instead</translation>
+    </message>
+</context>
+<context>
+    <name>VatNumber</name>
+    <message>
+        <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
+        <translation>&apos;&apos;%1&apos;&apos; is not a valid integer value</translation>
     </message>
 </context>
 <context>
@@ -392,9 +609,12 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <source>Klik om het overzicht te openen (%1)</source>
         <translation>Click to open the overview (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>... en nog %1.</source>
-        <translation>... and %1 more.</translation>
+        <translation>
+            <numerusform>... and %1 more.</numerusform>
+            <numerusform>... and %1 more.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;p&gt;INTERVAT zal deze indiening weigeren:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Kijk de problemen na in het overzicht, of sla toch op.&lt;/p&gt;</source>
@@ -591,29 +811,47 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <source>Er zijn geen btw-nummers van klanten om na te kijken.</source>
         <translation>There are no client VAT numbers to check.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</source>
-        <translation>VIES check stopped; %1 of %2 VAT numbers checked</translation>
+        <translation>
+            <numerusform>VIES check stopped; %1 of %2 VAT number checked</numerusform>
+            <numerusform>VIES check stopped; %1 of %2 VAT numbers checked</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>VIES-controle van %1 btw-nummers</source>
-        <translation>VIES check of %1 VAT numbers</translation>
+        <translation>
+            <numerusform>VIES check of %1 VAT number</numerusform>
+            <numerusform>VIES check of %1 VAT numbers</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 geldig</source>
-        <translation>%1 valid</translation>
+        <translation>
+            <numerusform>%1 valid</numerusform>
+            <numerusform>%1 valid</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet geldig</source>
-        <translation>%1 not valid</translation>
+        <translation>
+            <numerusform>%1 not valid</numerusform>
+            <numerusform>%1 not valid</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 zonder antwoord</source>
-        <translation>%1 unanswered</translation>
+        <translation>
+            <numerusform>%1 unanswered</numerusform>
+            <numerusform>%1 unanswered</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet na te vragen</source>
-        <translation>%1 cannot be checked</translation>
+        <translation>
+            <numerusform>%1 cannot be checked</numerusform>
+            <numerusform>%1 cannot be checked</numerusform>
+        </translation>
     </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
@@ -795,9 +1033,12 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <source>Klanten, omzet en btw-bedrag: wat in de listing komt. Klanten met een omzet onder 250,00 euro vallen weg.</source>
         <translation>Clients, turnover and VAT amount: what goes into the listing. Clients with a turnover below 250.00 euros are left out.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>... en nog %1 (zie het overzicht in Lisvert).</source>
-        <translation>... and %1 more (see the overview in Lisvert).</translation>
+        <translation>
+            <numerusform>... and %1 more (see the overview in Lisvert).</numerusform>
+            <numerusform>... and %1 more (see the overview in Lisvert).</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2.</source>
@@ -831,9 +1072,12 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <source>%1 klanten met een omzet onder 250,00 euro vallen weg</source>
         <translation>%1 clients with a turnover below 250.00 euros are left out</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 geweigerd</source>
-        <translation>%1 refused</translation>
+        <translation>
+            <numerusform>%1 refused</numerusform>
+            <numerusform>%1 refused</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 probleem waarvoor INTERVAT de indiening weigert</source>
@@ -867,21 +1111,33 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <source>nakijken</source>
         <translation>to check</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 geldig</source>
-        <translation>%1 valid</translation>
+        <translation>
+            <numerusform>%1 valid</numerusform>
+            <numerusform>%1 valid</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet geldig</source>
-        <translation>%1 not valid</translation>
+        <translation>
+            <numerusform>%1 not valid</numerusform>
+            <numerusform>%1 not valid</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 zonder antwoord</source>
-        <translation>%1 unanswered</translation>
+        <translation>
+            <numerusform>%1 unanswered</numerusform>
+            <numerusform>%1 unanswered</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet na te vragen</source>
-        <translation>%1 cannot be checked</translation>
+        <translation>
+            <numerusform>%1 cannot be checked</numerusform>
+            <numerusform>%1 cannot be checked</numerusform>
+        </translation>
     </message>
     <message>
         <source>geldig</source>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
+    <name>ClientVatCheck</name>
+    <message>
+        <source> Probeer het later opnieuw.</source>
+        <translation> Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Het btw-nummer ontbreekt.</source>
+        <translation>Le numéro de TVA manque.</translation>
+    </message>
+    <message>
+        <source>De landcode van het btw-nummer ontbreekt.</source>
+        <translation>Le code pays du numéro de TVA manque.</translation>
+    </message>
+    <message>
+        <source>De landcode %1 is geen lidstaat waarvan VIES btw-nummers kent (Griekenland is EL, Noord-Ierland XI).</source>
+        <translation>Le code pays %1 n&apos;est pas un État membre dont VIES connaît les numéros de TVA (la Grèce est EL, l&apos;Irlande du Nord XI).</translation>
+    </message>
+    <message>
+        <source>VIES kan %1 niet nakijken: een btw-nummer bestaat zonder de landcode uit 2 tot 12 letters en cijfers.</source>
+        <translation>VIES ne peut pas vérifier %1 : sans le code pays, un numéro de TVA compte de 2 à 12 lettres et chiffres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>, ook na %n nieuwe pogingen</source>
+        <comment>, ook na %n nieuwe poging</comment>
+        <translation>
+            <numerusform>, même après %n nouvel essai</numerusform>
+            <numerusform>, même après %n nouveaux essais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>VIES weigerde de vraag: de landcode of het nummer is niet geldig (INVALID_INPUT).</source>
+        <translation>VIES a refusé la demande : le code pays ou le numéro n&apos;est pas valable (INVALID_INPUT).</translation>
+    </message>
+    <message>
+        <source>VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE).</source>
+        <translation>VIES est temporairement indisponible (SERVICE_UNAVAILABLE).</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar (MS_UNAVAILABLE).</source>
+        <translation>Le service TVA de l&apos;État membre %1 ne répond pas ou est indisponible (MS_UNAVAILABLE).</translation>
+    </message>
+    <message>
+        <source>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1 (TIMEOUT).</source>
+        <translation>VIES n&apos;a pas reçu à temps la réponse du service TVA de l&apos;État membre %1 (TIMEOUT).</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk (MS_MAX_CONCURRENT_REQ)%2.</source>
+        <translation>Le service TVA de l&apos;État membre %1 reçoit trop de demandes à la fois (MS_MAX_CONCURRENT_REQ)%2.</translation>
+    </message>
+    <message>
+        <source>VIES krijgt te veel vragen tegelijk (GLOBAL_MAX_CONCURRENT_REQ)%1.</source>
+        <translation>VIES reçoit trop de demandes à la fois (GLOBAL_MAX_CONCURRENT_REQ)%1.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde met de fout %1.</source>
+        <translation>VIES a répondu par l&apos;erreur %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Niet gevraagd: VIES gaf op %n vragen na elkaar geen antwoord; daarom is de controle gestopt.</source>
+        <comment>Niet gevraagd: VIES gaf op %n vraag geen antwoord; daarom is de controle gestopt.</comment>
+        <translation>
+            <numerusform>Non demandé : VIES n&apos;a pas répondu à %n demande ; le contrôle a donc été arrêté.</numerusform>
+            <numerusform>Non demandé : VIES n&apos;a pas répondu à %n demandes d&apos;affilée ; le contrôle a donc été arrêté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Niet gevraagd: de btw-dienst van lidstaat %1 was eerder in deze controle niet beschikbaar.</source>
+        <translation>Non demandé : le service TVA de l&apos;État membre %1 était indisponible plus tôt dans ce contrôle.</translation>
+    </message>
+    <message>
+        <source>Geen antwoord van VIES: %1</source>
+        <translation>Pas de réponse de VIES : %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
@@ -116,6 +191,32 @@ refuserait le dépôt (--check, ou --save avec --strict).
     </message>
 </context>
 <context>
+    <name>DeclModel</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Index de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>String list does not allow duplicates</source>
+        <translation>La liste n&apos;accepte pas de doublons</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Gestopt.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kan niet geopend worden. %2</source>
+        <translation>Le fichier &quot;%1&quot; ne peut pas être ouvert. %2</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kan niet aangemaakt worden. %2</source>
+        <translation>Le fichier &quot;%1&quot; ne peut pas être créé. %2</translation>
+    </message>
+</context>
+<context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>
@@ -226,14 +327,6 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <translation>Ce relevé intracommunautaire ne contient aucun client ; INTERVAT n&apos;accepte pas de relevé vide. Omettez le fichier d&apos;entrée de ce déclarant.</translation>
     </message>
     <message>
-        <source>%1 klant met een omzet onder 250,00 euro (samen %2 euro) wordt niet in de listing opgenomen.</source>
-        <translation>%1 client dont le chiffre d&apos;affaires est inférieur à 250,00 euros (au total %2 euros) n&apos;est pas repris dans le listing.</translation>
-    </message>
-    <message>
-        <source>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</source>
-        <translation>%1 clients dont le chiffre d&apos;affaires est inférieur à 250,00 euros (au total %2 euros) ne sont pas repris dans le listing.</translation>
-    </message>
-    <message>
         <source>Een klant van een klantenlisting moet een Belgisch btw-nummer hebben, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
         <translation>Un client d&apos;un listing clients doit avoir un numéro de TVA belge, mais ce numéro a été attribué par %1. Corrigez-le dans le fichier d&apos;entrée.</translation>
     </message>
@@ -321,13 +414,24 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <source>afzender: %1</source>
         <translation>expéditeur : %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n klanten met een omzet onder 250,00 euro (samen %1 euro) worden niet in de listing opgenomen.</source>
+        <comment>%n klant met een omzet onder 250,00 euro (samen %1 euro) wordt niet in de listing opgenomen.</comment>
+        <translation>
+            <numerusform>%n client dont le chiffre d&apos;affaires est inférieur à 250,00 euros (au total %1 euros) n&apos;est pas repris dans le listing.</numerusform>
+            <numerusform>%n clients dont le chiffre d&apos;affaires est inférieur à 250,00 euros (au total %1 euros) ne sont pas repris dans le listing.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>Bedrag buiten bereik: de som van de bedragen is te groot.</source>
+        <translation>Montant hors limites : la somme des montants est trop grande.</translation>
+    </message>
 </context>
 <context>
     <name>RunState</name>
-    <message>
-        <source>%1 records ingelezen.</source>
-        <translation>%1 enregistrements lus.</translation>
-    </message>
     <message>
         <source>%1 aangiftes ingelezen.</source>
         <translation>%1 déclarations lues.</translation>
@@ -352,6 +456,14 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <source>Save INTERVAT File</source>
         <translation>Enregistrer le fichier INTERVAT</translation>
     </message>
+    <message numerus="yes">
+        <source>%n records ingelezen.</source>
+        <comment>%n records ingelezen.</comment>
+        <translation>
+            <numerusform>%n enregistrement lu.</numerusform>
+            <numerusform>%n enregistrements lus.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SaveNames</name>
@@ -366,6 +478,111 @@ refuserait le dépôt (--check, ou --save avec --strict).
     <message>
         <source>IC File (*.ic)</source>
         <translation>Fichier IC (*.ic)</translation>
+    </message>
+</context>
+<context>
+    <name>SoapClient</name>
+    <message>
+        <source>Er kan geen HTTP-verbinding gestart worden.</source>
+        <translation>Impossible de démarrer un échange HTTP.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van %1 is groter dan %2 bytes.</source>
+        <translation>La réponse de %1 dépasse %2 octets.</translation>
+    </message>
+    <message>
+        <source>De vraag aan %1 is afgebroken.</source>
+        <translation>La demande à %1 a été interrompue.</translation>
+    </message>
+    <message>
+        <source>De vraag aan %1 is mislukt. %2</source>
+        <translation>La demande à %1 a échoué. %2</translation>
+    </message>
+    <message>
+        <source>%1 (op positie %2)</source>
+        <translation>%1 (à la position %2)</translation>
+    </message>
+    <message>
+        <source>HTTP-status %1</source>
+        <translation>statut HTTP %1</translation>
+    </message>
+    <message>
+        <source> (doorverwezen naar %1; doorverwijzingen worden niet gevolgd)</source>
+        <translation> (redirigé vers %1 ; les redirections ne sont pas suivies)</translation>
+    </message>
+    <message>
+        <source>De dienstbeschrijving %1 is geen WSDL-document.</source>
+        <translation>La description du service %1 n&apos;est pas un document WSDL.</translation>
+    </message>
+    <message>
+        <source>De dienstbeschrijving %1 geeft geen SOAP-adres voor poort %2 van dienst %3.</source>
+        <translation>La description du service %1 ne donne pas d&apos;adresse SOAP pour le port %2 du service %3.</translation>
+    </message>
+    <message>
+        <source>SOAP-fout %1</source>
+        <translation>Erreur SOAP %1</translation>
+    </message>
+    <message>
+        <source>Geen antwoord binnen %1 milliseconden.</source>
+        <translation>Pas de réponse dans les %1 millisecondes.</translation>
+    </message>
+    <message>
+        <source>Voor de dienst is geen adres ingesteld.</source>
+        <translation>Aucune adresse n&apos;est définie pour le service.</translation>
+    </message>
+    <message>
+        <source>De dienstbeschrijving %1 kan niet gelezen worden: %2.</source>
+        <translation>La description du service %1 ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>De dienst op %1 antwoordde met %2.</source>
+        <translation>Le service à l&apos;adresse %1 a répondu par %2.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van %1 kan niet gelezen worden: %2.</source>
+        <translation>La réponse de %1 ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>het is leeg</source>
+        <translation>elle est vide</translation>
+    </message>
+    <message>
+        <source>het is geen SOAP 1.1-envelop</source>
+        <translation>ce n&apos;est pas une enveloppe SOAP 1.1</translation>
+    </message>
+    <message>
+        <source>de body is leeg</source>
+        <translation>son corps (body) est vide</translation>
+    </message>
+</context>
+<context>
+    <name>VatCPort</name>
+    <message>
+        <source>Het antwoordbericht %1 kan niet gelezen worden: %2.</source>
+        <translation>Le message de réponse %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>element &quot;%1&quot; mag niet nil zijn</source>
+        <translation>l&apos;élément &quot;%1&quot; ne peut pas être nil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is geen waarde van element &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; n&apos;est pas une valeur de l&apos;élément &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>element &quot;%1&quot; ontbreekt</source>
+        <translation>l&apos;élément &quot;%1&quot; manque</translation>
+    </message>
+    <message>
+        <source>het antwoord bevat &quot;%1&quot; in de plaats</source>
+        <translation>la réponse contient &quot;%1&quot; à la place</translation>
+    </message>
+</context>
+<context>
+    <name>VatNumber</name>
+    <message>
+        <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
+        <translation>&apos;&apos;%1&apos;&apos; n&apos;est pas un nombre entier valable</translation>
     </message>
 </context>
 <context>
@@ -397,9 +614,12 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <source>Klik om het overzicht te openen (%1)</source>
         <translation>Cliquez pour ouvrir l&apos;aperçu (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>... en nog %1.</source>
-        <translation>... et %1 autres.</translation>
+        <translation>
+            <numerusform>... et %1 autre.</numerusform>
+            <numerusform>... et %1 autres.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;p&gt;INTERVAT zal deze indiening weigeren:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Kijk de problemen na in het overzicht, of sla toch op.&lt;/p&gt;</source>
@@ -596,29 +816,47 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <source>Er zijn geen btw-nummers van klanten om na te kijken.</source>
         <translation>Il n&apos;y a aucun numéro de TVA de client à vérifier.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</source>
-        <translation>Contrôle VIES arrêté ; %1 numéros de TVA sur %2 vérifiés</translation>
+        <translation>
+            <numerusform>Contrôle VIES arrêté ; numéros de TVA vérifiés : %1 sur %2</numerusform>
+            <numerusform>Contrôle VIES arrêté ; numéros de TVA vérifiés : %1 sur %2</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>VIES-controle van %1 btw-nummers</source>
-        <translation>Contrôle VIES de %1 numéros de TVA</translation>
+        <translation>
+            <numerusform>Contrôle VIES de %1 numéro de TVA</numerusform>
+            <numerusform>Contrôle VIES de %1 numéros de TVA</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 geldig</source>
-        <translation>%1 valable(s)</translation>
+        <translation>
+            <numerusform>%1 valable</numerusform>
+            <numerusform>%1 valables</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet geldig</source>
-        <translation>%1 non valable(s)</translation>
+        <translation>
+            <numerusform>%1 non valable</numerusform>
+            <numerusform>%1 non valables</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 zonder antwoord</source>
-        <translation>%1 sans réponse</translation>
+        <translation>
+            <numerusform>%1 sans réponse</numerusform>
+            <numerusform>%1 sans réponse</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet na te vragen</source>
-        <translation>%1 non vérifiable(s)</translation>
+        <translation>
+            <numerusform>%1 non vérifiable</numerusform>
+            <numerusform>%1 non vérifiables</numerusform>
+        </translation>
     </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
@@ -800,9 +1038,12 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <source>Klanten, omzet en btw-bedrag: wat in de listing komt. Klanten met een omzet onder 250,00 euro vallen weg.</source>
         <translation>Clients, chiffre d&apos;affaires et montant de TVA : ce qui est repris dans le listing. Les clients dont le chiffre d&apos;affaires est inférieur à 250,00 euros ne sont pas repris.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>... en nog %1 (zie het overzicht in Lisvert).</source>
-        <translation>... et %1 autres (voir l&apos;aperçu dans Lisvert).</translation>
+        <translation>
+            <numerusform>... et %1 autre (voir l&apos;aperçu dans Lisvert).</numerusform>
+            <numerusform>... et %1 autres (voir l&apos;aperçu dans Lisvert).</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2.</source>
@@ -836,9 +1077,12 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <source>%1 klanten met een omzet onder 250,00 euro vallen weg</source>
         <translation>%1 clients dont le chiffre d&apos;affaires est inférieur à 250,00 euros ne sont pas repris</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 geweigerd</source>
-        <translation>%1 refus</translation>
+        <translation>
+            <numerusform>%1 refus</numerusform>
+            <numerusform>%1 refus</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 probleem waarvoor INTERVAT de indiening weigert</source>
@@ -872,21 +1116,33 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <source>nakijken</source>
         <translation>à vérifier</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 geldig</source>
-        <translation>%1 valable(s)</translation>
+        <translation>
+            <numerusform>%1 valable</numerusform>
+            <numerusform>%1 valables</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet geldig</source>
-        <translation>%1 non valable(s)</translation>
+        <translation>
+            <numerusform>%1 non valable</numerusform>
+            <numerusform>%1 non valables</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 zonder antwoord</source>
-        <translation>%1 sans réponse</translation>
+        <translation>
+            <numerusform>%1 sans réponse</numerusform>
+            <numerusform>%1 sans réponse</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet na te vragen</source>
-        <translation>%1 non vérifiable(s)</translation>
+        <translation>
+            <numerusform>%1 non vérifiable</numerusform>
+            <numerusform>%1 non vérifiables</numerusform>
+        </translation>
     </message>
     <message>
         <source>geldig</source>

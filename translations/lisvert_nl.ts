@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="nl">
 <context>
+    <name>ClientVatCheck</name>
+    <message>
+        <source> Probeer het later opnieuw.</source>
+        <translation> Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Het btw-nummer ontbreekt.</source>
+        <translation>Het btw-nummer ontbreekt.</translation>
+    </message>
+    <message>
+        <source>De landcode van het btw-nummer ontbreekt.</source>
+        <translation>De landcode van het btw-nummer ontbreekt.</translation>
+    </message>
+    <message>
+        <source>De landcode %1 is geen lidstaat waarvan VIES btw-nummers kent (Griekenland is EL, Noord-Ierland XI).</source>
+        <translation>De landcode %1 is geen lidstaat waarvan VIES btw-nummers kent (Griekenland is EL, Noord-Ierland XI).</translation>
+    </message>
+    <message>
+        <source>VIES kan %1 niet nakijken: een btw-nummer bestaat zonder de landcode uit 2 tot 12 letters en cijfers.</source>
+        <translation>VIES kan %1 niet nakijken: een btw-nummer bestaat zonder de landcode uit 2 tot 12 letters en cijfers.</translation>
+    </message>
+    <message numerus="yes">
+        <source>, ook na %n nieuwe pogingen</source>
+        <comment>, ook na %n nieuwe poging</comment>
+        <translation>
+            <numerusform>, ook na %n nieuwe poging</numerusform>
+            <numerusform>, ook na %n nieuwe pogingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>VIES weigerde de vraag: de landcode of het nummer is niet geldig (INVALID_INPUT).</source>
+        <translation>VIES weigerde de vraag: de landcode of het nummer is niet geldig (INVALID_INPUT).</translation>
+    </message>
+    <message>
+        <source>VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE).</source>
+        <translation>VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE).</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar (MS_UNAVAILABLE).</source>
+        <translation>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar (MS_UNAVAILABLE).</translation>
+    </message>
+    <message>
+        <source>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1 (TIMEOUT).</source>
+        <translation>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1 (TIMEOUT).</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk (MS_MAX_CONCURRENT_REQ)%2.</source>
+        <translation>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk (MS_MAX_CONCURRENT_REQ)%2.</translation>
+    </message>
+    <message>
+        <source>VIES krijgt te veel vragen tegelijk (GLOBAL_MAX_CONCURRENT_REQ)%1.</source>
+        <translation>VIES krijgt te veel vragen tegelijk (GLOBAL_MAX_CONCURRENT_REQ)%1.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde met de fout %1.</source>
+        <translation>VIES antwoordde met de fout %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Niet gevraagd: VIES gaf op %n vragen na elkaar geen antwoord; daarom is de controle gestopt.</source>
+        <comment>Niet gevraagd: VIES gaf op %n vraag geen antwoord; daarom is de controle gestopt.</comment>
+        <translation>
+            <numerusform>Niet gevraagd: VIES gaf op %n vraag geen antwoord; daarom is de controle gestopt.</numerusform>
+            <numerusform>Niet gevraagd: VIES gaf op %n vragen na elkaar geen antwoord; daarom is de controle gestopt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Niet gevraagd: de btw-dienst van lidstaat %1 was eerder in deze controle niet beschikbaar.</source>
+        <translation>Niet gevraagd: de btw-dienst van lidstaat %1 was eerder in deze controle niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Geen antwoord van VIES: %1</source>
+        <translation>Geen antwoord van VIES: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
@@ -115,6 +190,32 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
     </message>
 </context>
 <context>
+    <name>DeclModel</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+    <message>
+        <source>String list does not allow duplicates</source>
+        <translation>String list does not allow duplicates</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Gestopt.</source>
+        <translation>Gestopt.</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kan niet geopend worden. %2</source>
+        <translation>Het bestand &quot;%1&quot; kan niet geopend worden. %2</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kan niet aangemaakt worden. %2</source>
+        <translation>Het bestand &quot;%1&quot; kan niet aangemaakt worden. %2</translation>
+    </message>
+</context>
+<context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>
@@ -225,14 +326,6 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <translation>Deze intracommunautaire opgave heeft geen klanten; INTERVAT aanvaardt geen lege opgave. Laat het invoerbestand van deze aangever weg.</translation>
     </message>
     <message>
-        <source>%1 klant met een omzet onder 250,00 euro (samen %2 euro) wordt niet in de listing opgenomen.</source>
-        <translation>%1 klant met een omzet onder 250,00 euro (samen %2 euro) wordt niet in de listing opgenomen.</translation>
-    </message>
-    <message>
-        <source>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</source>
-        <translation>%1 klanten met een omzet onder 250,00 euro (samen %2 euro) worden niet in de listing opgenomen.</translation>
-    </message>
-    <message>
         <source>Een klant van een klantenlisting moet een Belgisch btw-nummer hebben, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</source>
         <translation>Een klant van een klantenlisting moet een Belgisch btw-nummer hebben, maar dit nummer is uitgereikt door %1. Verbeter het in het invoerbestand.</translation>
     </message>
@@ -320,13 +413,24 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <source>afzender: %1</source>
         <translation>afzender: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n klanten met een omzet onder 250,00 euro (samen %1 euro) worden niet in de listing opgenomen.</source>
+        <comment>%n klant met een omzet onder 250,00 euro (samen %1 euro) wordt niet in de listing opgenomen.</comment>
+        <translation>
+            <numerusform>%n klant met een omzet onder 250,00 euro (samen %1 euro) wordt niet in de listing opgenomen.</numerusform>
+            <numerusform>%n klanten met een omzet onder 250,00 euro (samen %1 euro) worden niet in de listing opgenomen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>Bedrag buiten bereik: de som van de bedragen is te groot.</source>
+        <translation>Bedrag buiten bereik: de som van de bedragen is te groot.</translation>
+    </message>
 </context>
 <context>
     <name>RunState</name>
-    <message>
-        <source>%1 records ingelezen.</source>
-        <translation>%1 records ingelezen.</translation>
-    </message>
     <message>
         <source>%1 aangiftes ingelezen.</source>
         <translation>%1 aangiftes ingelezen.</translation>
@@ -351,6 +455,14 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <source>Save INTERVAT File</source>
         <translation>Save INTERVAT File</translation>
     </message>
+    <message numerus="yes">
+        <source>%n records ingelezen.</source>
+        <comment>%n records ingelezen.</comment>
+        <translation>
+            <numerusform>%n records ingelezen.</numerusform>
+            <numerusform>%n records ingelezen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SaveNames</name>
@@ -365,6 +477,111 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
     <message>
         <source>IC File (*.ic)</source>
         <translation>IC File (*.ic)</translation>
+    </message>
+</context>
+<context>
+    <name>SoapClient</name>
+    <message>
+        <source>Er kan geen HTTP-verbinding gestart worden.</source>
+        <translation>Er kan geen HTTP-verbinding gestart worden.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van %1 is groter dan %2 bytes.</source>
+        <translation>Het antwoord van %1 is groter dan %2 bytes.</translation>
+    </message>
+    <message>
+        <source>De vraag aan %1 is afgebroken.</source>
+        <translation>De vraag aan %1 is afgebroken.</translation>
+    </message>
+    <message>
+        <source>De vraag aan %1 is mislukt. %2</source>
+        <translation>De vraag aan %1 is mislukt. %2</translation>
+    </message>
+    <message>
+        <source>%1 (op positie %2)</source>
+        <translation>%1 (op positie %2)</translation>
+    </message>
+    <message>
+        <source>HTTP-status %1</source>
+        <translation>HTTP-status %1</translation>
+    </message>
+    <message>
+        <source> (doorverwezen naar %1; doorverwijzingen worden niet gevolgd)</source>
+        <translation> (doorverwezen naar %1; doorverwijzingen worden niet gevolgd)</translation>
+    </message>
+    <message>
+        <source>De dienstbeschrijving %1 is geen WSDL-document.</source>
+        <translation>De dienstbeschrijving %1 is geen WSDL-document.</translation>
+    </message>
+    <message>
+        <source>De dienstbeschrijving %1 geeft geen SOAP-adres voor poort %2 van dienst %3.</source>
+        <translation>De dienstbeschrijving %1 geeft geen SOAP-adres voor poort %2 van dienst %3.</translation>
+    </message>
+    <message>
+        <source>SOAP-fout %1</source>
+        <translation>SOAP-fout %1</translation>
+    </message>
+    <message>
+        <source>Geen antwoord binnen %1 milliseconden.</source>
+        <translation>Geen antwoord binnen %1 milliseconden.</translation>
+    </message>
+    <message>
+        <source>Voor de dienst is geen adres ingesteld.</source>
+        <translation>Voor de dienst is geen adres ingesteld.</translation>
+    </message>
+    <message>
+        <source>De dienstbeschrijving %1 kan niet gelezen worden: %2.</source>
+        <translation>De dienstbeschrijving %1 kan niet gelezen worden: %2.</translation>
+    </message>
+    <message>
+        <source>De dienst op %1 antwoordde met %2.</source>
+        <translation>De dienst op %1 antwoordde met %2.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van %1 kan niet gelezen worden: %2.</source>
+        <translation>Het antwoord van %1 kan niet gelezen worden: %2.</translation>
+    </message>
+    <message>
+        <source>het is leeg</source>
+        <translation>het is leeg</translation>
+    </message>
+    <message>
+        <source>het is geen SOAP 1.1-envelop</source>
+        <translation>het is geen SOAP 1.1-envelop</translation>
+    </message>
+    <message>
+        <source>de body is leeg</source>
+        <translation>de body is leeg</translation>
+    </message>
+</context>
+<context>
+    <name>VatCPort</name>
+    <message>
+        <source>Het antwoordbericht %1 kan niet gelezen worden: %2.</source>
+        <translation>Het antwoordbericht %1 kan niet gelezen worden: %2.</translation>
+    </message>
+    <message>
+        <source>element &quot;%1&quot; mag niet nil zijn</source>
+        <translation>element &quot;%1&quot; mag niet nil zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is geen waarde van element &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; is geen waarde van element &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>element &quot;%1&quot; ontbreekt</source>
+        <translation>element &quot;%1&quot; ontbreekt</translation>
+    </message>
+    <message>
+        <source>het antwoord bevat &quot;%1&quot; in de plaats</source>
+        <translation>het antwoord bevat &quot;%1&quot; in de plaats</translation>
+    </message>
+</context>
+<context>
+    <name>VatNumber</name>
+    <message>
+        <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
+        <translation>&apos;&apos;%1&apos;&apos; is not a valid integer value</translation>
     </message>
 </context>
 <context>
@@ -396,9 +613,12 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <source>Klik om het overzicht te openen (%1)</source>
         <translation>Klik om het overzicht te openen (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>... en nog %1.</source>
-        <translation>... en nog %1.</translation>
+        <translation>
+            <numerusform>... en nog %1.</numerusform>
+            <numerusform>... en nog %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;p&gt;INTERVAT zal deze indiening weigeren:&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Kijk de problemen na in het overzicht, of sla toch op.&lt;/p&gt;</source>
@@ -595,29 +815,47 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <source>Er zijn geen btw-nummers van klanten om na te kijken.</source>
         <translation>Er zijn geen btw-nummers van klanten om na te kijken.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</source>
-        <translation>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</translation>
+        <translation>
+            <numerusform>VIES-controle gestopt; %1 van %2 btw-nummer nagekeken</numerusform>
+            <numerusform>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>VIES-controle van %1 btw-nummers</source>
-        <translation>VIES-controle van %1 btw-nummers</translation>
+        <translation>
+            <numerusform>VIES-controle van %1 btw-nummer</numerusform>
+            <numerusform>VIES-controle van %1 btw-nummers</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 geldig</source>
-        <translation>%1 geldig</translation>
+        <translation>
+            <numerusform>%1 geldig</numerusform>
+            <numerusform>%1 geldig</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet geldig</source>
-        <translation>%1 niet geldig</translation>
+        <translation>
+            <numerusform>%1 niet geldig</numerusform>
+            <numerusform>%1 niet geldig</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 zonder antwoord</source>
-        <translation>%1 zonder antwoord</translation>
+        <translation>
+            <numerusform>%1 zonder antwoord</numerusform>
+            <numerusform>%1 zonder antwoord</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet na te vragen</source>
-        <translation>%1 niet na te vragen</translation>
+        <translation>
+            <numerusform>%1 niet na te vragen</numerusform>
+            <numerusform>%1 niet na te vragen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
@@ -799,9 +1037,12 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <source>Klanten, omzet en btw-bedrag: wat in de listing komt. Klanten met een omzet onder 250,00 euro vallen weg.</source>
         <translation>Klanten, omzet en btw-bedrag: wat in de listing komt. Klanten met een omzet onder 250,00 euro vallen weg.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>... en nog %1 (zie het overzicht in Lisvert).</source>
-        <translation>... en nog %1 (zie het overzicht in Lisvert).</translation>
+        <translation>
+            <numerusform>... en nog %1 (zie het overzicht in Lisvert).</numerusform>
+            <numerusform>... en nog %1 (zie het overzicht in Lisvert).</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2.</source>
@@ -835,9 +1076,12 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <source>%1 klanten met een omzet onder 250,00 euro vallen weg</source>
         <translation>%1 klanten met een omzet onder 250,00 euro vallen weg</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 geweigerd</source>
-        <translation>%1 geweigerd</translation>
+        <translation>
+            <numerusform>%1 geweigerd</numerusform>
+            <numerusform>%1 geweigerd</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 probleem waarvoor INTERVAT de indiening weigert</source>
@@ -871,21 +1115,33 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <source>nakijken</source>
         <translation>nakijken</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 geldig</source>
-        <translation>%1 geldig</translation>
+        <translation>
+            <numerusform>%1 geldig</numerusform>
+            <numerusform>%1 geldig</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet geldig</source>
-        <translation>%1 niet geldig</translation>
+        <translation>
+            <numerusform>%1 niet geldig</numerusform>
+            <numerusform>%1 niet geldig</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 zonder antwoord</source>
-        <translation>%1 zonder antwoord</translation>
+        <translation>
+            <numerusform>%1 zonder antwoord</numerusform>
+            <numerusform>%1 zonder antwoord</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 niet na te vragen</source>
-        <translation>%1 niet na te vragen</translation>
+        <translation>
+            <numerusform>%1 niet na te vragen</numerusform>
+            <numerusform>%1 niet na te vragen</numerusform>
+        </translation>
     </message>
     <message>
         <source>geldig</source>

@@ -1,6 +1,7 @@
 #include "app/MainFrm.h"
 
 #include "app/OverviewFrm.h"
+#include "app/Translation.h"
 #include "model/Errors.h"
 #include "platform/WindowFont.h"
 
@@ -11,6 +12,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
@@ -158,7 +160,12 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
-    Banner = new QMovie(QStringLiteral(":/banner.gif"), QByteArray(), this);
+    // The banner says what Lisvert does in the user's language; Dutch is banner.gif.
+    QString banner =
+        QStringLiteral(":/banner_%1.gif").arg(QString::fromStdString(CurrentLanguage()));
+    if (!QFile::exists(banner))
+        banner = QStringLiteral(":/banner.gif");
+    Banner = new QMovie(banner, QByteArray(), this);
     GIFImage->setMovie(Banner);
     Banner->start();
     ApplyCaptions();
@@ -512,7 +519,8 @@ TRefusalAnswer TMainForm::AskSaveDespiteRefusal(const std::vector<std::string>& 
             shown += QStringLiteral("\u2022 ") + line.toHtmlEscaped() + QStringLiteral("<br>");
     }
     if (problems.size() > kShown)
-        shown += tr("... en nog %1.").arg(problems.size() - kShown);
+        shown += tr("... en nog %1.", nullptr, static_cast<int>(problems.size() - kShown))
+                     .arg(problems.size() - kShown);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Lisvert"),
                     tr("<p>INTERVAT zal deze indiening weigeren:</p><p>%1</p>"
                        "<p>Kijk de problemen na in het overzicht, of sla toch op.</p>")

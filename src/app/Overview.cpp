@@ -4,6 +4,7 @@
 #include "model/Numbers.h"
 #include "model/Text.h"
 #include "model/TextForms.h"
+#include "model/Tr.h"
 
 #include <algorithm>
 #include <numeric>
@@ -28,7 +29,7 @@ namespace {
 std::string GroupThousands(std::string digits) {
     std::size_t start = digits.find_first_of("0123456789");
     for (std::size_t pos = digits.size(); pos > start + 3; pos -= 3)
-        digits.insert(pos - 3, 1, '.');
+        digits.insert(pos - 3, 1, NumberMarks().Group);
     return digits;
 }
 
@@ -99,9 +100,11 @@ std::string SumText(const TAmountSum& sum) {
 std::string EuroText(TMoney cents, bool grouped) {
     std::string text = FormatCents(cents);
     std::size_t point = text.find('.');
-    text[point] = ',';
-    if (!grouped)
+    if (!grouped) {
+        text[point] = ',';
         return text;
+    }
+    text[point] = NumberMarks().Decimal;
     return GroupThousands(text.substr(0, point)) + text.substr(point);
 }
 

@@ -474,16 +474,20 @@ void TOverviewForm::ViesBtnClick() {
                 counts.Add(result->Status);
         }
         const QString total = Q(GroupedCount(static_cast<std::int64_t>(keys.size())));
-        QString text = stopped ? tr("VIES-controle gestopt; %1 van %2 btw-nummers nagekeken")
-                                     .arg(Q(GroupedCount(counts.Answered())), total)
-                               : tr("VIES-controle van %1 btw-nummers").arg(total);
+        const int count = static_cast<int>(keys.size());
+        QString text =
+            stopped ? tr("VIES-controle gestopt; %1 van %2 btw-nummers nagekeken", nullptr, count)
+                          .arg(Q(GroupedCount(counts.Answered())), total)
+                    : tr("VIES-controle van %1 btw-nummers", nullptr, count).arg(total);
         QStringList parts;
-        parts << tr("%1 geldig").arg(Q(GroupedCount(counts.Valid)));
-        parts << tr("%1 niet geldig").arg(Q(GroupedCount(counts.Invalid)));
+        parts << tr("%1 geldig", nullptr, counts.Valid).arg(Q(GroupedCount(counts.Valid)));
+        parts << tr("%1 niet geldig", nullptr, counts.Invalid).arg(Q(GroupedCount(counts.Invalid)));
         if (counts.NotAnswered > 0)
-            parts << tr("%1 zonder antwoord").arg(Q(GroupedCount(counts.NotAnswered)));
+            parts << tr("%1 zonder antwoord", nullptr, counts.NotAnswered)
+                         .arg(Q(GroupedCount(counts.NotAnswered)));
         if (counts.NotAskable > 0)
-            parts << tr("%1 niet na te vragen").arg(Q(GroupedCount(counts.NotAskable)));
+            parts << tr("%1 niet na te vragen", nullptr, counts.NotAskable)
+                         .arg(Q(GroupedCount(counts.NotAskable)));
         //: VIES check's outcome: what was checked, then the counts ("2 geldig, 1 niet geldig")
         MessageLbl->setText(tr("%1: %2.").arg(text, parts.join(QStringLiteral(", "))));
     });
@@ -640,7 +644,8 @@ QString TOverviewForm::SummaryHtml() const {
         html += QStringLiteral("</ul>");
         if (static_cast<int>(o.Problems().size()) > shown)
             html += QStringLiteral("<p>%1</p>")
-                        .arg(tr("... en nog %1 (zie het overzicht in Lisvert).")
+                        .arg(tr("... en nog %1 (zie het overzicht in Lisvert).", nullptr,
+                                static_cast<int>(o.Problems().size()) - shown)
                                  .arg(Q(GroupedCount(o.Problems().size() - shown))));
     }
     html += QStringLiteral("</body></html>");

@@ -118,7 +118,7 @@ QString TOverviewModel::Remark(TOverviewPlace place, bool full) const {
                         ? tr("1 klant met een omzet onder 250,00 euro valt weg")
                         : tr("%1 klanten met een omzet onder 250,00 euro vallen weg").arg(leftOut));
         if (sum.Refused > 0)
-            parts << (!full ? tr("%1 geweigerd").arg(refused)
+            parts << (!full ? tr("%1 geweigerd", nullptr, sum.Refused).arg(refused)
                       : sum.Refused == 1
                           ? tr("1 probleem waarvoor INTERVAT de indiening weigert")
                           : tr("%1 problemen waarvoor INTERVAT de indiening weigert").arg(refused));
@@ -148,13 +148,16 @@ QString TOverviewModel::ViesText(TOverviewPlace place) const {
         const TViesCounts& counts = Overview_.ViesCountsOf(place.Decl);
         QStringList parts;
         if (counts.Valid > 0)
-            parts << tr("%1 geldig").arg(Q(GroupedCount(counts.Valid)));
+            parts << tr("%1 geldig", nullptr, counts.Valid).arg(Q(GroupedCount(counts.Valid)));
         if (counts.Invalid > 0)
-            parts << tr("%1 niet geldig").arg(Q(GroupedCount(counts.Invalid)));
+            parts << tr("%1 niet geldig", nullptr, counts.Invalid)
+                         .arg(Q(GroupedCount(counts.Invalid)));
         if (counts.NotAnswered > 0)
-            parts << tr("%1 zonder antwoord").arg(Q(GroupedCount(counts.NotAnswered)));
+            parts << tr("%1 zonder antwoord", nullptr, counts.NotAnswered)
+                         .arg(Q(GroupedCount(counts.NotAnswered)));
         if (counts.NotAskable > 0)
-            parts << tr("%1 niet na te vragen").arg(Q(GroupedCount(counts.NotAskable)));
+            parts << tr("%1 niet na te vragen", nullptr, counts.NotAskable)
+                         .arg(Q(GroupedCount(counts.NotAskable)));
         return parts.join(QStringLiteral(", "));
     }
     const TClientVatResult* result = Overview_.ViesResultOf(place.Decl, place.Client);

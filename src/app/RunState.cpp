@@ -49,9 +49,11 @@ bool TRunState::OpenFiles(const std::vector<std::string>& fileNames) {
 std::string TRunState::CountText() const {
     if (DeclList.Count() == 0)
         return {};
-    if (DeclList.Count() == 1)
-        return FormatText(Tr("RunState", "%1 records ingelezen."),
-                          {std::to_string(DeclList.GetDeclaration(0).Declaration.Count())});
+    if (DeclList.Count() == 1) {
+        // Dutch writes this text alike for every count; other languages have their forms.
+        const int records = DeclList.GetDeclaration(0).Declaration.Count();
+        return Tr("RunState", "%n records ingelezen.", "%n records ingelezen.", records);
+    }
     return FormatText(Tr("RunState", "%1 aangiftes ingelezen."),
                       {std::to_string(DeclList.Count())});
 }

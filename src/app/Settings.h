@@ -15,7 +15,7 @@ namespace lisvert {
 class TSettingsFile {
 public:
     // Reads the file at path; a missing file reads as empty. Throws EFileError
-    // "Cannot open file ..." when it exists but cannot be read.
+    // (CannotOpenText) when it exists but cannot be read.
     static TSettingsFile Load(const std::string& path);
     // Reads the bytes of a settings file (Windows-1252, or UTF-8/UTF-16 with a byte-order mark).
     static TSettingsFile Parse(std::string_view bytes);

@@ -26,8 +26,8 @@ std::string& Language() {
     return language;
 }
 
-std::string TranslateCore(const char* context, const char* text) {
-    QString translated = OwnCatalogue().translate(context, text);
+std::string TranslateCore(const char* context, const char* text, const char* comment, int n) {
+    QString translated = OwnCatalogue().translate(context, text, comment, n);
     return translated.isEmpty() ? std::string(text) : translated.toStdString();
 }
 
@@ -47,6 +47,7 @@ void InstallTranslation(const std::string& language) {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     (void)own.load(QStringLiteral(":/i18n/lisvert_") + QString::fromStdString(language));
     SetTranslator(language == "nl" && own.isEmpty() ? nullptr : &TranslateCore);
+    SetNumberMarks(language == "en" ? TNumberMarks{',', '.'} : TNumberMarks{});
     if (QCoreApplication::instance()) {
         QCoreApplication::installTranslator(&toolkit);
         QCoreApplication::installTranslator(&own);

@@ -142,10 +142,10 @@ bool IsSchemaPhone(std::string_view phone) {
            });
 }
 
-// An amount in euros with a decimal comma, as Dutch texts write it.
+// An amount in euros with the chosen language's decimal mark.
 std::string EurosText(TMoney cents) {
     std::string text = FormatCents(cents);
-    std::replace(text.begin(), text.end(), '.', ',');
+    std::replace(text.begin(), text.end(), '.', NumberMarks().Decimal);
     return text;
 }
 
@@ -388,13 +388,13 @@ private:
         if (below > 0)
             Look(TProblemId::ClientsBelowThreshold, "Client",
                  {std::to_string(below), EurosText(belowTotal)},
-                 FormatText(
-                     below == 1
-                         ? Tr("ModelCheck", "%1 klant met een omzet onder 250,00 euro (samen %2 "
-                                            "euro) wordt niet in de listing opgenomen.")
-                         : Tr("ModelCheck", "%1 klanten met een omzet onder 250,00 euro (samen %2 "
-                                            "euro) worden niet in de listing opgenomen."),
-                     {std::to_string(below), EurosText(belowTotal)}));
+                 FormatText(Tr("ModelCheck",
+                               "%n klanten met een omzet onder 250,00 euro (samen %1 euro) "
+                               "worden niet in de listing opgenomen.",
+                               "%n klant met een omzet onder 250,00 euro (samen %1 euro) wordt "
+                               "niet in de listing opgenomen.",
+                               below),
+                            {EurosText(belowTotal)}));
         CheckDuplicates(decl);
         Decl_ = nullptr;
     }

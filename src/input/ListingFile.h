@@ -21,7 +21,7 @@ void ReadRecord(std::istream& in, std::string& record);
 // was declined. What was stored before a failure stays in the model.
 bool ReadListing(std::istream& in, TReaderContext& ctx);
 
-// Opens the file and reads it with ReadListing; throws EFileError "Cannot open file ..."
+// Opens the file and reads it with ReadListing; throws EFileError (CannotOpenText)
 // when it cannot be opened.
 bool ReadListingFile(const std::string& fileName, TReaderContext& ctx);
 

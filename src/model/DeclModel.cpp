@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "model/Text.h"
+#include "model/Tr.h"
 
 #include <algorithm>
 #include <iterator>
@@ -15,7 +16,8 @@ namespace {
 constexpr std::size_t kMaxBlock = 128;
 
 [[noreturn]] void RaiseIndexError(int index) {
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    throw EListError(
+        FormatText(Tr("DeclModel", "List index out of bounds (%1)"), {std::to_string(index)}));
 }
 
 } // namespace
@@ -336,7 +338,7 @@ template <class T> int TKeyedList<T>::AddCode(std::string_view code) {
     TProbe probe(code);
     TPos pos = LowerBound(probe);
     if (IsAt(pos, probe))
-        throw EListError("String list does not allow duplicates");
+        throw EListError(Tr("DeclModel", "String list does not allow duplicates"));
     TNode* node = Nodes_.New(code);
     return IndexOf(Insert(pos, TEntry{probe.Prefix, probe.Length, node}));
 }

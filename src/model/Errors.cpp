@@ -1,5 +1,7 @@
 #include "model/Errors.h"
 
+#include "model/Tr.h"
+
 #include <cstring>
 
 namespace lisvert {
@@ -8,12 +10,24 @@ std::string SystemErrorText(int error) {
     return std::strerror(error);
 }
 
+EOperationStopped::EOperationStopped() : ELisvertError(Tr("Errors", "Gestopt.")) {}
+
+std::string CannotOpenText(const std::string& path, const std::string& detail) {
+    return FormatText(Tr("Errors", "Het bestand \"%1\" kan niet geopend worden. %2"),
+                      {path, detail});
+}
+
+std::string CannotCreateText(const std::string& path, const std::string& detail) {
+    return FormatText(Tr("Errors", "Het bestand \"%1\" kan niet aangemaakt worden. %2"),
+                      {path, detail});
+}
+
 void RaiseCannotOpen(const std::string& path, int error) {
-    throw EFileError("Cannot open file \"" + path + "\". " + SystemErrorText(error));
+    throw EFileError(CannotOpenText(path, SystemErrorText(error)));
 }
 
 void RaiseCannotCreate(const std::string& path, int error) {
-    throw EFileError("Cannot create file \"" + path + "\". " + SystemErrorText(error));
+    throw EFileError(CannotCreateText(path, SystemErrorText(error)));
 }
 
 } // namespace lisvert

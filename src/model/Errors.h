@@ -32,15 +32,21 @@ public:
 // Work broken off because the user asked for it (the window was closed): no error to show.
 class EOperationStopped : public ELisvertError {
 public:
-    EOperationStopped() : ELisvertError("Gestopt.") {}
+    EOperationStopped();
 };
 
 // The system's text for an errno value.
 std::string SystemErrorText(int error);
 
-// Cannot open file "<path>". <system error text>
+// The messages of a file that cannot be opened or created, in the user's language, with the
+// system's or library's own text kept after the sentence as detail:
+// Het bestand "<path>" kan niet geopend worden. <detail>
+std::string CannotOpenText(const std::string& path, const std::string& detail);
+// Het bestand "<path>" kan niet aangemaakt worden. <detail>
+std::string CannotCreateText(const std::string& path, const std::string& detail);
+
+// Throw EFileError with the texts above and the system's text for error (an errno value).
 [[noreturn]] void RaiseCannotOpen(const std::string& path, int error);
-// Cannot create file "<path>". <system error text>
 [[noreturn]] void RaiseCannotCreate(const std::string& path, int error);
 
 } // namespace lisvert

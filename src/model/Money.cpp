@@ -1,13 +1,15 @@
 #include "model/Money.h"
 
 #include "model/Errors.h"
+#include "model/Tr.h"
 
 namespace lisvert {
 
 namespace {
 
 [[noreturn]] void RaiseAmountOutOfRange() {
-    throw EAmountRangeError("Bedrag buiten bereik: de som van de bedragen is te groot.");
+    throw EAmountRangeError(
+        Tr("Money", "Bedrag buiten bereik: de som van de bedragen is te groot."));
 }
 
 } // namespace

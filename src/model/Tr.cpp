@@ -1,12 +1,15 @@
 #include "model/Tr.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 
 namespace lisvert {
 
 namespace {
 
 std::atomic<TTranslator> Translator{nullptr};
+std::atomic<TNumberMarks> Marks{TNumberMarks{}};
 
 } // namespace
 
@@ -16,7 +19,27 @@ void SetTranslator(TTranslator translator) {
 
 std::string Tr(const char* context, const char* text) {
     TTranslator translator = Translator.load();
-    return translator ? translator(context, text) : std::string(text);
+    return translator ? translator(context, text, nullptr, -1) : std::string(text);
+}
+
+std::string Tr(const char* context, const char* plural, const char* singular, long long n) {
+    TTranslator translator = Translator.load();
+    const int count = static_cast<int>(std::clamp<long long>(n, 0, INT_MAX));
+    std::string form = translator ? translator(context, plural, singular, count)
+                                  : std::string(n == 1 ? singular : plural);
+    const std::string number = std::to_string(n);
+    for (std::size_t at = form.find("%n"); at != std::string::npos;
+         at = form.find("%n", at + number.size()))
+        form.replace(at, 2, number);
+    return form;
+}
+
+void SetNumberMarks(TNumberMarks marks) {
+    Marks.store(marks);
+}
+
+TNumberMarks NumberMarks() {
+    return Marks.load();
 }
 
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args) {

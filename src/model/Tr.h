@@ -11,13 +11,32 @@
 // Tr gives the Dutch text. The core stays free of Qt: it only knows this hook.
 namespace lisvert {
 
-// Gives the translation of text (Dutch, UTF-8) in context, or text itself.
-using TTranslator = std::string (*)(const char* context, const char* text);
+// Gives the translation of text (Dutch, UTF-8) in context, or text itself. For a counted text
+// (n not negative; comment is its singular) it gives the form its language uses for n, "%n"
+// still in it.
+using TTranslator = std::string (*)(const char* context, const char* text, const char* comment,
+                                    int n);
 
 // Installs the translator for the whole program; nullptr: Dutch.
 void SetTranslator(TTranslator translator);
 
 std::string Tr(const char* context, const char* text);
+
+// A counted text: "%n" in it stands for n. plural is the Dutch text for any number but one and
+// singular the Dutch text for one, given when no catalogue is installed; a catalogue holds the
+// forms of its language for each n ("%n client", "%n clients"). lupdate reads a call with four
+// arguments as counted and shows singular to the translator as its comment.
+std::string Tr(const char* context, const char* plural, const char* singular, long long n);
+
+// How the chosen language writes numbers in sentences and on screen: "1.234,56" in Dutch and
+// French, "1,234.56" in English. Files the program writes keep their own fixed forms.
+struct TNumberMarks {
+    char Group = '.';
+    char Decimal = ',';
+};
+
+void SetNumberMarks(TNumberMarks marks);
+TNumberMarks NumberMarks();
 
 // The pattern with %1 to %9 replaced by the arguments in turn (as Qt's arg does): a sentence
 // keeps its values where its language puts them. "%%" gives "%".

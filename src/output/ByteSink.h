@@ -20,8 +20,8 @@ public:
     std::string Bytes;
 };
 
-// Writes a file, creating or replacing it. Every failure throws EFileError
-// "Cannot create file "<shownPath>". <system text>", shownPath being path unless given: the file
+// Writes a file, creating or replacing it. Every failure throws EFileError with
+// CannotCreateText naming shownPath, which is path unless given: the file
 // the user knows of when this one is only a step towards it.
 class TFileSink : public TByteSink {
 public:

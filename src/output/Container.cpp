@@ -26,10 +26,14 @@ std::string ZipErrorText(zip_error_t* error) {
     return zip_error_strerror(error);
 }
 
-[[noreturn]] void RaiseZipError(const char* what, const std::string& path, zip_error_t* error) {
-    std::string text = std::string(what) + " \"" + path + "\". " + ZipErrorText(error);
+// What failed: opening or creating the file.
+enum class TFileStep { Open, Create };
+
+[[noreturn]] void RaiseZipError(TFileStep step, const std::string& path, zip_error_t* error) {
+    std::string detail = ZipErrorText(error);
     zip_error_fini(error);
-    throw EFileError(text);
+    throw EFileError(step == TFileStep::Open ? CannotOpenText(path, detail)
+                                             : CannotCreateText(path, detail));
 }
 
 // Opens the container at target: the existing archive, or a new one when there is no file, the
@@ -52,7 +56,7 @@ zip_t* OpenContainer(const std::string& target, TExistingArchive existing) {
         RaiseCannotOpen(target, EISDIR);
     zip_error_t error;
     zip_error_init_with_code(&error, code);
-    RaiseZipError("Cannot open file", target, &error);
+    RaiseZipError(TFileStep::Open, target, &error);
 }
 
 // The loose document, deflated while libzip copies it into the container: read in large blocks
@@ -61,7 +65,7 @@ zip_t* OpenContainer(const std::string& target, TExistingArchive existing) {
 // them without compressing again; their CRC-32 and size are known once they are all read.
 class TDeflatingSource {
 public:
-    // Throws EFileError "Cannot open file ..." naming source when it cannot be opened.
+    // Throws EFileError (CannotOpenText) naming source when it cannot be opened.
     TDeflatingSource(const std::string& source, const TEntryStamp& stamp)
         : File_(platform::OpenFile(source, "rb"), &std::fclose), Stamp_(stamp),
           LevelBuffer_(ISAL_DEF_LVL1_DEFAULT), Block_(kBlock) {
@@ -376,18 +380,18 @@ void PackSource(const std::string& target, const std::string& entryName, const s
                 TExistingArchive existing) {
 
     zip_t* za = OpenContainer(target, existing);
-    auto fail = [&](const char* what, const std::string& path) {
+    auto fail = [&](TFileStep step, const std::string& path) {
         zip_error_t error;
         zip_error_init(&error);
         zip_error_set(&error, zip_error_code_zip(zip_get_error(za)),
                       zip_error_code_system(zip_get_error(za)));
         zip_discard(za);
-        RaiseZipError(what, path, &error);
+        RaiseZipError(step, path, &error);
     };
 
     zip_source_t* src = zip_source_function(za, TDeflatingSource::Callback, doc.get());
     if (!src)
-        fail("Cannot open file", source);
+        fail(TFileStep::Open, source);
     // The source owns the document from here on.
     doc.release();
 
@@ -400,28 +404,28 @@ void PackSource(const std::string& target, const std::string& entryName, const s
         auto i = static_cast<zip_uint64_t>(index);
         if (zip_file_replace(za, i, src, 0) != 0) {
             zip_source_free(src);
-            fail("Cannot create file", target);
+            fail(TFileStep::Create, target);
         }
         // The archive owns the source from here on.
         const char* old = zip_get_name(za, i, ZIP_FL_ENC_UTF_8);
         if (!old ||
             (entryName != old && zip_file_rename(za, i, entryName.c_str(), ZIP_FL_ENC_UTF_8) != 0))
-            fail("Cannot create file", target);
+            fail(TFileStep::Create, target);
     } else {
         index = zip_file_add(za, entryName.c_str(), src, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(src);
-            fail("Cannot create file", target);
+            fail(TFileStep::Create, target);
         }
     }
     auto i = static_cast<zip_uint64_t>(index);
     if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 1) != 0 ||
         zip_file_set_dostime(za, i, stamp.DosTime, stamp.DosDate, 0) != 0 ||
         zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, stamp.Attributes) != 0)
-        fail("Cannot create file", target);
+        fail(TFileStep::Create, target);
 
     if (zip_close(za) != 0)
-        fail("Cannot create file", target);
+        fail(TFileStep::Create, target);
     platform::FlushFileToDisk(target);
 }
 

@@ -58,7 +58,7 @@ std::string FolderOf(const std::string& path);
 std::string UserConfigFolder();
 
 // Creates the folder that would hold the file at path, and any missing folders above it (new
-// folders are private to the user: mode 0700). Throws EFileError "Cannot create file ..."
+// folders are private to the user: mode 0700). Throws EFileError (CannotCreateText)
 // naming path when one of them cannot be made.
 void CreateFolderOf(const std::string& path);
 
@@ -93,13 +93,13 @@ struct TLocalTime {
 };
 TLocalTime ToLocalTime(std::int64_t secondsSinceEpoch);
 
-// Reads a whole file; throws EFileError "Cannot open file ..." when it cannot be read.
+// Reads a whole file; throws EFileError (CannotOpenText) when it cannot be read.
 // A missing file gives nothing.
 std::optional<std::string> ReadWholeFileIfExists(const std::string& path);
 
 // Writes bytes to path through a temporary file in the same folder that is renamed over path,
 // so a failed write never leaves a half-written or lost file. Throws EFileError
-// "Cannot create file ..." naming path.
+// (CannotCreateText) naming path.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Removes a file; failures are ignored.
@@ -127,11 +127,11 @@ bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 
 // Creates a new empty file with a unique name in the folder of path and gives its name. Throws
-// EFileError "Cannot create file ..." naming path.
+// EFileError (CannotCreateText) naming path.
 std::string CreateTempFileBeside(const std::string& path);
 
 // Brings the contents of an existing file up to date on disk. Throws EFileError
-// "Cannot create file ..." naming path.
+// (CannotCreateText) naming path.
 void FlushFileToDisk(const std::string& path);
 
 } // namespace lisvert::platform

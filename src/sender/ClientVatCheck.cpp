@@ -2,6 +2,7 @@
 
 #include "model/Text.h"
 #include "model/TextForms.h"
+#include "model/Tr.h"
 #include "sender/SoapClient.h"
 
 #include <algorithm>
@@ -37,7 +38,9 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-const char* const kTryLater = " Probeer het later opnieuw.";
+std::string TryLater() {
+    return Tr("ClientVatCheck", " Probeer het later opnieuw.");
+}
 
 TClientVatResult Result(const TClientVatKey& key, TClientVatStatus status, TClientVatReason reason,
                         std::string text, std::string detail = {}) {
@@ -56,64 +59,76 @@ std::optional<TClientVatResult> NotAskable(const TClientVatKey& key) {
         return Result(key, TClientVatStatus::NotAskable, reason, std::move(text));
     };
     if (key.Number.empty())
-        return result(TClientVatReason::EmptyNumber, "Het btw-nummer ontbreekt.");
+        return result(TClientVatReason::EmptyNumber,
+                      Tr("ClientVatCheck", "Het btw-nummer ontbreekt."));
     if (std::find(kViesMemberStates.begin(), kViesMemberStates.end(), key.Country) ==
         kViesMemberStates.end())
-        return result(TClientVatReason::UnknownCountry,
-                      key.Country.empty()
-                          ? std::string("De landcode van het btw-nummer ontbreekt.")
-                          : "De landcode " + Quoted(key.Country) +
-                                " is geen lidstaat waarvan VIES btw-nummers kent (Griekenland "
-                                "is EL, Noord-Ierland XI).");
+        return result(
+            TClientVatReason::UnknownCountry,
+            key.Country.empty()
+                ? Tr("ClientVatCheck", "De landcode van het btw-nummer ontbreekt.")
+                : FormatText(Tr("ClientVatCheck",
+                                "De landcode %1 is geen lidstaat waarvan VIES "
+                                "btw-nummers kent (Griekenland is EL, Noord-Ierland XI)."),
+                             {Quoted(key.Country)}));
     if (key.Number.size() < kMinNumberLength || key.Number.size() > kMaxNumberLength ||
         !std::all_of(key.Number.begin(), key.Number.end(), IsNumberCharacter))
         return result(TClientVatReason::NumberForm,
-                      "VIES kan " + Quoted(key.Number) +
-                          " niet nakijken: een btw-nummer bestaat zonder de landcode uit 2 tot 12 "
-                          "letters en cijfers.");
+                      FormatText(Tr("ClientVatCheck",
+                                    "VIES kan %1 niet nakijken: een btw-nummer bestaat zonder de "
+                                    "landcode uit 2 tot 12 letters en cijfers."),
+                                 {Quoted(key.Number)}));
     return std::nullopt;
 }
 
 std::string AfterTries(int retries) {
     if (retries <= 0)
         return "";
-    return ", ook na " + std::to_string(retries) +
-           (retries == 1 ? " nieuwe poging" : " nieuwe pogingen");
+    return Tr("ClientVatCheck", ", ook na %n nieuwe pogingen", ", ook na %n nieuwe poging",
+              retries);
 }
 
 // The result of a fault the service answered with, after retries tries again.
 TClientVatResult FaultResult(const TClientVatKey& key, const std::string& fault, int retries) {
     const std::string code = AsciiUpper(TrimControl(fault));
     auto notAnswered = [&](TClientVatReason reason, const std::string& text) {
-        return Result(key, TClientVatStatus::NotAnswered, reason, text + kTryLater, fault);
+        return Result(key, TClientVatStatus::NotAnswered, reason, text + TryLater(), fault);
     };
     if (code == "INVALID_INPUT")
         return Result(key, TClientVatStatus::NotAskable, TClientVatReason::InvalidInput,
-                      "VIES weigerde de vraag: de landcode of het nummer is niet geldig "
-                      "(INVALID_INPUT).",
+                      Tr("ClientVatCheck", "VIES weigerde de vraag: de landcode of het nummer is "
+                                           "niet geldig (INVALID_INPUT)."),
                       fault);
     if (code == "SERVICE_UNAVAILABLE")
-        return notAnswered(TClientVatReason::ServiceUnavailable,
-                           "VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE).");
+        return notAnswered(
+            TClientVatReason::ServiceUnavailable,
+            Tr("ClientVatCheck", "VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE)."));
     if (code == "MS_UNAVAILABLE")
         return notAnswered(TClientVatReason::MemberStateUnavailable,
-                           "De btw-dienst van lidstaat " + key.Country +
-                               " antwoordt niet of is niet beschikbaar (MS_UNAVAILABLE).");
+                           FormatText(Tr("ClientVatCheck",
+                                         "De btw-dienst van lidstaat %1 antwoordt niet of is niet "
+                                         "beschikbaar (MS_UNAVAILABLE)."),
+                                      {key.Country}));
     if (code == "TIMEOUT")
         return notAnswered(TClientVatReason::Timeout,
-                           "VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat " +
-                               key.Country + " (TIMEOUT).");
+                           FormatText(Tr("ClientVatCheck",
+                                         "VIES kreeg niet op tijd antwoord van de btw-dienst van "
+                                         "lidstaat %1 (TIMEOUT)."),
+                                      {key.Country}));
     if (code == "MS_MAX_CONCURRENT_REQ")
-        return notAnswered(TClientVatReason::MemberStateBusy,
-                           "De btw-dienst van lidstaat " + key.Country +
-                               " krijgt te veel vragen tegelijk (MS_MAX_CONCURRENT_REQ)" +
-                               AfterTries(retries) + ".");
+        return notAnswered(
+            TClientVatReason::MemberStateBusy,
+            FormatText(Tr("ClientVatCheck", "De btw-dienst van lidstaat %1 krijgt te veel vragen "
+                                            "tegelijk (MS_MAX_CONCURRENT_REQ)%2."),
+                       {key.Country, AfterTries(retries)}));
     if (code == "GLOBAL_MAX_CONCURRENT_REQ")
         return notAnswered(TClientVatReason::ServiceBusy,
-                           "VIES krijgt te veel vragen tegelijk (GLOBAL_MAX_CONCURRENT_REQ)" +
-                               AfterTries(retries) + ".");
+                           FormatText(Tr("ClientVatCheck", "VIES krijgt te veel vragen tegelijk "
+                                                           "(GLOBAL_MAX_CONCURRENT_REQ)%1."),
+                                      {AfterTries(retries)}));
     return notAnswered(TClientVatReason::OtherFault,
-                       "VIES antwoordde met de fout " + Quoted(TrimControl(fault)) + ".");
+                       FormatText(Tr("ClientVatCheck", "VIES antwoordde met de fout %1."),
+                                  {Quoted(TrimControl(fault))}));
 }
 
 bool IsBusy(const TClientVatResult& result) {
@@ -189,13 +204,20 @@ private:
     std::optional<TClientVatResult> Skipped(const TClientVatKey& key) const {
         if (Options_.MaxUnansweredInARow > 0 && UnansweredInARow_ >= Options_.MaxUnansweredInARow)
             return Result(key, TClientVatStatus::NotAnswered, TClientVatReason::GivenUp,
-                          "Niet gevraagd: VIES gaf op " + std::to_string(UnansweredInARow_) +
-                              " vragen na elkaar geen antwoord; daarom is de controle gestopt." +
-                              kTryLater);
+                          Tr("ClientVatCheck",
+                             "Niet gevraagd: VIES gaf op %n vragen na elkaar geen antwoord; "
+                             "daarom is de controle gestopt.",
+                             "Niet gevraagd: VIES gaf op %n vraag geen antwoord; daarom is de "
+                             "controle gestopt.",
+                             UnansweredInARow_) +
+                              TryLater());
         if (UnavailableStates_.contains(key.Country))
             return Result(key, TClientVatStatus::NotAnswered, TClientVatReason::MemberStateSkipped,
-                          "Niet gevraagd: de btw-dienst van lidstaat " + key.Country +
-                              " was eerder in deze controle niet beschikbaar." + kTryLater);
+                          FormatText(Tr("ClientVatCheck",
+                                        "Niet gevraagd: de btw-dienst van lidstaat %1 was eerder "
+                                        "in deze controle niet beschikbaar."),
+                                     {key.Country}) +
+                              TryLater());
         return std::nullopt;
     }
 
@@ -237,8 +259,10 @@ private:
             return FaultResult(
                 key, fault.FaultString().empty() ? fault.what() : fault.FaultString(), retries);
         } catch (const std::exception& error) {
-            return Result(key, TClientVatStatus::NotAnswered, TClientVatReason::NoAnswer,
-                          std::string("Geen antwoord van VIES: ") + error.what(), error.what());
+            return Result(
+                key, TClientVatStatus::NotAnswered, TClientVatReason::NoAnswer,
+                FormatText(Tr("ClientVatCheck", "Geen antwoord van VIES: %1"), {error.what()}),
+                error.what());
         }
     }
 

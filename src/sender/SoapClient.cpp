@@ -1,6 +1,7 @@
 #include "sender/SoapClient.h"
 
 #include "model/Text.h"
+#include "model/Tr.h"
 
 #include <curl/curl.h>
 
@@ -161,7 +162,7 @@ THttpAnswer HttpExchange(const std::string& url, const std::string* body,
 
     std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
     if (!curl)
-        throw ESoapError("Cannot start an HTTP exchange.");
+        throw ESoapError(Tr("SoapClient", "Er kan geen HTTP-verbinding gestart worden."));
     CURL* h = curl.get();
     THttpAnswer answer;
     answer.MaxBytes = maxBytes;
@@ -193,7 +194,7 @@ THttpAnswer HttpExchange(const std::string& url, const std::string* body,
     for (const std::string& header : headers) {
         curl_slist* next = curl_slist_append(list.get(), header.c_str());
         if (!next)
-            throw ESoapError("Cannot start an HTTP exchange.");
+            throw ESoapError(Tr("SoapClient", "Er kan geen HTTP-verbinding gestart worden."));
         list.release();
         list.reset(next);
     }
@@ -209,14 +210,25 @@ THttpAnswer HttpExchange(const std::string& url, const std::string* body,
     CURLcode rc = curl_easy_perform(h);
     if (rc != CURLE_OK) {
         if (answer.TooLarge)
-            throw ESoapError("The answer from " + Quoted(url) + " is larger than " +
-                             std::to_string(maxBytes) + " bytes.");
+            throw ESoapError(
+                FormatText(Tr("SoapClient", "Het antwoord van %1 is groter dan %2 bytes."),
+                           {Quoted(url), std::to_string(maxBytes)}));
         if (rc == CURLE_ABORTED_BY_CALLBACK)
-            throw ESoapError("The request to " + Quoted(url) + " was broken off.");
-        throw ESoapError(error[0] ? std::string(TrimControl(error)) : curl_easy_strerror(rc));
+            throw ESoapError(
+                FormatText(Tr("SoapClient", "De vraag aan %1 is afgebroken."), {Quoted(url)}));
+        // libcurl's own text stays as the detail after our sentence.
+        throw ESoapError(FormatText(
+            Tr("SoapClient", "De vraag aan %1 is mislukt. %2"),
+            {Quoted(url), error[0] ? std::string(TrimControl(error)) : curl_easy_strerror(rc)}));
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.Status);
     return answer;
+}
+
+// pugixml's own description of a parse error, with where it was found.
+std::string ParseErrorText(const pugi::xml_parse_result& parsed) {
+    return FormatText(Tr("SoapClient", "%1 (op positie %2)"),
+                      {parsed.description(), std::to_string(parsed.offset)});
 }
 
 bool IsSuccess(long status) {
@@ -224,11 +236,14 @@ bool IsSuccess(long status) {
 }
 
 std::string StatusText(const THttpAnswer& answer) {
-    std::string text = "HTTP status " + std::to_string(answer.Status);
+    std::string text =
+        FormatText(Tr("SoapClient", "HTTP-status %1"), {std::to_string(answer.Status)});
     if (!answer.Reason.empty())
         text += " " + answer.Reason;
     if (answer.Status >= 300 && answer.Status < 400 && !answer.Location.empty())
-        text += " (redirected to " + Quoted(answer.Location) + "; redirects are not followed)";
+        text += FormatText(
+            Tr("SoapClient", " (doorverwezen naar %1; doorverwijzingen worden niet gevolgd)"),
+            {Quoted(answer.Location)});
     return text;
 }
 
@@ -239,8 +254,9 @@ TWsdlBinding ReadWsdlBinding(const pugi::xml_document& wsdl, std::string_view se
                              const std::string& location) {
     pugi::xml_node definitions = wsdl.document_element();
     if (!IsElement(definitions, soap::kWsdlNs, "definitions"))
-        throw ESoapError("The service description " + Quoted(location) +
-                         " is not a WSDL document.");
+        throw ESoapError(
+            FormatText(Tr("SoapClient", "De dienstbeschrijving %1 is geen WSDL-document."),
+                       {Quoted(location)}));
 
     TWsdlBinding result;
     std::pair<std::string, std::string> binding;
@@ -251,9 +267,9 @@ TWsdlBinding ReadWsdlBinding(const pugi::xml_document& wsdl, std::string_view se
             binding = ResolveQName(p, p.attribute("binding").value());
         }
     if (result.Endpoint.empty())
-        throw ESoapError("The service description " + Quoted(location) +
-                         " gives no SOAP address for port " + Quoted(port) + " of service " +
-                         Quoted(service) + ".");
+        throw ESoapError(FormatText(Tr("SoapClient", "De dienstbeschrijving %1 geeft geen "
+                                                     "SOAP-adres voor poort %2 van dienst %3."),
+                                    {Quoted(location), Quoted(port), Quoted(service)}));
 
     if (binding.first == definitions.attribute("targetNamespace").value())
         if (pugi::xml_node b = FindNamed(definitions, soap::kWsdlNs, "binding", binding.second))
@@ -290,7 +306,8 @@ std::string SecureServiceUrl(const std::string& url, std::string_view host) {
 }
 
 ESoapFault::ESoapFault(std::string faultCode, std::string faultString)
-    : ESoapError(!faultString.empty() ? faultString : "SOAP fault " + faultCode),
+    : ESoapError(!faultString.empty() ? faultString
+                                      : FormatText(Tr("SoapClient", "SOAP-fout %1"), {faultCode})),
       FaultCode_(std::move(faultCode)), FaultString_(std::move(faultString)) {}
 
 TSoapClient::TSoapClient(TSoapLimits limits) : Limits_(limits) {}
@@ -301,8 +318,8 @@ std::chrono::milliseconds TSoapClient::TimeLeft() {
         Deadline_ = now + Limits_.Exchange;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*Deadline_ - now);
     if (left.count() <= 0)
-        throw ESoapError("Operation timed out after " + std::to_string(Limits_.Exchange.count()) +
-                         " milliseconds.");
+        throw ESoapError(FormatText(Tr("SoapClient", "Geen antwoord binnen %1 milliseconden."),
+                                    {std::to_string(Limits_.Exchange.count())}));
     return left;
 }
 
@@ -310,21 +327,22 @@ TSoapClient::TTarget TSoapClient::ResolveTarget(std::string_view operation,
                                                 std::string_view defaultAction) {
     if (WSDLLocation.empty()) {
         if (URL.empty())
-            throw ESoapError("No address is set for the service.");
+            throw ESoapError(Tr("SoapClient", "Voor de dienst is geen adres ingesteld."));
         return {URL, std::string(defaultAction)};
     }
     if (!Wsdl_) {
         THttpAnswer answer = HttpExchange(WSDLLocation, nullptr, {}, Limits_.Connect, TimeLeft(),
                                           Limits_.MaxAnswerBytes, Abort);
         if (!IsSuccess(answer.Status))
-            throw ESoapError("Cannot read the service description " + Quoted(WSDLLocation) + ": " +
-                             StatusText(answer) + ".");
+            throw ESoapError(FormatText(
+                Tr("SoapClient", "De dienstbeschrijving %1 kan niet gelezen worden: %2."),
+                {Quoted(WSDLLocation), StatusText(answer)}));
         auto wsdl = std::make_unique<pugi::xml_document>();
         pugi::xml_parse_result parsed = wsdl->load_buffer(answer.Body.data(), answer.Body.size());
         if (!parsed)
-            throw ESoapError("Cannot read the service description " + Quoted(WSDLLocation) + ": " +
-                             parsed.description() + " at offset " + std::to_string(parsed.offset) +
-                             ".");
+            throw ESoapError(FormatText(
+                Tr("SoapClient", "De dienstbeschrijving %1 kan niet gelezen worden: %2."),
+                {Quoted(WSDLLocation), ParseErrorText(parsed)}));
         Wsdl_ = std::move(wsdl);
     }
     TWsdlBinding binding = ReadWsdlBinding(*Wsdl_, Service, Port, operation, WSDLLocation);
@@ -355,23 +373,23 @@ pugi::xml_node TSoapClient::Invoke(std::string_view operation, std::string_view 
                                      "SOAPAction: " + Quoted(target.SoapAction), "Expect:"},
                                     Limits_.Connect, TimeLeft(), Limits_.MaxAnswerBytes, Abort);
 
-    const std::string from = " from " + Quoted(target.Endpoint);
     auto malformed = [&](const std::string& detail) -> ESoapError {
         if (!IsSuccess(http.Status))
-            return ESoapError("The service at " + Quoted(target.Endpoint) + " answered with " +
-                              StatusText(http) + ".");
-        return ESoapError("The answer" + from + " cannot be read: " + detail + ".");
+            return ESoapError(FormatText(Tr("SoapClient", "De dienst op %1 antwoordde met %2."),
+                                         {Quoted(target.Endpoint), StatusText(http)}));
+        return ESoapError(
+            FormatText(Tr("SoapClient", "Het antwoord van %1 kan niet gelezen worden: %2."),
+                       {Quoted(target.Endpoint), detail}));
     };
 
     answer.reset();
     pugi::xml_parse_result parsed = answer.load_buffer(http.Body.data(), http.Body.size());
     if (!parsed)
-        throw malformed(http.Body.empty() ? std::string("it is empty")
-                                          : std::string(parsed.description()) + " at offset " +
-                                                std::to_string(parsed.offset));
+        throw malformed(http.Body.empty() ? Tr("SoapClient", "het is leeg")
+                                          : ParseErrorText(parsed));
     pugi::xml_node root = answer.document_element();
     if (!IsElement(root, soap::kEnvelopeNs, "Envelope"))
-        throw malformed("it is not a SOAP 1.1 envelope");
+        throw malformed(Tr("SoapClient", "het is geen SOAP 1.1-envelop"));
     pugi::xml_node soapBody = FindChild(root, soap::kEnvelopeNs, "Body");
     pugi::xml_node content =
         soapBody.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
@@ -389,7 +407,7 @@ pugi::xml_node TSoapClient::Invoke(std::string_view operation, std::string_view 
     if (!IsSuccess(http.Status))
         throw malformed("");
     if (!content)
-        throw malformed("its body is empty");
+        throw malformed(Tr("SoapClient", "de body is leeg"));
     return content;
 }
 

@@ -1,6 +1,7 @@
 #include "sender/VatCPort.h"
 
 #include "model/Text.h"
+#include "model/Tr.h"
 
 #include <cstdio>
 
@@ -19,7 +20,8 @@ consteval const TSoapTypeEntry& FindSoapType(std::string_view name) {
 constexpr std::string_view kPrefix = "urn";
 
 [[noreturn]] void RaiseMalformed(std::string_view type, const std::string& detail) {
-    throw ESoapError("The answer's " + std::string(type) + " cannot be read: " + detail + ".");
+    throw ESoapError(FormatText(
+        Tr("VatCPort", "Het antwoordbericht %1 kan niet gelezen worden: %2."), {type, detail}));
 }
 
 // ---- values to text and back ----
@@ -135,14 +137,15 @@ void ReadValue(pugi::xml_node child, std::string_view type, std::string_view nam
                V& value) {
     if (soap::IsNil(child)) {
         if (!nillable)
-            RaiseMalformed(type, "element \"" + std::string(name) + "\" may not be nil");
+            RaiseMalformed(type,
+                           FormatText(Tr("VatCPort", "element \"%1\" mag niet nil zijn"), {name}));
         value = V();
         return;
     }
     std::string text = soap::TextOf(child);
     if (!FromText(text, value))
-        RaiseMalformed(type,
-                       "\"" + text + "\" is not a value of element \"" + std::string(name) + "\"");
+        RaiseMalformed(type, FormatText(Tr("VatCPort", "\"%1\" is geen waarde van element \"%2\""),
+                                        {text, name}));
 }
 
 template <class V>
@@ -150,7 +153,7 @@ void ReadField(pugi::xml_node element, std::string_view type, std::string_view n
                V& value) {
     pugi::xml_node child = soap::FindChild(element, kCheckVatTypesNs, name);
     if (!child)
-        RaiseMalformed(type, "element \"" + std::string(name) + "\" is missing");
+        RaiseMalformed(type, FormatText(Tr("VatCPort", "element \"%1\" ontbreekt"), {name}));
     ReadValue(child, type, name, nillable, value);
 }
 
@@ -180,8 +183,9 @@ template <class T> void WriteSoapMessage(pugi::xml_node parent, const T& message
 template <class T> void ReadSoapMessage(pugi::xml_node element, T& message) {
     constexpr const TSoapTypeEntry& type = FindSoapType(T::SoapType);
     if (!soap::IsElement(element, type.Namespace, type.Name))
-        RaiseMalformed(type.Name,
-                       "the answer holds \"" + std::string(element.name()) + "\" instead");
+        RaiseMalformed(
+            type.Name,
+            FormatText(Tr("VatCPort", "het antwoord bevat \"%1\" in de plaats"), {element.name()}));
     std::apply(
         [&](const auto&... field) {
             (ReadField(element, type.Name, field.Element, field.Nillable, message.*(field.Member)),

@@ -1,6 +1,7 @@
 #include "sender/VatNumber.h"
 
 #include "model/Text.h"
+#include "model/Tr.h"
 
 #include <cstdint>
 #include <string>
@@ -13,11 +14,13 @@ namespace {
 // sign, blanks) can only come from a stored value that was edited by hand, and is refused.
 std::int64_t ReadDecimal(const std::string& part) {
     if (part.empty())
-        throw EConvertError("''" + part + "'' is not a valid integer value");
+        throw EConvertError(
+            FormatText(Tr("VatNumber", "''%1'' is not a valid integer value"), {part}));
     std::int64_t value = 0;
     for (char c : part) {
         if (c < '0' || c > '9')
-            throw EConvertError("''" + part + "'' is not a valid integer value");
+            throw EConvertError(
+                FormatText(Tr("VatNumber", "''%1'' is not a valid integer value"), {part}));
         value = value * 10 + (c - '0');
     }
     return value;

@@ -222,14 +222,17 @@ TEST_F(CommandLineTest, ErrorThatEndsTheRunGivesTwo) {
     TRun open = RunLisvert({"--settings", Ini, A, missing, B});
     EXPECT_EQ(open.Status, 2);
     EXPECT_EQ(open.Out, "");
-    EXPECT_EQ(open.Err, "Cannot open file \"" + missing + "\". No such file or directory\n");
+    EXPECT_EQ(open.Err, "Het bestand \"" + missing +
+                            "\" kan niet geopend worden. No such file or directory\n");
 
     std::string target = Dir.File("no/such/LST0007.LK");
     TRun save = RunLisvert({"--settings", Ini, "--save", target, A});
     EXPECT_EQ(save.Status, 2);
     EXPECT_EQ(save.Out, "1 records ingelezen.\n");
     // The target as the system spells it in full (on Windows with its own separators).
-    EXPECT_EQ(save.Err.rfind("Cannot create file \"" + platform::AbsolutePath(target) + "\". ", 0),
+    EXPECT_EQ(save.Err.rfind("Het bestand \"" + platform::AbsolutePath(target) +
+                                 "\" kan niet aangemaakt worden. ",
+                             0),
               0u)
         << save.Err;
 }
@@ -255,8 +258,8 @@ TEST_F(CommandLineTest, ProgramSpeaksTheChosenLanguage) {
     std::string documents[3];
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
         {"nl", "1 records ingelezen.\n", " aangemaakt.\n", "Ongeldig invoerbestand: "},
-        {"fr", "1 enregistrements lus.\n", " créé.\n", "Fichier d'entrée non valable : "},
-        {"en", "1 records read.\n", " created.\n", "Invalid input file: "}};
+        {"fr", "1 enregistrement lu.\n", " créé.\n", "Fichier d'entrée non valable : "},
+        {"en", "1 record read.\n", " created.\n", "Invalid input file: "}};
     int i = 0;
     for (const auto& [language, read, made, invalid] : cases) {
         const std::string ini = Dir.Write(std::string(language) + ".INI", settings);

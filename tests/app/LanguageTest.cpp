@@ -33,7 +33,7 @@ TEST(LanguageTest, OptionThenSettingThenSystemLocale) {
 
 TEST(TrTest, TranslatorHookAndNumberedArguments) {
     EXPECT_EQ(Tr("Ctx", "Bestand"), "Bestand");
-    SetTranslator([](const char* context, const char* text) {
+    SetTranslator([](const char* context, const char* text, const char*, int) {
         return std::strcmp(context, "Ctx") == 0 && std::strcmp(text, "Bestand %1 van %2") == 0
                    ? std::string("Fichier %2 : %1")
                    : std::string(text);
@@ -41,7 +41,16 @@ TEST(TrTest, TranslatorHookAndNumberedArguments) {
     EXPECT_EQ(FormatText(Tr("Ctx", "Bestand %1 van %2"), {"a.txt", "Dupont"}),
               "Fichier Dupont : a.txt");
     EXPECT_EQ(Tr("Other", "Bestand %1 van %2"), "Bestand %1 van %2");
+    // A counted text takes the form for n and puts n in place of every %n.
+    SetTranslator([](const char*, const char* text, const char*, int n) {
+        return n < 0 ? std::string(text) : std::string(n == 1 ? "%n fichier" : "%n fichiers (%n)");
+    });
+    EXPECT_EQ(Tr("Ctx", "%n bestanden", "%n bestand", 1), "1 fichier");
+    EXPECT_EQ(Tr("Ctx", "%n bestanden", "%n bestand", 12), "12 fichiers (12)");
     SetTranslator(nullptr);
+    // Without a catalogue the Dutch forms: the singular for one only.
+    EXPECT_EQ(Tr("Ctx", "%n bestanden", "%n bestand", 1), "1 bestand");
+    EXPECT_EQ(Tr("Ctx", "%n bestanden", "%n bestand", 0), "0 bestanden");
     EXPECT_EQ(FormatText("100%% van %1, %3 blijft", {"x", "y"}), "100% van x, %3 blijft");
 }
 

@@ -102,8 +102,9 @@ TEST_F(MainFormTest, ErrorInTheBatchIsShownAndTheWindowGoesOn) {
     std::string c = Dir.Write("c.txt", test::OneClientListing("3"));
     Form.OpenAnswers.push_back({a, missing, c});
     ClickOpen();
-    EXPECT_EQ(Form.Shown, std::vector<std::string>{"error: Cannot open file \"" + missing +
-                                                   "\". No such file or directory"});
+    EXPECT_EQ(Form.Shown,
+              std::vector<std::string>{"error: Het bestand \"" + missing +
+                                       "\" kan niet geopend worden. No such file or directory"});
     EXPECT_EQ(Form.State().DeclList.Count(), 1);
     EXPECT_FALSE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());
     EXPECT_EQ(Status(), "BE0000000001");

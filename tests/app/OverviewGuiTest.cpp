@@ -383,7 +383,7 @@ TEST_F(OverviewGuiTest, CsvExportAsksForAFileAndWritesEveryClient) {
     Form.SaveAnswers.push_back(Dir.File("no/such/folder/x.csv"));
     QTest::mouseClick(Child<QPushButton>(o, "CsvBtn"), Qt::LeftButton);
     ASSERT_EQ(Form.Shown.size(), 1u);
-    EXPECT_EQ(Form.Shown[0].rfind("error: Cannot create file", 0), 0u) << Form.Shown[0];
+    EXPECT_EQ(Form.Shown[0].rfind("error: Het bestand \"", 0), 0u) << Form.Shown[0];
     EXPECT_TRUE(o.isVisible());
 }
 

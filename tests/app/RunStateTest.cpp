@@ -132,7 +132,7 @@ TEST_F(RunStateTest, UnreadableFileStopsTheBatchThere) {
     std::string c = Dir.Write("c.txt", ClientListing("3", {"7"}));
     Ui.OpenAnswers.push_back({a, missing, c});
     EXPECT_EQ(test::ErrorOf<EFileError>([&] { State.OpenBtnClick(); }),
-              "Cannot open file \"" + missing + "\". No such file or directory");
+              "Het bestand \"" + missing + "\" kan niet geopend worden. No such file or directory");
     EXPECT_EQ(State.DeclList.Count(), 1);
     EXPECT_EQ(State.FileList.size(), 2u); // the failed file's key stays taken
     EXPECT_EQ(Ui.Status(), "BE0000000001");

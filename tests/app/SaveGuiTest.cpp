@@ -90,7 +90,9 @@ TEST_F(SaveGuiTest, FailedSaveShowsTheErrorAndTheWindowGoesOn) {
     Form.SaveAnswer = Dir.File("no/such/LST0007.LK");
     ClickSave();
     ASSERT_EQ(Form.Errors.size(), 1u);
-    EXPECT_EQ(Form.Errors[0].rfind("Cannot create file \"" + *Form.SaveAnswer + "\". ", 0), 0u);
+    EXPECT_EQ(Form.Errors[0].rfind(
+                  "Het bestand \"" + *Form.SaveAnswer + "\" kan niet aangemaakt worden. ", 0),
+              0u);
     EXPECT_EQ(Status(), "");
     EXPECT_NE(test::ReadFile(Ini).find("LastControlRef=7\r\n"), std::string::npos);
     EXPECT_TRUE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());

@@ -142,7 +142,7 @@ TEST(SettingsLocationTest, FileInTheWayOfAFolderIsAnError) {
     test::TTempDir dir;
     std::string blocked = dir.Write("file", "") + "/lisvert/lisvert.INI";
     EXPECT_EQ(test::ErrorOf<EFileError>([&] { platform::CreateFolderOf(blocked); }),
-              "Cannot create file \"" + blocked + "\". Not a directory");
+              "Het bestand \"" + blocked + "\" kan niet aangemaakt worden. Not a directory");
 }
 
 TEST(SettingsLocationTest, RunStateMakesTheUserFolderOnlyForTheLocationThatAsksForIt) {
@@ -167,7 +167,8 @@ TEST(SettingsLocationTest, RunStateMakesTheUserFolderOnlyForTheLocationThatAsksF
     otherUi.OpenAnswers.push_back({listing});
     otherUi.SenderAnswers.push_back(profile);
     EXPECT_EQ(test::ErrorOf<EFileError>([&] { other.OpenBtnClick(); }),
-              "Cannot create file \"" + named + "\". No such file or directory");
+              "Het bestand \"" + named +
+                  "\" kan niet aangemaakt worden. No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(dir.File("elsewhere")));
 }
 

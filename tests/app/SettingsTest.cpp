@@ -117,7 +117,8 @@ TEST(SettingsWriteTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(test::ErrorOf<EFileError>([&] {
                   WriteSettingsKeys(path, "Lisvert", {{"SenderStrt", std::string(100, 'x')}});
               }),
-              "Cannot create file \"" + path + "\". " + SystemErrorText(EACCES));
+              "Het bestand \"" + path + "\" kan niet aangemaakt worden. " +
+                  SystemErrorText(EACCES));
     std::fclose(held);
 #else
 
@@ -131,7 +132,7 @@ TEST(SettingsWriteTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(test::ErrorOf<EFileError>([&] {
                   WriteSettingsKeys(path, "Lisvert", {{"SenderStrt", std::string(100, 'x')}});
               }),
-              "Cannot create file \"" + path + "\". " + SystemErrorText(EFBIG));
+              "Het bestand \"" + path + "\" kan niet aangemaakt worden. " + SystemErrorText(EFBIG));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, SIG_DFL);
 #endif
@@ -147,7 +148,7 @@ TEST(SettingsWriteTest, UnwritableFolderRaisesCannotCreate) {
     EXPECT_EQ(test::ErrorOf<EFileError>([&] {
                   WriteSettingsKeys(path, "Lisvert", {{"LastControlRef", "1"}});
               }),
-              "Cannot create file \"" + path + "\". No such file or directory");
+              "Het bestand \"" + path + "\" kan niet aangemaakt worden. No such file or directory");
 }
 
 TEST(SettingsPathTest, ExtensionIsReplacedByIni) {

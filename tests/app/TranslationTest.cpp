@@ -1,11 +1,14 @@
 #include "app/Translation.h"
 #include "app/MainFrm.h"
+#include "app/Overview.h"
+#include "model/Errors.h"
 #include "model/Tr.h"
 #include "sender/VNbrFrm.h"
 #include "support/TestMainForm.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -52,17 +55,24 @@ TEST_F(TranslationTest, DutchCatalogueKeepsTheProgramsOwnTextsExactly) {
         {"lisvert::TVatMaskEdit", "Invalid input value.  Use escape key to abandon changes"}};
     for (const auto& [context, text] : window)
         EXPECT_EQ(Qt(context, text), text) << context;
-    const std::pair<const char*, const char*> core[] = {{"RunState", "%1 records ingelezen."},
-                                                        {"RunState", "%1 aangiftes ingelezen."},
-                                                        {"RunState", "Bestand reeds ingelezen: %1"},
-                                                        {"RunState", "Ongeldig invoerbestand: %1"},
-                                                        {"RunState", "%1 aangemaakt."},
-                                                        {"RunState", "Save INTERVAT File"},
-                                                        {"SaveNames", "LK File (*.lk)"},
-                                                        {"SaveNames", "IC File (*.ic)"},
-                                                        {"SaveNames", "All Files (*)"}};
+    const std::pair<const char*, const char*> core[] = {
+        {"RunState", "%1 aangiftes ingelezen."},
+        {"RunState", "Bestand reeds ingelezen: %1"},
+        {"RunState", "Ongeldig invoerbestand: %1"},
+        {"RunState", "%1 aangemaakt."},
+        {"RunState", "Save INTERVAT File"},
+        {"SaveNames", "LK File (*.lk)"},
+        {"SaveNames", "IC File (*.ic)"},
+        {"SaveNames", "All Files (*)"},
+        {"VatNumber", "''%1'' is not a valid integer value"},
+        {"DeclModel", "List index out of bounds (%1)"},
+        {"DeclModel", "String list does not allow duplicates"}};
     for (const auto& [context, text] : core)
         EXPECT_EQ(Tr(context, text), text) << context;
+    // Dutch writes the count of records alike for one and for more.
+    for (int n : {1, 5})
+        EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n records ingelezen.", n),
+                  std::to_string(n) + " records ingelezen.");
 }
 
 TEST_F(TranslationTest, FrenchAndEnglishReachTheWindowAndTheCore) {
@@ -75,14 +85,36 @@ TEST_F(TranslationTest, FrenchAndEnglishReachTheWindowAndTheCore) {
         EXPECT_EQ(CurrentLanguage(), language);
         TMainForm form;
         EXPECT_EQ(Child<QLabel>(form, "OpenLbl")->text().toStdString(), open) << language;
+        ASSERT_NE(form.findChild<QMovie*>(), nullptr);
+        EXPECT_EQ(form.findChild<QMovie*>()->fileName().toStdString(),
+                  std::string(":/banner_") + language + ".gif");
+        EXPECT_TRUE(form.findChild<QMovie*>()->isValid());
         TVNbrForm dialog(form);
         EXPECT_EQ(dialog.windowTitle().toStdString(), title) << language;
         EXPECT_EQ(FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {"a.txt"}), message);
+    }
+    // The core's file errors, counted texts and numbers follow the language too; the system's
+    // own text stays as the detail.
+    const std::tuple<const char*, const char*, const char*, const char*, const char*> core[] = {
+        // language, file error, one record, three records, amount
+        {"nl", "Het bestand \"a.txt\" kan niet geopend worden. No such file or directory",
+         "1 records ingelezen.", "3 records ingelezen.", "1.234,50"},
+        {"fr", "Le fichier \"a.txt\" ne peut pas être ouvert. No such file or directory",
+         "1 enregistrement lu.", "3 enregistrements lus.", "1.234,50"},
+        {"en", "Cannot open file \"a.txt\". No such file or directory", "1 record read.",
+         "3 records read.", "1,234.50"}};
+    for (const auto& [language, fileError, one, three, amount] : core) {
+        InstallTranslation(language);
+        EXPECT_EQ(CannotOpenText("a.txt", "No such file or directory"), fileError);
+        EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n records ingelezen.", 1), one);
+        EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n records ingelezen.", 3), three);
+        EXPECT_EQ(EuroText(TMoney::FromUnits(123450), true), amount) << language;
     }
     // Back in Dutch, every text is Dutch again.
     InstallTranslation("nl");
     TMainForm form;
     EXPECT_EQ(Child<QLabel>(form, "OpenLbl")->text(), QStringLiteral("Openen"));
+    EXPECT_EQ(form.findChild<QMovie*>()->fileName(), QStringLiteral(":/banner.gif"));
     EXPECT_EQ(Tr("RunState", "Ongeldig invoerbestand: %1"), "Ongeldig invoerbestand: %1");
 }
 

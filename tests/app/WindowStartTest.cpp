@@ -81,11 +81,12 @@ TEST_F(WindowStartTest, SenderDialogAndErrorsAreThoseOfTheOpenAndTheWindowGoesOn
     form.ShowAndOpen({a, missing});
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Shown.size() == 2; }, 5000));
     EXPECT_EQ(form.SenderDialogs.size(), 1u);
-    EXPECT_EQ(form.Shown, (std::vector<std::string>{"Niet ingelezen omdat de afzendergegevens "
-                                                    "niet bevestigd zijn: " +
-                                                        a,
-                                                    "error: Cannot open file \"" + missing +
-                                                        "\". No such file or directory"}));
+    EXPECT_EQ(form.Shown, (std::vector<std::string>{
+                              "Niet ingelezen omdat de afzendergegevens "
+                              "niet bevestigd zijn: " +
+                                  a,
+                              "error: Het bestand \"" + missing +
+                                  "\" kan niet geopend worden. No such file or directory"}));
     EXPECT_FALSE(Child<QPushButton>(form, "SaveBtn")->isEnabled());
     EXPECT_TRUE(form.isVisible());
 }

@@ -299,7 +299,7 @@ TEST_F(NetworkLimitTest, EndlessAnswerIsCutAtTheSizeLimit) {
         TViesOptions options = Options(server);
         options.Limits.MaxAnswerBytes = limit;
         std::string url = server.Url(onWsdl ? kWsdlPath : kEndpointPath);
-        EXPECT_EQ(FailedLookup(options), "The answer from \"" + url + "\" is larger than " +
+        EXPECT_EQ(FailedLookup(options), "Het antwoord van \"" + url + "\" is groter dan " +
                                              std::to_string(limit) + " bytes.")
             << (onWsdl ? "WSDL" : "answer");
     }

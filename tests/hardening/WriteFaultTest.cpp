@@ -33,7 +33,7 @@ using test::Snapshot;
 using test::TRecord;
 
 std::string CannotCreate(const std::string& path, int error) {
-    return "Cannot create file \"" + path + "\". " + SystemErrorText(error);
+    return "Het bestand \"" + path + "\" kan niet aangemaakt worden. " + SystemErrorText(error);
 }
 
 // A client listing whose document takes a few kilobytes.
@@ -121,7 +121,8 @@ TEST_F(WriteFaultTest, SettingsFile) {
     EXPECT_EQ(ErrorOf<EFileError>([&] {
                   WriteSettingsKeys(directory, "Lisvert", {{"SenderName", "x"}});
               }),
-              "Cannot open file \"" + directory + "\". " + SystemErrorText(EISDIR))
+              "Het bestand \"" + directory + "\" kan niet geopend worden. " +
+                  SystemErrorText(EISDIR))
         << "a folder at the settings file's path";
     EXPECT_TRUE(fs::is_directory(directory));
     EXPECT_EQ(Snapshot(Dir.Path()).count("dir.INI"), 0u);
@@ -175,7 +176,8 @@ TEST_F(WriteFaultTest, FailureInTheTargetsFolderNamesTheTarget) {
         target = Dir.File(name);
         fs::create_directory(target);
         EXPECT_EQ(ErrorOf<EFileError>([&] { State.WriteIntervatFile(target); }),
-                  "Cannot open file \"" + target + "\". " + SystemErrorText(EISDIR))
+                  "Het bestand \"" + target + "\" kan niet geopend worden. " +
+                      SystemErrorText(EISDIR))
             << "a folder at the target";
         EXPECT_TRUE(fs::is_empty(target));
     }
@@ -231,7 +233,8 @@ TEST_F(WriteFaultTest, Container) {
     EXPECT_EQ(ErrorOf<EFileError>([&] {
                   PackIntoContainer(directory, "dir.XML", source, {0, 0x21, 0x20});
               }),
-              "Cannot open file \"" + directory + "\". " + SystemErrorText(EISDIR))
+              "Het bestand \"" + directory + "\" kan niet geopend worden. " +
+                  SystemErrorText(EISDIR))
         << "a folder at the container's path";
     EXPECT_TRUE(fs::is_empty(directory));
 

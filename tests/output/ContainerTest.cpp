@@ -159,7 +159,7 @@ TEST_F(ContainerTest, FailuresThrowAndLeaveTheTargetAsItWas) {
     std::string missing = Dir.File("missing.XML");
     EXPECT_EQ(test::ErrorOf<EFileError>(
                   [&] { PackIntoContainer(Target, "LST0007.XML", missing, Stamp); }),
-              "Cannot open file \"" + missing + "\". No such file or directory");
+              "Het bestand \"" + missing + "\" kan niet geopend worden. No such file or directory");
     EXPECT_EQ(test::ReadFile(Target), before);
 
     std::string noFolder = Dir.File("no/such/folder/LST0007.LK");

@@ -159,12 +159,12 @@ TEST_F(ClientVatCheckTest, FaultsAndFailuresGiveTheirReasonInDutch) {
          {503, ""},
          TClientVatStatus::NotAnswered,
          TClientVatReason::NoAnswer,
-         "Geen antwoord van VIES: The service at"},
+         "Geen antwoord van VIES: De dienst op"},
         {"not SOAP",
          {200, "<html/>", "text/html"},
          TClientVatStatus::NotAnswered,
          TClientVatReason::NoAnswer,
-         "it is not a SOAP 1.1 envelope"},
+         "het is geen SOAP 1.1-envelop"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);

@@ -115,33 +115,34 @@ TEST_F(FetchCompanyDataTest, FailuresAreShownOnceWithTheirOwnText) {
     cases.push_back(
         {"HTTP 500 without a body",
          {500, ""},
-         "The service at " + endpoint + " answered with HTTP status 500 Internal Server Error."});
+         "De dienst op " + endpoint + " antwoordde met HTTP-status 500 Internal Server Error."});
     cases.push_back({"redirect",
                      {301, "", "text/html", "https://elsewhere.example/checkVat"},
-                     "The service at " + endpoint +
-                         " answered with HTTP status 301 Moved Permanently "
-                         "(redirected to \"https://elsewhere.example/checkVat\"; redirects are not "
-                         "followed)."});
+                     "De dienst op " + endpoint +
+                         " antwoordde met HTTP-status 301 Moved Permanently (doorverwezen naar "
+                         "\"https://elsewhere.example/checkVat\"; doorverwijzingen worden niet "
+                         "gevolgd)."});
     cases.push_back(
         {"malformed XML",
          {200, "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\"><env:Body>"},
-         "The answer from " + endpoint + " cannot be read: ..."});
-    cases.push_back(
-        {"not SOAP",
-         {200, "<html><body>Service down</body></html>", "text/html"},
-         "The answer from " + endpoint + " cannot be read: it is not a SOAP 1.1 envelope."});
+         "Het antwoord van " + endpoint + " kan niet gelezen worden: ..."});
+    cases.push_back({"not SOAP",
+                     {200, "<html><body>Service down</body></html>", "text/html"},
+                     "Het antwoord van " + endpoint +
+                         " kan niet gelezen worden: het is geen SOAP 1.1-envelop."});
     cases.push_back({"empty answer with HTTP 200",
                      {200, ""},
-                     "The answer from " + endpoint + " cannot be read: it is empty."});
+                     "Het antwoord van " + endpoint + " kan niet gelezen worden: het is leeg."});
     cases.push_back(
         {"answer without valid",
          {200, ReplaceValid(TFakeVies::CheckVatAnswer(true, "", ""))},
-         "The answer's checkVatResponse cannot be read: element \"valid\" is missing."});
+         "Het antwoordbericht checkVatResponse kan niet gelezen worden: element \"valid\" "
+         "ontbreekt."});
     cases.push_back(
         {"valid that is no boolean",
          {200, ReplaceValid(TFakeVies::CheckVatAnswer(true, "", ""), "<ns2:valid>yes</ns2:valid>")},
-         "The answer's checkVatResponse cannot be read: \"yes\" is not a value of element "
-         "\"valid\"."});
+         "Het antwoordbericht checkVatResponse kan niet gelezen worden: \"yes\" is geen waarde "
+         "van element \"valid\"."});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         Ui = {};
@@ -222,9 +223,9 @@ TEST_F(FetchCompanyDataTest, WsdlWithoutTheEndpointIsAnError) {
     wsdl.replace(at, 19, "name=\"otherPort\"");
     Vies.SetWsdl(wsdl);
     EXPECT_FALSE(Fetch());
-    EXPECT_THAT(Ui.Messages, ElementsAre("The service description \"" + Vies.WsdlUrl() +
-                                         "\" gives no SOAP address for port \"checkVatPort\" of "
-                                         "service \"checkVatService\"."));
+    EXPECT_THAT(Ui.Messages, ElementsAre("De dienstbeschrijving \"" + Vies.WsdlUrl() +
+                                         "\" geeft geen SOAP-adres voor poort \"checkVatPort\" "
+                                         "van dienst \"checkVatService\"."));
     EXPECT_EQ(Vies.Requests().size(), 1u); // nothing posted
 }
 
@@ -232,8 +233,8 @@ TEST_F(FetchCompanyDataTest, UnreadableWsdlIsAnError) {
     Vies.SetWsdl("<wsdl:definitions");
     EXPECT_FALSE(Fetch());
     ASSERT_EQ(Ui.Messages.size(), 1u);
-    EXPECT_THAT(Ui.Messages[0],
-                StartsWith("Cannot read the service description \"" + Vies.WsdlUrl() + "\": "));
+    EXPECT_THAT(Ui.Messages[0], StartsWith("De dienstbeschrijving \"" + Vies.WsdlUrl() +
+                                           "\" kan niet gelezen worden: "));
 }
 
 TEST_F(FetchCompanyDataTest, SlowAnswerGivesUpWithAnError) {
@@ -262,7 +263,7 @@ TEST_F(FetchCompanyDataTest, LookupWithoutUserInterface) {
     EXPECT_LT(steady_clock::now() - start, seconds(15)); // the answer would come after 60 s
     EXPECT_FALSE(stopped.Valid);
     EXPECT_TRUE(stopped.Failed);
-    EXPECT_THAT(stopped.Error, testing::HasSubstr("was broken off"));
+    EXPECT_THAT(stopped.Error, testing::HasSubstr("is afgebroken"));
     EXPECT_EQ(Data, TCompanyData());
     EXPECT_EQ(Vies.Posts().size(), 2u);
     EXPECT_EQ(Ui.WaitCursorCalls, 0);
@@ -279,7 +280,10 @@ TEST_F(FetchCompanyDataTest, UnreachableServiceShowsTheTransportError) {
     options.WsdlLocation = wsdl;
     EXPECT_FALSE(FetchCompanyData("BE0123456749", Data, Ui, options));
     ASSERT_EQ(Ui.Messages.size(), 1u);
-    EXPECT_THAT(Ui.Messages[0], testing::HasSubstr("127.0.0.1"));
+    // Our sentence first, libcurl's own text kept after it as the detail.
+    const std::string sentence = "De vraag aan \"" + wsdl + "\" is mislukt. ";
+    EXPECT_THAT(Ui.Messages[0], StartsWith(sentence));
+    EXPECT_GT(Ui.Messages[0].size(), sentence.size() + 5) << Ui.Messages[0];
     EXPECT_EQ(Data, TCompanyData());
     ExpectCursorRestored();
 }

@@ -7,8 +7,8 @@
 namespace lisvert::test {
 
 // Runs action and gives the message of the E it throws, so that a test compares the exact
-// text: EXPECT_EQ(ErrorOf<EFileError>([&] { ... }), "Cannot open file ..."). Another
-// exception, or none, gives a text that says so and matches no message.
+// text: EXPECT_EQ(ErrorOf<EFileError>([&] { ... }), "Het bestand ... kan niet geopend worden.
+// ..."). Another exception, or none, gives a text that says so and matches no message.
 template <class E, class F> std::string ErrorOf(F&& action) {
     try {
         action();

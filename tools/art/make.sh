@@ -13,9 +13,15 @@ cmake --build "$build"
 rm -rf "$frames"
 QT_QPA_PLATFORM=offscreen "$build/makeart" "$assets" "$frames"
 
-# One shared palette for all frames (no flicker), no dithering (smaller file), loop forever.
-convert "$frames"/banner_*.png -append +dither -colors 255 -unique-colors "$build/palette.png"
-convert -delay 8 -loop 0 "$frames"/banner_*.png +dither -remap "$build/palette.png" \
-    -layers Optimize "$assets/banner.gif"
+# One banner per language: banner.gif in Dutch, banner_fr.gif and banner_en.gif. One shared
+# palette for all frames of a banner (no flicker), no dithering (smaller file), loop forever.
+for language in nl fr en; do
+    gif="$assets/banner_$language.gif"
+    [ "$language" = nl ] && gif="$assets/banner.gif"
+    convert "$frames/$language"/banner_*.png -append +dither -colors 255 -unique-colors \
+        "$build/palette.png"
+    convert -delay 8 -loop 0 "$frames/$language"/banner_*.png +dither -remap "$build/palette.png" \
+        -layers Optimize "$gif"
+done
 
-echo "Wrote: $(cd "$assets" && ls open.png save.png save_disabled.png exit.png banner.gif icons/*.png | tr '\n' ' ')"
+echo "Wrote: $(cd "$assets" && ls open.png save.png save_disabled.png exit.png banner*.gif icons/*.png | tr '\n' ' ')"

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -324,7 +325,7 @@ QPointF flightPoint(qreal t) {
     return u * u * start + 2 * u * t * control + t * t * end;
 }
 
-QImage drawBannerFrame(int frame) {
+QImage drawBannerFrame(int frame, const QString& subtitle) {
     QImage image(kBannerWidth, kBannerHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     beginPainter(p);
@@ -377,7 +378,7 @@ QImage drawBannerFrame(int frame) {
     subtitleFont.setPixelSize(13);
     p.setFont(subtitleFont);
     p.setPen(QColor(0x37, 0x44, 0x57));
-    p.drawText(QPointF(20.0, 68.0), QStringLiteral("Belgische BTW-listings naar INTERVAT"));
+    p.drawText(QPointF(20.0, 68.0), subtitle);
 
     QFont makerFont(kFontFamily);
     makerFont.setPixelSize(10);
@@ -585,9 +586,22 @@ int main(int argc, char* argv[]) {
                        icons.filePath(QStringLiteral("lisvert-%1.png").arg(size))) &&
              ok;
     }
-    for (int frame = 0; frame < kBannerFrames; ++frame) {
-        const QString name = QStringLiteral("banner_%1.png").arg(frame, 2, 10, QLatin1Char('0'));
-        ok = saveImage(drawBannerFrame(frame), frames.filePath(name)) && ok;
+    // One banner per language of the program: its purpose is said in the user's language.
+    const std::pair<const char*, QString> subtitles[] = {
+        {"nl", QStringLiteral("Belgische BTW-listings naar INTERVAT")},
+        {"fr", QStringLiteral("Listings TVA belges vers INTERVAT")},
+        {"en", QStringLiteral("Belgian VAT listings to INTERVAT")}};
+    for (const auto& [language, subtitle] : subtitles) {
+        const QDir folder(frames.filePath(QString::fromLatin1(language)));
+        if (!QDir().mkpath(folder.path())) {
+            std::fprintf(stderr, "makeart: cannot create the output folders\n");
+            return 1;
+        }
+        for (int frame = 0; frame < kBannerFrames; ++frame) {
+            const QString name =
+                QStringLiteral("banner_%1.png").arg(frame, 2, 10, QLatin1Char('0'));
+            ok = saveImage(drawBannerFrame(frame, subtitle), folder.filePath(name)) && ok;
+        }
     }
     return ok ? 0 : 1;
 }
