@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <sys/stat.h>
 
 // What every system does alike; Platform_posix.cpp and Platform_win.cpp hold the rest.
 namespace lisvert::platform {
@@ -70,6 +71,19 @@ int MakeFolders(const std::string& folder) {
 void CreateFolderOf(const std::string& path) {
     if (int error = MakeFolders(FolderOf(path)))
         RaiseCannotCreate(path, error);
+}
+
+std::optional<std::uint64_t> OpenFileSize(std::FILE* file) {
+#ifdef _WIN32
+    struct _stat64 info {};
+    const int failed = ::_fstat64(::_fileno(file), &info);
+#else
+    struct stat info {};
+    const int failed = ::fstat(::fileno(file), &info);
+#endif
+    if (failed != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
 }
 
 std::optional<std::uintmax_t> FileSize(const std::string& path) {

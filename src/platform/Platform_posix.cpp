@@ -32,13 +32,6 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
 }
 
-std::optional<std::uint64_t> OpenFileSize(std::FILE* file) {
-    struct stat info {};
-    if (::fstat(::fileno(file), &info) != 0)
-        return std::nullopt;
-    return static_cast<std::uint64_t>(info.st_size);
-}
-
 std::vector<std::string> CommandLineArguments(int argc, char* argv[]) {
     return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
 }

@@ -189,13 +189,6 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
     return ::_wfopen(Wide(path).c_str(), Wide(mode).c_str());
 }
 
-std::optional<std::uint64_t> OpenFileSize(std::FILE* file) {
-    struct _stat64 info {};
-    if (::_fstat64(::_fileno(file), &info) != 0)
-        return std::nullopt;
-    return static_cast<std::uint64_t>(info.st_size);
-}
-
 std::vector<std::string> CommandLineArguments(int argc, char* argv[]) {
     // The arguments as the system holds them, in UTF-16: argv has them in the ANSI code page,
     // which loses every letter outside it.
