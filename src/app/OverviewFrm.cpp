@@ -31,7 +31,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace lisvert {
 
@@ -497,7 +496,12 @@ std::string TOverviewForm::ExportName(const char* ending) const {
     std::string name = State_.LastSavedTarget.empty()
                            ? ProposeSaveName(State_.DeclType, State_.CtrlRef).FileName
                            : State_.LastSavedTarget;
-    return std::filesystem::path(name).stem().string() + ending;
+    // The file name without its extension; the platform splits the path, as the standard library
+    // would not for a UTF-8 path with accents on Windows.
+    std::string stem = platform::FileNameOf(name);
+    if (std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0)
+        stem.resize(dot);
+    return stem + ending;
 }
 
 void TOverviewForm::Export(const QString& title, const char* ending, const char* extension,
@@ -584,10 +588,10 @@ QString TOverviewForm::SummaryHtml() const {
         fact(tr("Opgeslagen"), tr("nog niet in deze sessie (controlenummer bij opslaan: %1)")
                                    .arg(Q(ZeroPad(State_.CtrlRef, 4))));
     } else {
-        const std::filesystem::path target(State_.LastSavedTarget);
-        fact(tr("Container"), Html(target.filename().string()));
+        const std::string& target = State_.LastSavedTarget;
+        fact(tr("Container"), Html(platform::FileNameOf(target)));
         fact(tr("Controlenummer"), Q(ZeroPad(State_.LastSavedCtrlRef, 4)));
-        fact(tr("Map"), Html(target.parent_path().string()));
+        fact(tr("Map"), Html(platform::FolderOf(target)));
     }
     fact(tr("Opgesteld op"),
          QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")));
