@@ -33,6 +33,12 @@ constexpr std::size_t kMaxPhoneDigits = 20;
 // A text as the document holds it once read back: the writer's substitutions ("?" for what
 // the code page lacks and for control characters, a blank for a line break) applied.
 std::string WrittenText(std::string_view text) {
+    // Plain ASCII without line breaks and control characters stays as it is: most values are.
+    if (std::all_of(text.begin(), text.end(), [](char c) {
+            auto byte = static_cast<unsigned char>(c);
+            return (byte >= 0x20 && byte < 0x80) || c == '\t';
+        }))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -408,10 +414,10 @@ private:
                                  "het invoerbestand."),
                               {Quoted(detail.DetCtry)}));
         CheckBelgianNumber(detail.DetVatN, TProblemId::ClientVatNumberForm,
-                           TProblemId::ClientVatNumberCheck, "CompanyVATNumber",
-                           Tr("ModelCheck", "van de klant"), Tr("ModelCheck", "het invoerbestand"));
-        CheckAmount(detail.Trnovr, "TurnOver", Tr("ModelCheck", "De omzet"));
-        CheckAmount(detail.Amount, "VATAmount", Tr("ModelCheck", "Het btw-bedrag"));
+                           TProblemId::ClientVatNumberCheck, "CompanyVATNumber", Texts_.OfClient,
+                           Texts_.InputFile);
+        CheckAmount(detail.Trnovr, "TurnOver", Texts_.Turnover);
+        CheckAmount(detail.Amount, "VATAmount", Texts_.VatAmount);
     }
 
     void CheckIntraClient(const TDetlObj& detail) {
@@ -443,7 +449,9 @@ private:
                    FormatText(Tr("ModelCheck", "Het btw-nummer van de klant, %1, is langer dan "
                                                "12 tekens. Verbeter het in het invoerbestand."),
                               {Quoted(number)}));
-        else if (country.size() == 2 && AsciiUpper(number.substr(0, 2)) == AsciiUpper(country))
+        else if (country.size() == 2 && number.size() >= 2 &&
+                 AsciiUpperByte(number[0]) == AsciiUpperByte(country[0]) &&
+                 AsciiUpperByte(number[1]) == AsciiUpperByte(country[1]))
             Refuse(TProblemId::IntraVatNumberWithPrefix, "CompanyVATNumber", {number, country},
                    FormatText(Tr("ModelCheck",
                                  "Het btw-nummer van de klant, %1, begint met de landcode %2; "
@@ -458,10 +466,9 @@ private:
                                  "De code van de handeling, %1, moet L (levering), S (dienst) of "
                                  "T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand."),
                               {Quoted(code)}));
-        CheckAmount(detail.Amount, "Amount", Tr("ModelCheck", "Het bedrag"));
+        CheckAmount(detail.Amount, "Amount", Texts_.Amount);
         if (ReadInt32Field(detail.DetPeri) > 0)
-            CheckPeriodParts(detail.DetPeri, "CorrectingPeriod",
-                             Tr("ModelCheck", "van de verbeterde periode"));
+            CheckPeriodParts(detail.DetPeri, "CorrectingPeriod", Texts_.OfCorrectedPeriod);
     }
 
     // Two clients whose codes differ only in blanks or letter case are one client listed
@@ -539,7 +546,23 @@ private:
         return hash;
     }
 
+    static char AsciiUpperByte(char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    }
+
+    // The parts of sentences that every client may need, in the user's language: looked up
+    // once for the run instead of once for each of a million clients.
+    struct TClientTexts {
+        std::string OfClient = Tr("ModelCheck", "van de klant");
+        std::string InputFile = Tr("ModelCheck", "het invoerbestand");
+        std::string Turnover = Tr("ModelCheck", "De omzet");
+        std::string VatAmount = Tr("ModelCheck", "Het btw-bedrag");
+        std::string Amount = Tr("ModelCheck", "Het bedrag");
+        std::string OfCorrectedPeriod = Tr("ModelCheck", "van de verbeterde periode");
+    };
+
     const TCheckInput& In_;
+    const TClientTexts Texts_;
     std::vector<TProblem> Problems_;
     bool InSender_ = false;
     const TDeclObj* Decl_ = nullptr;
