@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
             lisvert::InstallTranslation(RunLanguage(arguments));
             // Again, so that a usage error is told in the run's language.
             arguments = lisvert::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-            return lisvert::RunCommandLine(arguments, std::cout, std::cerr);
+            return lisvert::RunCommandLine(arguments, std::cout, std::cerr,
+                                           lisvert::TModelAtEnd::KeepUntilExit);
         }
     }
     // Qt gets none of the arguments: they are all Lisvert's, and a file name must not pass for
