@@ -4,6 +4,8 @@
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
 #include "app/Translation.h"
+#include "model/DeclModel.h"
+#include "platform/Memory.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -31,6 +33,7 @@ std::string RunLanguage(const lisvert::TArguments& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    lisvert::SetLargeBlockAdvice(&lisvert::platform::AdviseHugePages);
     // With arguments Lisvert runs as a command line, before any Qt object exists, so that it
     // needs no display; only --window (the desktop entry's way to open files) starts the window.
     lisvert::TArguments arguments;

@@ -30,6 +30,13 @@ struct TDetlObj {
     std::string DetCode; // transaction code L, S or T (intra listing; empty in a client listing)
 };
 
+// Advice for the large slabs in which keyed lists keep their objects, given each new slab of
+// 2 MiB or more: the program installs the platform's request for huge pages
+// (platform/Memory.h), so that filling a list of a million objects takes few page faults. None
+// by default.
+using TLargeBlockAdvice = void (*)(void* block, std::size_t bytes);
+void SetLargeBlockAdvice(TLargeBlockAdvice advice);
+
 // A sorted keyed list that owns its objects. Codes compare without regard to letter case and
 // are unique. The entries are kept in sorted blocks of bounded size with a Fenwick tree over
 // the block sizes, so search, insertion, deletion and access by index cost O(log n) plus a
