@@ -377,7 +377,11 @@ private:
 
         int below = 0;
         TMoney belowTotal;
+        // The duplicate search's hashes are taken in the same walk over the clients.
+        TCodeHashes hashes;
+        hashes.Hashes.reserve(static_cast<std::size_t>(decl.Declaration.Count()));
         decl.Declaration.ForEach([&](const std::string& code, const TDetlObj& detail) {
+            hashes.Add(code);
             if (ClientListing() && detail.Trnovr < kClientListingThreshold) {
                 ++below;
                 belowTotal += detail.Trnovr;
@@ -401,7 +405,7 @@ private:
                                "niet in de listing opgenomen.",
                                below),
                             {EurosText(belowTotal)}));
-        CheckDuplicates(decl);
+        CheckDuplicates(decl, hashes);
         Decl_ = nullptr;
     }
 
@@ -471,22 +475,26 @@ private:
             CheckPeriodParts(detail.DetPeri, "CorrectingPeriod", Texts_.OfCorrectedPeriod);
     }
 
+    // The hash of every client's code without blanks, with the client's index, in index order.
+    struct TCodeHashes {
+        std::vector<std::pair<std::uint64_t, int>> Hashes;
+        bool AnyBlank = false;
+
+        void Add(const std::string& code) {
+            AnyBlank = AnyBlank || std::any_of(code.begin(), code.end(), IsBlankByte);
+            Hashes.emplace_back(BlanklessHash(code), static_cast<int>(Hashes.size()));
+        }
+    };
+
     // Two clients whose codes differ only in blanks or letter case are one client listed
     // twice: the codes are grouped by a hash of their folded text without blanks (sorting the
     // hashes costs far less than a map of 10^6 texts), and equal hashes are compared in full.
-    void CheckDuplicates(const TDeclObj& decl) {
+    void CheckDuplicates(const TDeclObj& decl, TCodeHashes& codeHashes) {
         const TDetlList& details = decl.Declaration;
-        std::vector<std::pair<std::uint64_t, int>> hashes;
-        hashes.reserve(static_cast<std::size_t>(details.Count()));
-        bool anyBlank = false;
-        int index = 0;
-        details.ForEach([&](const std::string& code, const TDetlObj&) {
-            anyBlank = anyBlank || std::any_of(code.begin(), code.end(), IsBlankByte);
-            hashes.emplace_back(BlanklessHash(code), index++);
-        });
         // Letter case alone cannot differ (the list folds it): without a blank, no pair.
-        if (!anyBlank)
+        if (!codeHashes.AnyBlank)
             return;
+        std::vector<std::pair<std::uint64_t, int>>& hashes = codeHashes.Hashes;
         std::sort(hashes.begin(), hashes.end());
         for (std::size_t a = 0; a < hashes.size();) {
             std::size_t b = a + 1;
