@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "model/DeclModel.h"
+#include "platform/Memory.h"
 #include "platform/Platform.h"
 
 #include <iostream>
@@ -7,7 +9,9 @@
 // wherever the core does. Its messages are Dutch: the catalogues of the other languages are
 // read through Qt, in the program with the window.
 int main(int argc, char* argv[]) {
+    lisvert::SetLargeBlockAdvice(&lisvert::platform::AdviseHugePages);
     lisvert::platform::UseUtf8Console();
-    return lisvert::RunCommandLine(lisvert::platform::CommandLineArguments(argc, argv), std::cout,
-                                   std::cerr);
+    return lisvert::RunCommandLine(
+        lisvert::ParseArguments(lisvert::platform::CommandLineArguments(argc, argv)), std::cout,
+        std::cerr, lisvert::TModelAtEnd::KeepUntilExit);
 }

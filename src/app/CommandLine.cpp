@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 
 #include <exception>
+#include <memory>
 #include <ostream>
 
 namespace lisvert {
@@ -152,23 +153,27 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return RunCommandLine(ParseArguments(args), out, err);
 }
 
-int RunCommandLine(const TArguments& parsed, std::ostream& out, std::ostream& err) {
-    std::string problem = parsed.StartsWindow()
-                              ? Tr("CommandLine", "--window is not a run without the window")
-                              : parsed.Problem;
-    if (!problem.empty()) {
-        err << "lisvert: " << problem << '\n' << UsageText();
-        return 2;
+namespace {
+
+// The user interface and the state of one run.
+struct TConsoleRun {
+    TConsoleRun(std::ostream& err, const TArguments& parsed)
+        : Ui(err, parsed.Files, parsed.Target), State(Ui, parsed.Settings) {
+        Ui.Strict = parsed.Strict;
+        Ui.Attach(State);
     }
-    if (parsed.Help) {
-        out << UsageText();
-        return 0;
-    }
+    TConsoleUi Ui;
+    TRunState State;
+};
+
+// The run that main() keeps: reachable from here until the process ends, which hands its memory
+// back at once.
+TConsoleRun* KeptUntilExit = nullptr;
+
+int Run(TConsoleRun& run, const TArguments& parsed, std::ostream& out) {
+    TConsoleUi& ui = run.Ui;
+    TRunState& state = run.State;
     const std::string& target = parsed.Target;
-    TConsoleUi ui(err, parsed.Files, target);
-    ui.Strict = parsed.Strict;
-    TRunState state(ui, parsed.Settings);
-    ui.Attach(state);
     try {
         if (!state.OpenBtnClick())
             return 1;
@@ -190,6 +195,29 @@ int RunCommandLine(const TArguments& parsed, std::ostream& out, std::ostream& er
         ui.ShowError(error.what());
         return 2;
     }
+}
+
+} // namespace
+
+int RunCommandLine(const TArguments& parsed, std::ostream& out, std::ostream& err,
+                   TModelAtEnd atEnd) {
+    std::string problem = parsed.StartsWindow()
+                              ? Tr("CommandLine", "--window is not a run without the window")
+                              : parsed.Problem;
+    if (!problem.empty()) {
+        err << "lisvert: " << problem << '\n' << UsageText();
+        return 2;
+    }
+    if (parsed.Help) {
+        out << UsageText();
+        return 0;
+    }
+    auto run = std::make_unique<TConsoleRun>(err, parsed);
+    const int status = Run(*run, parsed, out);
+    if (atEnd == TModelAtEnd::KeepUntilExit) {
+        KeptUntilExit = run.release();
+    }
+    return status;
 }
 
 } // namespace lisvert

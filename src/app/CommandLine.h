@@ -74,7 +74,12 @@ TArguments ParseArguments(const std::vector<std::string>& args);
 // nothing would be refused), 1 when no declaration was read, 2 for a usage error or an error that
 // ended the run, 3 when INTERVAT would refuse (--check, or --save with --strict).
 // Arguments that start the window count as a usage error here.
-int RunCommandLine(const TArguments& arguments, std::ostream& out, std::ostream& err);
+// atEnd: a program that ends after the run may keep the model instead of freeing it, which for
+// 10^6 clients costs a noticeable part of the run, object by object (main() does; a caller that
+// goes on frees it). Call RunCommandLine with KeepUntilExit once in a process.
+enum class TModelAtEnd { Free, KeepUntilExit };
+int RunCommandLine(const TArguments& arguments, std::ostream& out, std::ostream& err,
+                   TModelAtEnd atEnd = TModelAtEnd::Free);
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace lisvert

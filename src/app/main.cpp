@@ -4,6 +4,8 @@
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
 #include "app/Translation.h"
+#include "model/DeclModel.h"
+#include "platform/Memory.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -31,6 +33,7 @@ std::string RunLanguage(const lisvert::TArguments& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    lisvert::SetLargeBlockAdvice(&lisvert::platform::AdviseHugePages);
     // With arguments Lisvert runs as a command line, before any Qt object exists, so that it
     // needs no display; only --window (the desktop entry's way to open files) starts the window.
     lisvert::TArguments arguments;
@@ -40,7 +43,8 @@ int main(int argc, char* argv[]) {
             lisvert::InstallTranslation(RunLanguage(arguments));
             // Again, so that a usage error is told in the run's language.
             arguments = lisvert::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-            return lisvert::RunCommandLine(arguments, std::cout, std::cerr);
+            return lisvert::RunCommandLine(arguments, std::cout, std::cerr,
+                                           lisvert::TModelAtEnd::KeepUntilExit);
         }
     }
     // Qt gets none of the arguments: they are all Lisvert's, and a file name must not pass for

@@ -33,6 +33,12 @@ constexpr std::size_t kMaxPhoneDigits = 20;
 // A text as the document holds it once read back: the writer's substitutions ("?" for what
 // the code page lacks and for control characters, a blank for a line break) applied.
 std::string WrittenText(std::string_view text) {
+    // Plain ASCII without line breaks and control characters stays as it is: most values are.
+    if (std::all_of(text.begin(), text.end(), [](char c) {
+            auto byte = static_cast<unsigned char>(c);
+            return (byte >= 0x20 && byte < 0x80) || c == '\t';
+        }))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -371,7 +377,11 @@ private:
 
         int below = 0;
         TMoney belowTotal;
+        // The duplicate search's hashes are taken in the same walk over the clients.
+        TCodeHashes hashes;
+        hashes.Hashes.reserve(static_cast<std::size_t>(decl.Declaration.Count()));
         decl.Declaration.ForEach([&](const std::string& code, const TDetlObj& detail) {
+            hashes.Add(code);
             if (ClientListing() && detail.Trnovr < kClientListingThreshold) {
                 ++below;
                 belowTotal += detail.Trnovr;
@@ -395,7 +405,7 @@ private:
                                "niet in de listing opgenomen.",
                                below),
                             {EurosText(belowTotal)}));
-        CheckDuplicates(decl);
+        CheckDuplicates(decl, hashes);
         Decl_ = nullptr;
     }
 
@@ -408,10 +418,10 @@ private:
                                  "het invoerbestand."),
                               {Quoted(detail.DetCtry)}));
         CheckBelgianNumber(detail.DetVatN, TProblemId::ClientVatNumberForm,
-                           TProblemId::ClientVatNumberCheck, "CompanyVATNumber",
-                           Tr("ModelCheck", "van de klant"), Tr("ModelCheck", "het invoerbestand"));
-        CheckAmount(detail.Trnovr, "TurnOver", Tr("ModelCheck", "De omzet"));
-        CheckAmount(detail.Amount, "VATAmount", Tr("ModelCheck", "Het btw-bedrag"));
+                           TProblemId::ClientVatNumberCheck, "CompanyVATNumber", Texts_.OfClient,
+                           Texts_.InputFile);
+        CheckAmount(detail.Trnovr, "TurnOver", Texts_.Turnover);
+        CheckAmount(detail.Amount, "VATAmount", Texts_.VatAmount);
     }
 
     void CheckIntraClient(const TDetlObj& detail) {
@@ -443,7 +453,9 @@ private:
                    FormatText(Tr("ModelCheck", "Het btw-nummer van de klant, %1, is langer dan "
                                                "12 tekens. Verbeter het in het invoerbestand."),
                               {Quoted(number)}));
-        else if (country.size() == 2 && AsciiUpper(number.substr(0, 2)) == AsciiUpper(country))
+        else if (country.size() == 2 && number.size() >= 2 &&
+                 AsciiUpperByte(number[0]) == AsciiUpperByte(country[0]) &&
+                 AsciiUpperByte(number[1]) == AsciiUpperByte(country[1]))
             Refuse(TProblemId::IntraVatNumberWithPrefix, "CompanyVATNumber", {number, country},
                    FormatText(Tr("ModelCheck",
                                  "Het btw-nummer van de klant, %1, begint met de landcode %2; "
@@ -458,28 +470,31 @@ private:
                                  "De code van de handeling, %1, moet L (levering), S (dienst) of "
                                  "T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand."),
                               {Quoted(code)}));
-        CheckAmount(detail.Amount, "Amount", Tr("ModelCheck", "Het bedrag"));
+        CheckAmount(detail.Amount, "Amount", Texts_.Amount);
         if (ReadInt32Field(detail.DetPeri) > 0)
-            CheckPeriodParts(detail.DetPeri, "CorrectingPeriod",
-                             Tr("ModelCheck", "van de verbeterde periode"));
+            CheckPeriodParts(detail.DetPeri, "CorrectingPeriod", Texts_.OfCorrectedPeriod);
     }
+
+    // The hash of every client's code without blanks, with the client's index, in index order.
+    struct TCodeHashes {
+        std::vector<std::pair<std::uint64_t, int>> Hashes;
+        bool AnyBlank = false;
+
+        void Add(const std::string& code) {
+            AnyBlank = AnyBlank || std::any_of(code.begin(), code.end(), IsBlankByte);
+            Hashes.emplace_back(BlanklessHash(code), static_cast<int>(Hashes.size()));
+        }
+    };
 
     // Two clients whose codes differ only in blanks or letter case are one client listed
     // twice: the codes are grouped by a hash of their folded text without blanks (sorting the
     // hashes costs far less than a map of 10^6 texts), and equal hashes are compared in full.
-    void CheckDuplicates(const TDeclObj& decl) {
+    void CheckDuplicates(const TDeclObj& decl, TCodeHashes& codeHashes) {
         const TDetlList& details = decl.Declaration;
-        std::vector<std::pair<std::uint64_t, int>> hashes;
-        hashes.reserve(static_cast<std::size_t>(details.Count()));
-        bool anyBlank = false;
-        int index = 0;
-        details.ForEach([&](const std::string& code, const TDetlObj&) {
-            anyBlank = anyBlank || std::any_of(code.begin(), code.end(), IsBlankByte);
-            hashes.emplace_back(BlanklessHash(code), index++);
-        });
         // Letter case alone cannot differ (the list folds it): without a blank, no pair.
-        if (!anyBlank)
+        if (!codeHashes.AnyBlank)
             return;
+        std::vector<std::pair<std::uint64_t, int>>& hashes = codeHashes.Hashes;
         std::sort(hashes.begin(), hashes.end());
         for (std::size_t a = 0; a < hashes.size();) {
             std::size_t b = a + 1;
@@ -539,7 +554,23 @@ private:
         return hash;
     }
 
+    static char AsciiUpperByte(char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    }
+
+    // The parts of sentences that every client may need, in the user's language: looked up
+    // once for the run instead of once for each of a million clients.
+    struct TClientTexts {
+        std::string OfClient = Tr("ModelCheck", "van de klant");
+        std::string InputFile = Tr("ModelCheck", "het invoerbestand");
+        std::string Turnover = Tr("ModelCheck", "De omzet");
+        std::string VatAmount = Tr("ModelCheck", "Het btw-bedrag");
+        std::string Amount = Tr("ModelCheck", "Het bedrag");
+        std::string OfCorrectedPeriod = Tr("ModelCheck", "van de verbeterde periode");
+    };
+
     const TCheckInput& In_;
+    const TClientTexts Texts_;
     std::vector<TProblem> Problems_;
     bool InSender_ = false;
     const TDeclObj* Decl_ = nullptr;

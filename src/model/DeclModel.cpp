@@ -5,6 +5,7 @@
 #include "model/Tr.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <memory>
 
@@ -15,12 +16,23 @@ namespace {
 // A block is split in two when it grows beyond this many entries.
 constexpr std::size_t kMaxBlock = 128;
 
+// Node slabs double in size up to the largest; those from the smallest large size on are
+// handed to the advice.
+constexpr std::size_t kLargeSlabBytes = std::size_t{2} << 20;
+constexpr std::size_t kMaxSlabBytes = std::size_t{8} << 20;
+
+std::atomic<TLargeBlockAdvice> LargeBlockAdvice{nullptr};
+
 [[noreturn]] void RaiseIndexError(int index) {
     throw EListError(
         FormatText(Tr("DeclModel", "List index out of bounds (%1)"), {std::to_string(index)}));
 }
 
 } // namespace
+
+void SetLargeBlockAdvice(TLargeBlockAdvice advice) {
+    LargeBlockAdvice.store(advice, std::memory_order_relaxed);
+}
 
 template <class T>
 typename TKeyedList<T>::TNode* TKeyedList<T>::TNodeStore::New(std::string_view code) {
@@ -31,8 +43,14 @@ typename TKeyedList<T>::TNode* TKeyedList<T>::TNodeStore::New(std::string_view c
     } else {
         if (LastUsed_ == LastSize_) {
             // Small lists stay small; large ones take few, large slabs.
-            std::size_t size = std::min<std::size_t>(LastSize_ == 0 ? 4 : LastSize_ * 2, 4096);
+            std::size_t size =
+                LastSize_ == 0
+                    ? 4
+                    : std::min<std::size_t>(LastSize_ * 2, kMaxSlabBytes / sizeof(TSlot));
             Slabs_.emplace_back(new TSlot[size]);
+            if (size * sizeof(TSlot) >= kLargeSlabBytes)
+                if (TLargeBlockAdvice advice = LargeBlockAdvice.load(std::memory_order_relaxed))
+                    advice(Slabs_.back().get(), size * sizeof(TSlot));
             LastSize_ = size;
             LastUsed_ = 0;
         }

@@ -30,6 +30,13 @@ struct TDetlObj {
     std::string DetCode; // transaction code L, S or T (intra listing; empty in a client listing)
 };
 
+// Advice for the large slabs in which keyed lists keep their objects, given each new slab of
+// 2 MiB or more: the program installs the platform's request for huge pages
+// (platform/Memory.h), so that filling a list of a million objects takes few page faults. None
+// by default.
+using TLargeBlockAdvice = void (*)(void* block, std::size_t bytes);
+void SetLargeBlockAdvice(TLargeBlockAdvice advice);
+
 // A sorted keyed list that owns its objects. Codes compare without regard to letter case and
 // are unique. The entries are kept in sorted blocks of bounded size with a Fenwick tree over
 // the block sizes, so search, insertion, deletion and access by index cost O(log n) plus a
@@ -83,15 +90,29 @@ public:
     template <class F> void ForEach(F&& f) const {
         SortAdded();
         // The objects lie in the order they were added, not in index order: asking for the
-        // next ones early hides most of the wait for memory on a large list.
-        constexpr std::size_t ahead = 8;
+        // next ones early hides most of the wait for memory on a large list. A node spans
+        // several cache lines, and a long code lies outside it: the node is asked for first,
+        // its code's text when the node has arrived.
+        constexpr std::size_t ahead = 8, codeAhead = 4;
+        auto nodeAt = [this](std::size_t b, std::size_t i) -> const TNode* {
+            for (; b < Blocks_.size(); ++b) {
+                if (i < Blocks_[b].size())
+                    return Blocks_[b][i].Node;
+                i -= Blocks_[b].size();
+            }
+            return nullptr;
+        };
         for (std::size_t b = 0; b < Blocks_.size(); ++b) {
             const TBlock& block = Blocks_[b];
             for (std::size_t i = 0; i < block.size(); ++i) {
-                if (i + ahead < block.size())
-                    __builtin_prefetch(block[i + ahead].Node);
-                else if (b + 1 < Blocks_.size() && i + ahead - block.size() < Blocks_[b + 1].size())
-                    __builtin_prefetch(Blocks_[b + 1][i + ahead - block.size()].Node);
+                if (const TNode* next = nodeAt(b, i + ahead)) {
+                    const char* bytes = reinterpret_cast<const char*>(next);
+                    for (std::size_t at = 0; at < sizeof(TNode); at += 64)
+                        __builtin_prefetch(bytes + at);
+                    __builtin_prefetch(bytes + sizeof(TNode) - 1);
+                }
+                if (const TNode* next = nodeAt(b, i + codeAhead))
+                    __builtin_prefetch(next->Code.data());
                 f(block[i].Node->Code, block[i].Node->Object);
             }
         }

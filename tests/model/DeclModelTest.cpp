@@ -1,5 +1,6 @@
 #include "model/DeclModel.h"
 #include "model/Errors.h"
+#include "platform/Memory.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,46 @@ TEST(DeclListTest, ManyCodesInRandomOrderStaySortedAndIndexable) {
         EXPECT_EQ(list.GetDetail(i).Amount, Cents(i));
     list.Delete(0);
     EXPECT_EQ(list.GetDetail(0).Amount, Cents(1));
+}
+
+// The slabs of a large list go to the installed advice, each of at least 2 MiB (the platform's
+// huge-page request is applied to them here), and the objects in them keep their values; a
+// small list, or a list without an advice installed, asks nothing.
+std::vector<std::pair<void*, std::size_t>> AdvisedSlabs;
+void RecordAndAdvise(void* block, std::size_t bytes) {
+    AdvisedSlabs.emplace_back(block, bytes);
+    platform::AdviseHugePages(block, bytes);
+}
+
+TEST(DetlListTest, LargeListsHandTheirSlabsToTheLargeBlockAdvice) {
+    auto fill = [](TDetlList& list, int count) {
+        for (int n = count - 1; n >= 0; --n) {
+            char vat[16];
+            std::snprintf(vat, sizeof vat, "%010d", n);
+            list.UpdateDetail("BE", vat, "", "", Cents(n), Cents(1));
+        }
+    };
+    AdvisedSlabs.clear();
+    {
+        TDetlList unadvised;
+        fill(unadvised, 50000);
+    }
+    EXPECT_TRUE(AdvisedSlabs.empty());
+
+    SetLargeBlockAdvice(&RecordAndAdvise);
+    TDetlList small, large;
+    fill(small, 1000);
+    EXPECT_TRUE(AdvisedSlabs.empty());
+    fill(large, 50000);
+    SetLargeBlockAdvice(nullptr);
+    ASSERT_FALSE(AdvisedSlabs.empty());
+    for (const auto& [block, bytes] : AdvisedSlabs)
+        EXPECT_GE(bytes, std::size_t{2} << 20);
+    ASSERT_EQ(large.Count(), 50000);
+    for (int i : {0, 1, 24999, 49999}) {
+        EXPECT_EQ(large.GetDetail(i).Trnovr, Cents(i));
+        EXPECT_EQ(large.GetDetail(i).Amount, Cents(1));
+    }
 }
 
 // New codes are collected and sorted in when the order is needed: whatever mix of additions in
