@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdint>
 
 namespace lisvert {
 
 namespace {
 
 std::atomic<TTranslator> Translator{nullptr};
-std::atomic<TNumberMarks> Marks{TNumberMarks{}};
+// Both marks in one word, so that the atomic needs no lock (nor libatomic).
+std::atomic<std::uint16_t> Marks{static_cast<std::uint16_t>('.' << 8 | ',')};
 
 } // namespace
 
@@ -35,11 +37,13 @@ std::string Tr(const char* context, const char* plural, const char* singular, lo
 }
 
 void SetNumberMarks(TNumberMarks marks) {
-    Marks.store(marks);
+    Marks.store(static_cast<std::uint16_t>(static_cast<unsigned char>(marks.Group) << 8 |
+                                           static_cast<unsigned char>(marks.Decimal)));
 }
 
 TNumberMarks NumberMarks() {
-    return Marks.load();
+    const std::uint16_t marks = Marks.load();
+    return {static_cast<char>(marks >> 8), static_cast<char>(marks & 0xff)};
 }
 
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args) {
