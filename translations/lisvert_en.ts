@@ -825,34 +825,6 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
             <numerusform>VIES check of %1 VAT numbers</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 geldig</source>
-        <translation>
-            <numerusform>%1 valid</numerusform>
-            <numerusform>%1 valid</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 niet geldig</source>
-        <translation>
-            <numerusform>%1 not valid</numerusform>
-            <numerusform>%1 not valid</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 zonder antwoord</source>
-        <translation>
-            <numerusform>%1 unanswered</numerusform>
-            <numerusform>%1 unanswered</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 niet na te vragen</source>
-        <translation>
-            <numerusform>%1 cannot be checked</numerusform>
-            <numerusform>%1 cannot be checked</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
         <translation>Save overview as CSV</translation>

@@ -830,34 +830,6 @@ refuserait le dépôt (--check, ou --save avec --strict).
             <numerusform>Contrôle VIES de %1 numéros de TVA</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 geldig</source>
-        <translation>
-            <numerusform>%1 valable</numerusform>
-            <numerusform>%1 valables</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 niet geldig</source>
-        <translation>
-            <numerusform>%1 non valable</numerusform>
-            <numerusform>%1 non valables</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 zonder antwoord</source>
-        <translation>
-            <numerusform>%1 sans réponse</numerusform>
-            <numerusform>%1 sans réponse</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 niet na te vragen</source>
-        <translation>
-            <numerusform>%1 non vérifiable</numerusform>
-            <numerusform>%1 non vérifiables</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
         <translation>Enregistrer l&apos;aperçu en CSV</translation>

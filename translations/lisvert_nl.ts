@@ -829,34 +829,6 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
             <numerusform>VIES-controle van %1 btw-nummers</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 geldig</source>
-        <translation>
-            <numerusform>%1 geldig</numerusform>
-            <numerusform>%1 geldig</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 niet geldig</source>
-        <translation>
-            <numerusform>%1 niet geldig</numerusform>
-            <numerusform>%1 niet geldig</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 zonder antwoord</source>
-        <translation>
-            <numerusform>%1 zonder antwoord</numerusform>
-            <numerusform>%1 zonder antwoord</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 niet na te vragen</source>
-        <translation>
-            <numerusform>%1 niet na te vragen</numerusform>
-            <numerusform>%1 niet na te vragen</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
         <translation>Overzicht als CSV bewaren</translation>

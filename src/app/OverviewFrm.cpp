@@ -478,17 +478,8 @@ void TOverviewForm::ViesBtnClick() {
             stopped ? tr("VIES-controle gestopt; %1 van %2 btw-nummers nagekeken", nullptr, count)
                           .arg(Q(GroupedCount(counts.Answered())), total)
                     : tr("VIES-controle van %1 btw-nummers", nullptr, count).arg(total);
-        QStringList parts;
-        parts << tr("%1 geldig", nullptr, counts.Valid).arg(Q(GroupedCount(counts.Valid)));
-        parts << tr("%1 niet geldig", nullptr, counts.Invalid).arg(Q(GroupedCount(counts.Invalid)));
-        if (counts.NotAnswered > 0)
-            parts << tr("%1 zonder antwoord", nullptr, counts.NotAnswered)
-                         .arg(Q(GroupedCount(counts.NotAnswered)));
-        if (counts.NotAskable > 0)
-            parts << tr("%1 niet na te vragen", nullptr, counts.NotAskable)
-                         .arg(Q(GroupedCount(counts.NotAskable)));
         //: VIES check's outcome: what was checked, then the counts ("2 geldig, 1 niet geldig")
-        MessageLbl->setText(tr("%1: %2.").arg(text, parts.join(QStringLiteral(", "))));
+        MessageLbl->setText(tr("%1: %2.").arg(text, TOverviewModel::ViesCountsText(counts, true)));
     });
 }
 

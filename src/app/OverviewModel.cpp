@@ -143,22 +143,24 @@ QString TOverviewModel::Remark(TOverviewPlace place, bool full) const {
     return parts.join(QStringLiteral("; "));
 }
 
+QString TOverviewModel::ViesCountsText(const TViesCounts& counts, bool allCounts) {
+    QStringList parts;
+    if (allCounts || counts.Valid > 0)
+        parts << tr("%1 geldig", nullptr, counts.Valid).arg(Q(GroupedCount(counts.Valid)));
+    if (allCounts || counts.Invalid > 0)
+        parts << tr("%1 niet geldig", nullptr, counts.Invalid).arg(Q(GroupedCount(counts.Invalid)));
+    if (counts.NotAnswered > 0)
+        parts << tr("%1 zonder antwoord", nullptr, counts.NotAnswered)
+                     .arg(Q(GroupedCount(counts.NotAnswered)));
+    if (counts.NotAskable > 0)
+        parts << tr("%1 niet na te vragen", nullptr, counts.NotAskable)
+                     .arg(Q(GroupedCount(counts.NotAskable)));
+    return parts.join(QStringLiteral(", "));
+}
+
 QString TOverviewModel::ViesText(TOverviewPlace place) const {
     if (place.Client < 0) {
-        const TViesCounts& counts = Overview_.ViesCountsOf(place.Decl);
-        QStringList parts;
-        if (counts.Valid > 0)
-            parts << tr("%1 geldig", nullptr, counts.Valid).arg(Q(GroupedCount(counts.Valid)));
-        if (counts.Invalid > 0)
-            parts << tr("%1 niet geldig", nullptr, counts.Invalid)
-                         .arg(Q(GroupedCount(counts.Invalid)));
-        if (counts.NotAnswered > 0)
-            parts << tr("%1 zonder antwoord", nullptr, counts.NotAnswered)
-                         .arg(Q(GroupedCount(counts.NotAnswered)));
-        if (counts.NotAskable > 0)
-            parts << tr("%1 niet na te vragen", nullptr, counts.NotAskable)
-                         .arg(Q(GroupedCount(counts.NotAskable)));
-        return parts.join(QStringLiteral(", "));
+        return ViesCountsText(Overview_.ViesCountsOf(place.Decl), false);
     }
     const TClientVatResult* result = Overview_.ViesResultOf(place.Decl, place.Client);
     if (!result)
