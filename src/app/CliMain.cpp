@@ -9,7 +9,8 @@
 // wherever the core does. Its messages are Dutch: the catalogues of the other languages are
 // read through Qt, in the program with the window.
 int main(int argc, char* argv[]) {
-    lisvert::SetLargeBlockAdvice(&lisvert::platform::AdviseHugePages);
+    lisvert::SetLargeBlockSource(
+        {&lisvert::platform::AllocateHugePages, &lisvert::platform::FreeHugePages});
     lisvert::platform::UseUtf8Console();
     return lisvert::RunCommandLine(
         lisvert::ParseArguments(lisvert::platform::CommandLineArguments(argc, argv)), std::cout,

@@ -33,7 +33,8 @@ std::string RunLanguage(const lisvert::TArguments& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    lisvert::SetLargeBlockAdvice(&lisvert::platform::AdviseHugePages);
+    lisvert::SetLargeBlockSource(
+        {&lisvert::platform::AllocateHugePages, &lisvert::platform::FreeHugePages});
     // With arguments Lisvert runs as a command line, before any Qt object exists, so that it
     // needs no display; only --window (the desktop entry's way to open files) starts the window.
     lisvert::TArguments arguments;

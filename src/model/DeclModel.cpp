@@ -8,6 +8,8 @@
 #include <atomic>
 #include <iterator>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 namespace lisvert {
 
@@ -16,12 +18,21 @@ namespace {
 // A block is split in two when it grows beyond this many entries.
 constexpr std::size_t kMaxBlock = 128;
 
-// Node slabs double in size up to the largest; those from the smallest large size on are
-// handed to the advice.
-constexpr std::size_t kLargeSlabBytes = std::size_t{2} << 20;
+// Blocks from this size on come from the large-block source.
+constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
+// Node slabs double in size up to the largest.
 constexpr std::size_t kMaxSlabBytes = std::size_t{8} << 20;
 
-std::atomic<TLargeBlockAdvice> LargeBlockAdvice{nullptr};
+void* NewBlock(std::size_t bytes) {
+    return ::operator new(bytes);
+}
+void DeleteBlock(void* block, std::size_t) noexcept {
+    ::operator delete(block);
+}
+
+// The installed source of large blocks, and how many of its blocks are in use.
+TLargeBlockSource LargeBlocks{&NewBlock, &DeleteBlock};
+std::atomic<long> LargeBlocksInUse{0};
 
 [[noreturn]] void RaiseIndexError(int index) {
     throw EListError(
@@ -30,8 +41,28 @@ std::atomic<TLargeBlockAdvice> LargeBlockAdvice{nullptr};
 
 } // namespace
 
-void SetLargeBlockAdvice(TLargeBlockAdvice advice) {
-    LargeBlockAdvice.store(advice, std::memory_order_relaxed);
+void SetLargeBlockSource(const TLargeBlockSource& source) {
+    // A block must go back where it came from.
+    if (LargeBlocksInUse.load() != 0)
+        throw std::logic_error("SetLargeBlockSource while large blocks are in use");
+    LargeBlocks = source;
+}
+
+void* AllocateLarge(std::size_t bytes) {
+    if (bytes < kLargeBlockBytes)
+        return ::operator new(bytes);
+    void* block = LargeBlocks.Allocate(bytes);
+    ++LargeBlocksInUse;
+    return block;
+}
+
+void FreeLarge(void* block, std::size_t bytes) noexcept {
+    if (bytes < kLargeBlockBytes) {
+        ::operator delete(block);
+        return;
+    }
+    --LargeBlocksInUse;
+    LargeBlocks.Free(block, bytes);
 }
 
 template <class T>
@@ -47,10 +78,8 @@ typename TKeyedList<T>::TNode* TKeyedList<T>::TNodeStore::New(std::string_view c
                 LastSize_ == 0
                     ? 4
                     : std::min<std::size_t>(LastSize_ * 2, kMaxSlabBytes / sizeof(TSlot));
-            Slabs_.emplace_back(new TSlot[size]);
-            if (size * sizeof(TSlot) >= kLargeSlabBytes)
-                if (TLargeBlockAdvice advice = LargeBlockAdvice.load(std::memory_order_relaxed))
-                    advice(Slabs_.back().get(), size * sizeof(TSlot));
+            const std::size_t bytes = size * sizeof(TSlot);
+            Slabs_.emplace_back(static_cast<TSlot*>(AllocateLarge(bytes)), TSlabFree{bytes});
             LastSize_ = size;
             LastUsed_ = 0;
         }
@@ -272,7 +301,7 @@ typename TKeyedList<T>::TNode* TKeyedList<T>::FindAdded(const TProbe& probe) con
 template <class T> void TKeyedList<T>::IndexAdded(std::uint32_t hash, std::size_t index) const {
     // At most half full, so that probe sequences stay short.
     if ((index + 1) * 2 > AddedSlots_.size()) {
-        std::vector<std::uint64_t> old(std::max<std::size_t>(64, AddedSlots_.size() * 2), 0);
+        TSlots old(std::max<std::size_t>(64, AddedSlots_.size() * 2), 0);
         old.swap(AddedSlots_);
         for (std::uint64_t at : old)
             if (at != 0)
@@ -289,7 +318,7 @@ template <class T> void TKeyedList<T>::IndexAdded(std::uint32_t hash, std::size_
 template <class T> void TKeyedList<T>::Rebuild() const {
     // The added entries sorted, merged with the blocks' entries; each step frees what it no
     // longer needs, so that a million entries are held about twice at most.
-    std::vector<TEntry> all;
+    TEntries all;
     std::sort(Added_.begin(), Added_.end(), EntryLess);
     if (Count_ == 0) {
         all.swap(Added_);
@@ -301,7 +330,7 @@ template <class T> void TKeyedList<T>::Rebuild() const {
         }
         const auto sorted = static_cast<std::ptrdiff_t>(all.size());
         all.insert(all.end(), Added_.begin(), Added_.end());
-        std::vector<TEntry>().swap(Added_);
+        TEntries().swap(Added_);
         std::inplace_merge(all.begin(), all.begin() + sorted, all.end(), EntryLess);
     }
 
@@ -326,7 +355,7 @@ template <class T> void TKeyedList<T>::SortAdded() const {
     std::lock_guard lock(SortMutex_);
     if (Added_.empty())
         return;
-    std::vector<std::uint64_t>().swap(AddedSlots_);
+    TSlots().swap(AddedSlots_);
     // A few codes go in one by one; many are sorted together and merged in one pass.
     if (Added_.size() * 16 < static_cast<std::size_t>(Count_) || Added_.size() < 16) {
         for (const TEntry& entry : Added_)
@@ -334,7 +363,7 @@ template <class T> void TKeyedList<T>::SortAdded() const {
     } else {
         Rebuild();
     }
-    std::vector<TEntry>().swap(Added_);
+    TEntries().swap(Added_);
     HasAdded_.store(false, std::memory_order_release);
 }
 
@@ -384,8 +413,8 @@ template <class T> void TKeyedList<T>::Clear() {
     for (TEntry& entry : Added_)
         entry.Node->~TNode();
     HasAdded_.store(false, std::memory_order_release);
-    std::vector<TEntry>().swap(Added_);
-    std::vector<std::uint64_t>().swap(AddedSlots_);
+    TEntries().swap(Added_);
+    TSlots().swap(AddedSlots_);
     Nodes_.Release();
     Blocks_.clear();
     LastEntries_.clear();

@@ -30,12 +30,31 @@ struct TDetlObj {
     std::string DetCode; // transaction code L, S or T (intra listing; empty in a client listing)
 };
 
-// Advice for the large slabs in which keyed lists keep their objects, given each new slab of
-// 2 MiB or more: the program installs the platform's request for huge pages
-// (platform/Memory.h), so that filling a list of a million objects takes few page faults. None
-// by default.
-using TLargeBlockAdvice = void (*)(void* block, std::size_t bytes);
-void SetLargeBlockAdvice(TLargeBlockAdvice advice);
+// Where the keyed lists take their blocks of 2 MiB and more: the node slabs of a large list, its
+// table of new codes and their hash table. The program installs the platform's huge-page memory
+// (platform/Memory.h), so that filling a list of a million objects takes few page faults; by
+// default the blocks come from operator new. Install it before any list exists: a block goes
+// back to the source it came from. A throwing Allocate throws std::bad_alloc.
+struct TLargeBlockSource {
+    void* (*Allocate)(std::size_t bytes);
+    void (*Free)(void* block, std::size_t bytes) noexcept;
+};
+void SetLargeBlockSource(const TLargeBlockSource& source);
+
+// A block for a keyed list: of 2 MiB and more from the installed source, smaller ones from
+// operator new. FreeLarge takes the size given to AllocateLarge.
+void* AllocateLarge(std::size_t bytes);
+void FreeLarge(void* block, std::size_t bytes) noexcept;
+
+// An allocator for the keyed lists' large arrays, through AllocateLarge.
+template <class T> struct TLargeAllocator {
+    using value_type = T;
+    TLargeAllocator() = default;
+    template <class U> TLargeAllocator(const TLargeAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) noexcept { FreeLarge(block, n * sizeof(T)); }
+    friend bool operator==(const TLargeAllocator&, const TLargeAllocator&) { return true; }
+};
 
 // A sorted keyed list that owns its objects. Codes compare without regard to letter case and
 // are unique. The entries are kept in sorted blocks of bounded size with a Fenwick tree over
@@ -159,7 +178,11 @@ private:
         struct alignas(TNode) TSlot {
             unsigned char Bytes[sizeof(TNode)];
         };
-        std::vector<std::unique_ptr<TSlot[]>> Slabs_;
+        struct TSlabFree {
+            std::size_t Bytes;
+            void operator()(TSlot* slab) const noexcept { FreeLarge(slab, Bytes); }
+        };
+        std::vector<std::unique_ptr<TSlot[], TSlabFree>> Slabs_;
         std::size_t LastSize_ = 0, LastUsed_ = 0;
         std::vector<void*> Free_;
     };
@@ -199,8 +222,10 @@ private:
     mutable int Count_ = 0;                   // entries in the blocks
     // Entries added since the last sort, and a hash table over them: in each slot the upper half
     // of the code's hash and the entry's index + 1 (0: a free slot).
-    mutable std::vector<TEntry> Added_;
-    mutable std::vector<std::uint64_t> AddedSlots_;
+    using TEntries = std::vector<TEntry, TLargeAllocator<TEntry>>;
+    using TSlots = std::vector<std::uint64_t, TLargeAllocator<std::uint64_t>>;
+    mutable TEntries Added_;
+    mutable TSlots AddedSlots_;
     mutable std::atomic<bool> HasAdded_{false}; // Added_ is not empty
     mutable std::mutex SortMutex_;
     TNodeStore Nodes_;

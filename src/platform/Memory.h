@@ -4,10 +4,13 @@
 
 namespace lisvert::platform {
 
-// Asks the system to back the whole pages of a large block of memory with huge pages (2 MiB on
+// A large block of memory that the system may back with huge pages (2 MiB on
 // x86-64 Linux) when it first touches them: one page fault instead of hundreds for a block that
-// is filled from start to end. Only advice: it changes nothing the program sees, and does
-// nothing where the system has no such request.
-void AdviseHugePages(void* block, std::size_t bytes);
+// is filled from start to end. On Linux the block is aligned to a huge page and rounded up to
+// whole ones, which memory that is merely advised cannot be; elsewhere it is plain memory from
+// the system. Throws std::bad_alloc when there is none. FreeHugePages takes the size given to
+// AllocateHugePages.
+void* AllocateHugePages(std::size_t bytes);
+void FreeHugePages(void* block, std::size_t bytes) noexcept;
 
 } // namespace lisvert::platform

@@ -151,16 +151,26 @@ TEST(DeclListTest, ManyCodesInRandomOrderStaySortedAndIndexable) {
     EXPECT_EQ(list.GetDetail(0).Amount, Cents(1));
 }
 
-// The slabs of a large list go to the installed advice, each of at least 2 MiB (the platform's
-// huge-page request is applied to them here), and the objects in them keep their values; a
-// small list, or a list without an advice installed, asks nothing.
-std::vector<std::pair<void*, std::size_t>> AdvisedSlabs;
-void RecordAndAdvise(void* block, std::size_t bytes) {
-    AdvisedSlabs.emplace_back(block, bytes);
-    platform::AdviseHugePages(block, bytes);
+// The large blocks of a list (node slabs, the table of new codes, its hash table) come from the
+// installed source, each of at least 2 MiB, and go back to it when the list is emptied (the
+// platform's huge-page memory serves them here); the objects in them keep their values. A small
+// list asks nothing of the source, and the source cannot change while its blocks are in use.
+std::map<void*, std::size_t> SourceBlocks;
+std::size_t SourceAllocations = 0;
+void* AllocateRecorded(std::size_t bytes) {
+    void* block = platform::AllocateHugePages(bytes);
+    SourceBlocks[block] = bytes;
+    ++SourceAllocations;
+    return block;
+}
+void FreeRecorded(void* block, std::size_t bytes) noexcept {
+    auto found = SourceBlocks.find(block);
+    if (found != SourceBlocks.end() && found->second == bytes)
+        SourceBlocks.erase(found);
+    platform::FreeHugePages(block, bytes);
 }
 
-TEST(DetlListTest, LargeListsHandTheirSlabsToTheLargeBlockAdvice) {
+TEST(DetlListTest, LargeListsTakeTheirLargeBlocksFromTheInstalledSource) {
     auto fill = [](TDetlList& list, int count) {
         for (int n = count - 1; n >= 0; --n) {
             char vat[16];
@@ -168,27 +178,33 @@ TEST(DetlListTest, LargeListsHandTheirSlabsToTheLargeBlockAdvice) {
             list.UpdateDetail("BE", vat, "", "", Cents(n), Cents(1));
         }
     };
-    AdvisedSlabs.clear();
+    SetLargeBlockSource({&AllocateRecorded, &FreeRecorded});
     {
-        TDetlList unadvised;
-        fill(unadvised, 50000);
-    }
-    EXPECT_TRUE(AdvisedSlabs.empty());
+        TDetlList small;
+        fill(small, 1000);
+        EXPECT_EQ(SourceAllocations, 0u);
 
-    SetLargeBlockAdvice(&RecordAndAdvise);
-    TDetlList small, large;
-    fill(small, 1000);
-    EXPECT_TRUE(AdvisedSlabs.empty());
-    fill(large, 50000);
-    SetLargeBlockAdvice(nullptr);
-    ASSERT_FALSE(AdvisedSlabs.empty());
-    for (const auto& [block, bytes] : AdvisedSlabs)
-        EXPECT_GE(bytes, std::size_t{2} << 20);
-    ASSERT_EQ(large.Count(), 50000);
-    for (int i : {0, 1, 24999, 49999}) {
-        EXPECT_EQ(large.GetDetail(i).Trnovr, Cents(i));
-        EXPECT_EQ(large.GetDetail(i).Amount, Cents(1));
+        TDetlList large;
+        fill(large, 100000);
+        ASSERT_GT(SourceAllocations, 0u);
+        ASSERT_FALSE(SourceBlocks.empty());
+        for (const auto& [block, bytes] : SourceBlocks)
+            EXPECT_GE(bytes, std::size_t{2} << 20);
+        EXPECT_THROW(SetLargeBlockSource({&platform::AllocateHugePages, &platform::FreeHugePages}),
+                     std::logic_error);
+        ASSERT_EQ(large.Count(), 100000);
+        for (int i : {0, 1, 49999, 99999}) {
+            EXPECT_EQ(large.GetDetail(i).Trnovr, Cents(i));
+            EXPECT_EQ(large.GetDetail(i).Amount, Cents(1));
+        }
+        large.Clear();
+        EXPECT_TRUE(SourceBlocks.empty());
+        fill(large, 100000);
     }
+    // Every block went back, each with the size it was asked with.
+    EXPECT_TRUE(SourceBlocks.empty());
+    SetLargeBlockSource({[](std::size_t bytes) { return ::operator new(bytes); },
+                         [](void* block, std::size_t) noexcept { ::operator delete(block); }});
 }
 
 // New codes are collected and sorted in when the order is needed: whatever mix of additions in
