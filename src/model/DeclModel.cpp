@@ -224,6 +224,13 @@ template <class T> const typename TKeyedList<T>::TEntry& TKeyedList<T>::At(int i
     return Blocks_[pos.first][pos.second];
 }
 
+template <class T> void TKeyedList<T>::CheckRange(int from, int to) const {
+    if (from < 0 || from >= Count_)
+        RaiseIndexError(from);
+    if (to > Count_)
+        RaiseIndexError(to);
+}
+
 template <class T> void TKeyedList<T>::RebuildSizes() const {
     Sizes_.assign(Blocks_.size() + 1, 0);
     for (std::size_t i = 1; i <= Blocks_.size(); ++i) {
@@ -427,6 +434,35 @@ template <class T> void TKeyedList<T>::Delete(int index) {
     if (index < 0 || index >= Count_)
         RaiseIndexError(index);
     Erase(PosOf(index));
+}
+
+template <class T> void TKeyedList<T>::DeleteSorted(const std::vector<int>& indexes) {
+    SortAdded();
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        if (indexes[i] < 0 || indexes[i] >= Count_ || (i > 0 && indexes[i] <= indexes[i - 1]))
+            RaiseIndexError(indexes[i]);
+    if (indexes.empty())
+        return;
+    std::size_t next = 0;
+    int index = 0;
+    for (TBlock& block : Blocks_) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < block.size(); ++i, ++index) {
+            if (next < indexes.size() && indexes[next] == index) {
+                Nodes_.Delete(block[i].Node);
+                ++next;
+            } else {
+                block[kept++] = block[i];
+            }
+        }
+        block.resize(kept);
+    }
+    std::erase_if(Blocks_, [](const TBlock& block) { return block.empty(); });
+    LastEntries_.clear();
+    for (const TBlock& block : Blocks_)
+        LastEntries_.push_back(block.back());
+    Count_ -= static_cast<int>(indexes.size());
+    RebuildSizes();
 }
 
 template <class T> bool TKeyedList<T>::DeleteByCode(std::string_view code) {

@@ -102,12 +102,28 @@ public:
     // Frees the object at index and removes its entry; out of bounds throws EListError.
     virtual void Delete(int index);
 
+    // Frees the objects at the given indexes, which increase strictly, and removes their entries
+    // in one pass over the list. An index out of bounds or out of order throws EListError and
+    // deletes nothing.
+    void DeleteSorted(const std::vector<int>& indexes);
+
     // Deletes the entry of code; false (and nothing changed) when absent.
     bool DeleteByCode(std::string_view code);
 
     // Calls f(code, object) for every entry in index order.
     template <class F> void ForEach(F&& f) const {
         SortAdded();
+        ForEachIn(0, Count_, std::forward<F>(f));
+    }
+
+    // Calls f(code, object) for the entries from index from up to, not including, to, in index
+    // order; an index out of bounds throws EListError. Threads may walk parts of a settled
+    // list at the same time.
+    template <class F> void ForEachIn(int from, int to, F&& f) const {
+        SortAdded();
+        if (from >= to)
+            return;
+        CheckRange(from, to);
         // The objects lie in the order they were added, not in index order: asking for the
         // next ones early hides most of the wait for memory on a large list. A node spans
         // several cache lines, and a long code lies outside it: the node is asked for first,
@@ -121,9 +137,12 @@ public:
             }
             return nullptr;
         };
-        for (std::size_t b = 0; b < Blocks_.size(); ++b) {
+        auto left = static_cast<std::size_t>(to - from);
+        TPos start = PosOf(from);
+        for (std::size_t b = start.first; left > 0; ++b) {
             const TBlock& block = Blocks_[b];
-            for (std::size_t i = 0; i < block.size(); ++i) {
+            for (std::size_t i = b == start.first ? start.second : 0; i < block.size() && left > 0;
+                 ++i, --left) {
                 if (const TNode* next = nodeAt(b, i + ahead)) {
                     const char* bytes = reinterpret_cast<const char*>(next);
                     for (std::size_t at = 0; at < sizeof(TNode); at += 64)
@@ -204,6 +223,8 @@ private:
     int IndexOf(TPos pos) const;
     TPos PosOf(int index) const;
     const TEntry& At(int index) const;
+    // Throws EListError unless 0 <= from < to <= Count_.
+    void CheckRange(int from, int to) const;
     // Inserts the entry at pos; gives where the entry ended up.
     TPos Insert(TPos pos, TEntry entry) const;
     void Erase(TPos pos);

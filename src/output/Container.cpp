@@ -273,22 +273,18 @@ void TDeflatingFileSink::Stop() {
 }
 
 void TDeflatingFileSink::Write(std::string_view bytes) {
-    File_.Write(bytes);
     std::unique_lock lock(Mutex_);
-    // A few pieces ahead at most: the deflating keeps up with the writing.
-    Room_.wait(lock, [this] { return Queue_.size() < 8 || Stopped_; });
+    // A few pieces ahead at most: the file and the deflate keep up with the writing.
+    Room_.wait(lock, [this] { return Queue_.size() < 8 || Stopped_ || Error_; });
+    // The file could not take what came before (a full disk): the writing ends here.
+    if (Error_)
+        std::rethrow_exception(Error_);
     Queue_.emplace_back(bytes);
     lock.unlock();
     Ready_.notify_one();
 }
 
 void TDeflatingFileSink::Close() {
-    try {
-        File_.Close();
-    } catch (...) {
-        Stop();
-        throw;
-    }
     {
         std::lock_guard lock(Mutex_);
         Done_ = true;
@@ -297,6 +293,7 @@ void TDeflatingFileSink::Close() {
     Thread_.join();
     if (Error_)
         std::rethrow_exception(Error_);
+    File_.Close();
 }
 
 void TDeflatingFileSink::Deflate() {
@@ -305,6 +302,7 @@ void TDeflatingFileSink::Deflate() {
         std::vector<std::uint8_t> levelBuffer;
         StartDeflate(stream, levelBuffer);
         constexpr std::size_t kPiece = std::size_t{1} << 20;
+        std::size_t used = 0; // bytes of the last piece that hold the stream
         std::string block;
         for (;;) {
             {
@@ -321,31 +319,39 @@ void TDeflatingFileSink::Deflate() {
                 }
             }
             Room_.notify_one();
+            File_.Write(block);
             Deflated_.Crc = crc32_gzip_refl(
                 Deflated_.Crc, reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
             Deflated_.Size += block.size();
             stream.next_in = reinterpret_cast<std::uint8_t*>(block.data());
             stream.avail_in = static_cast<std::uint32_t>(block.size());
             do {
-                if (Deflated_.Pieces.empty() || Deflated_.Pieces.back().size() == kPiece)
-                    Deflated_.Pieces.emplace_back().reserve(kPiece);
+                // The last piece is full size while the stream goes into it, and cut to what
+                // it holds at the end.
+                if (Deflated_.Pieces.empty() || used == kPiece) {
+                    Deflated_.Pieces.emplace_back(kPiece, '\0');
+                    used = 0;
+                }
                 std::string& piece = Deflated_.Pieces.back();
-                const std::size_t used = piece.size();
-                piece.resize(kPiece);
                 stream.next_out = reinterpret_cast<std::uint8_t*>(piece.data() + used);
                 stream.avail_out = static_cast<std::uint32_t>(kPiece - used);
                 if (isal_deflate(&stream) != COMP_OK)
                     throw std::runtime_error("deflate failed");
-                piece.resize(kPiece - stream.avail_out);
-                Deflated_.CompressedSize += piece.size() - used;
+                const std::size_t produced = kPiece - used - stream.avail_out;
+                used += produced;
+                Deflated_.CompressedSize += produced;
             } while (stream.avail_in > 0 ||
                      (stream.end_of_stream && stream.internal_state.state != ZSTATE_END));
-            if (stream.end_of_stream)
+            if (stream.end_of_stream) {
+                Deflated_.Pieces.back().resize(used);
                 return;
+            }
         }
     } catch (...) {
+        std::lock_guard lock(Mutex_);
         Error_ = std::current_exception();
     }
+    Room_.notify_one();
 }
 
 namespace {

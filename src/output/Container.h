@@ -47,8 +47,9 @@ struct TDeflatedDocument {
     std::uint64_t Size = 0;
 };
 
-// Writes a file as TFileSink does and deflates the same bytes on a second thread, so that the
-// document is written and compressed at the same time and the container need not read it back.
+// Writes a file as TFileSink does and deflates the same bytes, both on a second thread, so that
+// the document is written to disk and compressed while it is made, and the container need not
+// read it back. A failure of the file is thrown by the next Write, or by Close.
 class TDeflatingFileSink : public TByteSink {
 public:
     explicit TDeflatingFileSink(std::string path, std::string shownPath = {});
@@ -58,7 +59,8 @@ public:
     TDeflatingFileSink& operator=(const TDeflatingFileSink&) = delete;
 
     void Write(std::string_view bytes) override;
-    // Closes the file as TFileSink::Close does, then waits for the deflating to end.
+    // Waits for the file and the deflating to take every byte, then closes the file as
+    // TFileSink::Close does.
     void Close();
     // What Close leaves: the deflated document.
     const TDeflatedDocument& Deflated() const { return Deflated_; }
@@ -73,7 +75,7 @@ private:
     std::deque<std::string> Queue_; // written bytes waiting to be deflated
     bool Done_ = false, Stopped_ = false;
     TDeflatedDocument Deflated_;
-    std::exception_ptr Error_;
+    std::exception_ptr Error_; // what the second thread failed with
     std::thread Thread_;
 };
 

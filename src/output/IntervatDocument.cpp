@@ -4,7 +4,14 @@
 #include "model/Text.h"
 #include "model/TextForms.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <initializer_list>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 namespace lisvert {
 
@@ -15,10 +22,20 @@ struct TAttr {
     std::string_view Value;
 };
 
-// Builds the text form line by line into a buffer that goes to the sink in large pieces.
+// Builds the text form line by line into a buffer that goes to the sink in large pieces; without
+// a sink it keeps the whole text for TakeText.
 class TDocWriter {
 public:
-    explicit TDocWriter(TByteSink& sink) : Sink_(sink) { Buf_.reserve(kFlushAt + 4096); }
+    explicit TDocWriter(TByteSink& sink) : Sink_(&sink) { Buf_.reserve(kFlushAt + 4096); }
+    explicit TDocWriter(std::size_t expected) { Buf_.reserve(expected); }
+
+    std::string TakeText() { return std::move(Buf_); }
+
+    // Text made by another writer.
+    void Append(std::string_view text) {
+        Finish();
+        Sink_->Write(text);
+    }
 
     void Declaration() { Buf_ += "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n"; }
 
@@ -56,7 +73,7 @@ public:
 
     void Finish() {
         if (!Buf_.empty())
-            Sink_.Write(Buf_);
+            Sink_->Write(Buf_);
         Buf_.clear();
     }
 
@@ -138,13 +155,13 @@ private:
     }
 
     void MaybeFlush() {
-        if (Buf_.size() >= kFlushAt) {
-            Sink_.Write(Buf_);
+        if (Sink_ && Buf_.size() >= kFlushAt) {
+            Sink_->Write(Buf_);
             Buf_.clear();
         }
     }
 
-    TByteSink& Sink_;
+    TByteSink* Sink_ = nullptr;
     std::string Buf_;
 };
 
@@ -194,8 +211,7 @@ TListingSums PruneAndSum(TDetlList& details, bool clientListing) {
             pruned.push_back(index);
         ++index;
     });
-    for (auto it = pruned.rbegin(); it != pruned.rend(); ++it)
-        details.Delete(*it);
+    details.DeleteSorted(pruned);
     return sums;
 }
 
@@ -224,6 +240,70 @@ void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, bool clien
             WritePeriod(w, 3, "ns2:CorrectingPeriod", detail.DetPeri);
     }
     w.Close(2, client);
+}
+
+// Clients are formatted in runs of this many. In a declaration of three runs or more every second
+// run is formatted ahead, at most two runs ahead, on a helper thread while this one formats the
+// others and writes: the two cores share the document's largest part. The text is the same.
+constexpr int kClientRun = 8192;
+constexpr std::size_t kRunTextReserve = std::size_t{kClientRun} * 256;
+
+void WriteClients(TDocWriter& w, const TDetlList& details, bool clientListing) {
+    const int count = details.Count();
+    const int runs = (count + kClientRun - 1) / kClientRun;
+    auto format = [&](TDocWriter& into, int run) {
+        const int from = run * kClientRun;
+        int sequence = from;
+        details.ForEachIn(from, std::min(count, from + kClientRun),
+                          [&](const std::string&, const TDetlObj& detail) {
+                              WriteClient(into, detail, ++sequence, clientListing);
+                          });
+    };
+    if (runs < 3) {
+        for (int run = 0; run < runs; ++run)
+            format(w, run);
+        return;
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::deque<std::string> ready; // the helper's runs, in order
+    std::exception_ptr failed;
+    // Declared last: on the way out it is stopped and joined before what it uses goes.
+    std::jthread helper([&](std::stop_token stop) {
+        try {
+            for (int run = 1; run < runs; run += 2) {
+                TDocWriter text(kRunTextReserve);
+                format(text, run);
+                std::unique_lock lock(mutex);
+                if (!changed.wait(lock, stop, [&] { return ready.size() < 2; }))
+                    return;
+                ready.push_back(text.TakeText());
+                changed.notify_all();
+            }
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            failed = std::current_exception();
+            changed.notify_all();
+        }
+    });
+    for (int run = 0; run < runs; ++run) {
+        if (run % 2 == 0) {
+            format(w, run);
+            continue;
+        }
+        std::string text;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return !ready.empty() || failed; });
+            if (ready.empty())
+                std::rethrow_exception(failed);
+            text = std::move(ready.front());
+            ready.pop_front();
+        }
+        changed.notify_all();
+        w.Append(text);
+    }
 }
 
 // One declaration: its listing element with the sums, the declarant, the period, the clients.
@@ -256,10 +336,7 @@ void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, const TList
         WritePeriod(w, 2, "ns2:Period", decl.DclPeri);
     }
 
-    int clientSequence = 0;
-    decl.Declaration.ForEach([&](const std::string&, const TDetlObj& detail) {
-        WriteClient(w, detail, ++clientSequence, clientListing);
-    });
+    WriteClients(w, decl.Declaration, clientListing);
     w.Close(1, listing);
 }
 

@@ -106,6 +106,22 @@ TEST(DeclListTest, DeleteAndDeleteByCode) {
     list.Delete(0);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.Code(0), "C");
+
+    // Several at once: indexes out of order or out of bounds delete nothing.
+    for (const char* code : {"D", "E", "F"})
+        list.AddCode(code);
+    EXPECT_EQ(test::ErrorOf<EListError>([&] {
+                  list.DeleteSorted({2, 1});
+              }),
+              "List index out of bounds (1)");
+    EXPECT_EQ(test::ErrorOf<EListError>([&] {
+                  list.DeleteSorted({0, 4});
+              }),
+              "List index out of bounds (4)");
+    EXPECT_EQ(list.Count(), 4);
+    list.DeleteSorted({0, 2, 3});
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Code(0), "D");
 }
 
 TEST(DeclListTest, ClearEmptiesAndTheListCanBeFilledAgain) {
@@ -265,6 +281,31 @@ TEST(DetlListTest, CollectedCodesBehaveAsIfSortedAtOnce) {
         }
         check();
     }
+    // Many deleted in one pass, whole blocks among them; then walks over parts of the list.
+    std::vector<int> doomed;
+    for (int i = 0; i < list.Count(); ++i)
+        if (i < 300 || random() % 3 == 0)
+            doomed.push_back(i);
+    list.DeleteSorted(doomed);
+    decltype(expected) left;
+    auto at = expected.begin();
+    for (int i = 0, next = 0; at != expected.end(); ++at, ++i)
+        if (next < static_cast<int>(doomed.size()) && doomed[next] == i)
+            ++next;
+        else
+            left.insert(*at);
+    expected.swap(left);
+    check();
+    for (auto [from, to] : {std::pair{0, list.Count()}, {17, list.Count() - 5}, {200, 201}}) {
+        std::vector<std::string> walked;
+        list.ForEachIn(from, to, [&](const std::string& walkedCode, const TDetlObj&) {
+            walked.push_back(walkedCode);
+        });
+        ASSERT_EQ(walked.size(), static_cast<std::size_t>(to - from));
+        for (int i = from; i < to; ++i)
+            ASSERT_EQ(walked[i - from], list.Code(i)) << i;
+    }
+
     // Added and deleted again before any read; the places of deleted objects are used again.
     update(200);
     list.Delete(0);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace lisvert {
 namespace {
 
@@ -143,6 +146,47 @@ TEST(IntervatDocumentTest, ClientListingByteForByteWithPruning) {
     EXPECT_EQ(list.GetDeclaration(0).Declaration.IndexOf("BE0000000097"), -1);
     EXPECT_EQ(list.GetDeclaration(1).Declaration.Count(), 0);
     EXPECT_EQ(Write(dtVatList, list, Sender()).Bytes, out.Bytes);
+}
+
+// A declaration of many clients is written in runs, some of them formatted on a second thread:
+// the clients still come in code order, numbered from 1 without a gap, each once, with the
+// pruned ones (some in every run) left out.
+TEST(IntervatDocumentTest, ManyClientsComeInOrderNumberedWithoutGaps) {
+    TDeclList list;
+    TDeclObj& decl = AddDeclaration(list, "0403002237", "A", "", "", "2012");
+    std::string clients;
+    int sequence = 0;
+    for (int i = 0; i < 30000; ++i) {
+        char vat[16], text[400];
+        std::snprintf(vat, sizeof vat, "%010d", i * 7);
+        const bool kept = i % 10 != 3;
+        const std::int64_t turnover = kept ? 25000 + i : 24999;
+        decl.Declaration.UpdateDetail("BE", vat, "", "", Cents(turnover), Cents(i));
+        if (!kept)
+            continue;
+        std::snprintf(text, sizeof text,
+                      "      <ns2:Client SequenceNumber=\"%d\">\n"
+                      "        <ns2:CompanyVATNumber issuedBy=\"BE\">%s</ns2:CompanyVATNumber>\n"
+                      "        <ns2:TurnOver>%lld.%02lld</ns2:TurnOver>\n"
+                      "        <ns2:VATAmount>%d.%02d</ns2:VATAmount>\n"
+                      "      </ns2:Client>\n",
+                      ++sequence, vat, static_cast<long long>(turnover / 100),
+                      static_cast<long long>(turnover % 100), i / 100, i % 100);
+        clients += text;
+    }
+    const std::string bytes = Write(dtVatList, list, Sender()).Bytes;
+    const std::size_t from = bytes.find("      <ns2:Client ");
+    const std::size_t to = bytes.rfind("</ns2:Client>\r\n");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    // Compared by hand: a failure shows where the texts part, not a diff of megabytes.
+    const std::string written = bytes.substr(from, to + 15 - from), expected = Expected(clients);
+    const auto parted =
+        std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(parted.first == written.end() && parted.second == expected.end())
+        << "written from here: " << written.substr(parted.first - written.begin(), 200)
+        << "\nexpected: " << expected.substr(parted.second - expected.begin(), 200);
+    EXPECT_NE(bytes.find("ClientsNbr=\"27000\""), std::string::npos);
 }
 
 TEST(IntervatDocumentTest, ClientListingIsValidAgainstThePublishedSchema) {
