@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <iterator>
 #include <string_view>
+#include <thread>
 
 namespace lisvert {
 
@@ -29,6 +32,8 @@ constexpr std::size_t kMaxStreetLength = 200;
 constexpr std::size_t kMaxIntraVatNumberLength = 12;
 constexpr std::size_t kMaxReferenceLength = 14;
 constexpr std::size_t kMaxPhoneDigits = 20;
+// A declaration with this many clients or more has them checked on two threads.
+constexpr int kSharedWalkFrom = 20000;
 
 // A text as the document holds it once read back: the writer's substitutions ("?" for what
 // the code page lacks and for control characters, a blank for a line break) applied.
@@ -375,37 +380,52 @@ private:
                           "geen lege opgave. Laat het invoerbestand van deze aangever weg."));
         }
 
-        int below = 0;
-        TMoney belowTotal;
-        // The duplicate search's hashes are taken in the same walk over the clients.
-        TCodeHashes hashes;
-        hashes.Hashes.reserve(static_cast<std::size_t>(decl.Declaration.Count()));
-        decl.Declaration.ForEach([&](const std::string& code, const TDetlObj& detail) {
-            hashes.Add(code);
-            if (ClientListing() && detail.Trnovr < kClientListingThreshold) {
-                ++below;
-                belowTotal += detail.Trnovr;
-                return; // left out of the document: nothing of it is written
+        // The clients of a large declaration are walked in two halves at once, the second by
+        // a checker of its own on a helper thread; its problems follow this one's.
+        const int count = decl.Declaration.Count();
+        TClientWalk walk;
+        if (count < kSharedWalkFrom) {
+            WalkClients(decl, 0, count, walk);
+        } else {
+            const int half = count / 2;
+            TChecker second(In_);
+            second.Decl_ = &decl;
+            second.DeclIndex_ = index;
+            TClientWalk secondWalk;
+            std::exception_ptr failed;
+            std::thread helper([&] {
+                try {
+                    second.WalkClients(decl, half, count, secondWalk);
+                } catch (...) {
+                    failed = std::current_exception();
+                }
+            });
+            try {
+                WalkClients(decl, 0, half, walk);
+            } catch (...) {
+                helper.join();
+                throw;
             }
-            Detail_ = &detail;
-            DetailCode_ = &code;
-            if (ClientListing())
-                CheckClient(detail);
-            else
-                CheckIntraClient(detail);
-            Detail_ = nullptr;
-        });
-        if (below > 0)
+            helper.join();
+            if (failed)
+                std::rethrow_exception(failed);
+            Problems_.insert(Problems_.end(), std::make_move_iterator(second.Problems_.begin()),
+                             std::make_move_iterator(second.Problems_.end()));
+            walk.Below += secondWalk.Below;
+            walk.BelowTotal += secondWalk.BelowTotal;
+            walk.Hashes.Append(secondWalk.Hashes);
+        }
+        if (walk.Below > 0)
             Look(TProblemId::ClientsBelowThreshold, "Client",
-                 {std::to_string(below), EurosText(belowTotal)},
+                 {std::to_string(walk.Below), EurosText(walk.BelowTotal)},
                  FormatText(Tr("ModelCheck",
                                "%n klanten met een omzet onder 250,00 euro (samen %1 euro) "
                                "worden niet in de listing opgenomen.",
                                "%n klant met een omzet onder 250,00 euro (samen %1 euro) wordt "
                                "niet in de listing opgenomen.",
-                               below),
-                            {EurosText(belowTotal)}));
-        CheckDuplicates(decl, hashes);
+                               walk.Below),
+                            {EurosText(walk.BelowTotal)}));
+        CheckDuplicates(decl, walk.Hashes);
         Decl_ = nullptr;
     }
 
@@ -480,11 +500,44 @@ private:
         std::vector<std::pair<std::uint64_t, int>> Hashes;
         bool AnyBlank = false;
 
-        void Add(const std::string& code) {
+        void Add(const std::string& code, int index) {
             AnyBlank = AnyBlank || std::any_of(code.begin(), code.end(), IsBlankByte);
-            Hashes.emplace_back(BlanklessHash(code), static_cast<int>(Hashes.size()));
+            Hashes.emplace_back(BlanklessHash(code), index);
+        }
+        void Append(const TCodeHashes& more) {
+            AnyBlank = AnyBlank || more.AnyBlank;
+            Hashes.insert(Hashes.end(), more.Hashes.begin(), more.Hashes.end());
         }
     };
+
+    // What a walk over part of a declaration's clients leaves besides its problems: the clients
+    // under the threshold, and the duplicate search's hashes.
+    struct TClientWalk {
+        int Below = 0;
+        TMoney BelowTotal;
+        TCodeHashes Hashes;
+    };
+
+    // Checks the clients from index from up to, not including, to.
+    void WalkClients(const TDeclObj& decl, int from, int to, TClientWalk& walk) {
+        walk.Hashes.Hashes.reserve(static_cast<std::size_t>(to - from));
+        int index = from;
+        decl.Declaration.ForEachIn(from, to, [&](const std::string& code, const TDetlObj& detail) {
+            walk.Hashes.Add(code, index++);
+            if (ClientListing() && detail.Trnovr < kClientListingThreshold) {
+                ++walk.Below;
+                walk.BelowTotal += detail.Trnovr;
+                return; // left out of the document: nothing of it is written
+            }
+            Detail_ = &detail;
+            DetailCode_ = &code;
+            if (ClientListing())
+                CheckClient(detail);
+            else
+                CheckIntraClient(detail);
+            Detail_ = nullptr;
+        });
+    }
 
     // Two clients whose codes differ only in blanks or letter case are one client listed
     // twice: the codes are grouped by a hash of their folded text without blanks (sorting the

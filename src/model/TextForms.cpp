@@ -56,12 +56,20 @@ std::string FormatAmount(TMoney euros) {
     std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
     std::uint64_t hundredths = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
-    std::string text = negative && hundredths != 0 ? "-" : "";
-    text += std::to_string(hundredths / 100);
-    text += '.';
-    text += static_cast<char>('0' + hundredths % 100 / 10);
-    text += static_cast<char>('0' + hundredths % 10);
-    return text;
+    // Written from the end of a buffer of our own: one string made, none appended to.
+    char text[32];
+    char* at = text + sizeof text;
+    *--at = static_cast<char>('0' + hundredths % 10);
+    *--at = static_cast<char>('0' + hundredths % 100 / 10);
+    *--at = '.';
+    std::uint64_t whole = hundredths / 100;
+    do {
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative && hundredths != 0)
+        *--at = '-';
+    return std::string(at, text + sizeof text);
 }
 
 std::string FormatCents(TMoney cents) {

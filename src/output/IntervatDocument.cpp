@@ -5,6 +5,8 @@
 #include "model/TextForms.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -80,6 +82,16 @@ public:
 private:
     static constexpr std::size_t kFlushAt = 1 << 18;
 
+    // The bytes that AppendText does not copy as they are: markup, control characters and line
+    // breaks, and every byte of a character outside ASCII.
+    static constexpr std::array<bool, 256> kNeedsCare = [] {
+        std::array<bool, 256> care{};
+        for (int byte = 0; byte < 256; ++byte)
+            care[byte] = (byte < 0x20 && byte != '\t') || byte >= 0x80 || byte == '&' ||
+                         byte == '<' || byte == '>' || byte == '"';
+        return care;
+    }();
+
     void Indent(int depth) { Buf_.append(static_cast<std::size_t>(depth + 1) * 2, ' '); }
 
     void StartTag(int depth, std::string_view name, std::initializer_list<TAttr> attrs) {
@@ -105,6 +117,10 @@ private:
         std::size_t run = 0; // start of the plain ASCII bytes not yet copied
         while (pos < text.size()) {
             auto byte = static_cast<unsigned char>(text[pos]);
+            if (!kNeedsCare[byte]) {
+                ++pos;
+                continue;
+            }
             if (byte >= 0x80) {
                 Buf_.append(text, run, pos - run);
                 int mapped = Cp1252ByteOf(NextCodePoint(text, pos));
@@ -228,7 +244,9 @@ void WriteDeclarant(TDocWriter& w, const TDeclObj& decl) {
 
 void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, bool clientListing) {
     const char* client = clientListing ? "ns2:Client" : "ns2:IntraClient";
-    w.Open(2, client, {{"SequenceNumber", std::to_string(sequence)}});
+    char number[16];
+    const char* end = std::to_chars(number, number + sizeof number, sequence).ptr;
+    w.Open(2, client, {{"SequenceNumber", std::string_view(number, end - number)}});
     w.Leaf(3, "ns2:CompanyVATNumber", detail.DetVatN, {{"issuedBy", detail.DetCtry}});
     if (clientListing) {
         w.Leaf(3, "ns2:TurnOver", FormatCents(detail.Trnovr));

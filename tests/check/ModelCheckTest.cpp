@@ -239,6 +239,44 @@ TEST(ModelCheckTest, WorthALook) {
                                                            TProblemId::DuplicateClient}));
 }
 
+// A declaration of many clients is checked in two halves at once: the problems still come in
+// the clients' order, the clients under the threshold of both halves are counted together, and
+// a duplicate whose two codes lie in different halves is found.
+TEST(ModelCheckTest, ManyClientsAreCheckedInTheirOrder) {
+    TModel m(dtVatList, false);
+    TDetlList& clients = m.Declaration("0403002237", "2025").Declaration;
+    std::vector<std::string> expected; // the clients with a problem, in code order
+    std::string last;
+    int below = 0;
+    for (int i = 0; i < 30000; ++i) {
+        // Every 997th number has wrong check digits; every 1000th turnover is too small.
+        const int base = i * 7, check = 97 - base % 97;
+        const bool bad = i % 997 == 0, small = i % 1000 == 1;
+        char vat[16];
+        std::snprintf(vat, sizeof vat, "%08d%02d", base, bad ? check % 97 + 1 : check);
+        clients.UpdateDetail("BE", vat, "", "", Cents(small ? 100 : 30000), Cents(0));
+        below += small ? 1 : 0;
+        if (bad && !small)
+            expected.push_back(std::string("BE") + vat);
+        last = vat;
+    }
+    // The last client again, under a code with a blank that sorts it first.
+    clients.UpdateDetail("BE", " " + last, "", "", Cents(30000), Cents(0));
+    expected.insert(expected.begin(), "BE " + last);
+    std::vector<TProblem> problems = m.Check();
+    std::vector<std::string> refused;
+    for (const TProblem& p : problems)
+        if (p.Id == TProblemId::ClientVatNumberCheck || p.Id == TProblemId::ClientVatNumberForm)
+            refused.push_back(p.ClientCode);
+    EXPECT_EQ(refused, expected);
+    ASSERT_GE(problems.size(), 2u);
+    EXPECT_EQ(problems[problems.size() - 2].Id, TProblemId::ClientsBelowThreshold);
+    EXPECT_EQ(problems[problems.size() - 2].Values,
+              (std::vector<std::string>{std::to_string(below), std::to_string(below) + ",00"}));
+    EXPECT_EQ(problems.back().Id, TProblemId::DuplicateClient);
+    EXPECT_EQ(problems.back().Values, (std::vector<std::string>{"BE " + last, "BE" + last}));
+}
+
 TEST(ModelCheckTest, UploadLimits) {
     TModel m(dtVatList);
     for (int i = 1; i < 1000; ++i)
