@@ -7,9 +7,15 @@
 #include "model/Text.h"
 
 #include <cerrno>
+#include <condition_variable>
+#include <exception>
 #include <fstream>
 #include <istream>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace lisvert {
 
@@ -112,22 +118,167 @@ TDetlList& ReadDeclarant(std::string_view record, TDeclType type, TReaderContext
     return StoreDeclaration(ctx, std::move(header));
 }
 
-void ReadDetail(std::string_view record, TDeclType type, TDetlList& details) {
+// A detail record decoded: what TDetlList::UpdateDetail takes.
+struct TDecodedDetail {
+    std::string Ctry, VatN, Peri, Code;
+    TMoney Trnovr, Amount;
+
+    void Set(std::string_view ctry, std::string_view vatN, std::string_view peri,
+             std::string_view code, TMoney trnovr, TMoney amount) {
+        Ctry = ctry;
+        VatN = vatN;
+        Peri = peri;
+        Code = code;
+        Trnovr = trnovr;
+        Amount = amount;
+    }
+    void ApplyTo(TDetlList& details) const {
+        details.UpdateDetail(Ctry, VatN, Peri, Code, Trnovr, Amount);
+    }
+};
+
+// Decodes a detail record; false for a client listing's client without VAT number, which is
+// left out.
+bool DecodeDetail(std::string_view record, TDeclType type, TDecodedDetail& detail) {
     if (type == dtVatList) {
         const auto& layout = kClientLayout;
         std::string vatN = NormalizeVatNumber(Trimmed(record, layout.VatNumber));
         if (vatN == kEmptyVatNumber)
-            return;
-        details.UpdateDetail("BE", vatN, "", "", Cents(record, layout.Trnovr),
-                             Cents(record, layout.Amount));
-        return;
+            return false;
+        detail.Set("BE", vatN, "", "", Cents(record, layout.Trnovr), Cents(record, layout.Amount));
+        return true;
     }
     const auto& layout = kIntraClientLayout;
     std::string_view field = Columns(record, layout.Period);
     std::string period = Prefixed(TrimControl(field).empty() ? ' ' : '3', field);
-    details.UpdateDetail(Text(record, layout.Country), Trimmed(record, layout.VatNumber), period,
-                         Text(record, layout.Code), TMoney(), Cents(record, layout.Amount));
+    detail.Set(Text(record, layout.Country), Trimmed(record, layout.VatNumber), period,
+               Text(record, layout.Code), TMoney(), Cents(record, layout.Amount));
+    return true;
 }
+
+// Adds a declarant's decoded detail records to its list. Once a batch of them is full, they are
+// added on a second thread while the reader decodes the next batch. Either way they are added
+// in the file's order, and a record that cannot be added stops the adding there, as adding
+// them one by one would: Finish and Abandon report the first failure in the file's order.
+class TDetailAdder {
+public:
+    explicit TDetailAdder(TDetlList& details) : Details_(details), Filling_(kBatch) {}
+    ~TDetailAdder() { Join(); }
+    TDetailAdder(const TDetailAdder&) = delete;
+    TDetailAdder& operator=(const TDetailAdder&) = delete;
+
+    // The place to decode the next record into; Commit counts it in.
+    TDecodedDetail& Next() { return Filling_[Filled_]; }
+    void Commit() {
+        if (++Filled_ == kBatch)
+            HandOver();
+    }
+
+    // Adds what was committed and waits until it is added; throws the adding's failure.
+    void Finish() {
+        bool failed = false;
+        {
+            std::lock_guard lock(Mutex_);
+            failed = Failed_ != nullptr;
+        }
+        if (failed) {
+            Join();
+            std::rethrow_exception(Failed_);
+        }
+        if (!Thread_.joinable()) {
+            const std::size_t filled = std::exchange(Filled_, 0);
+            for (std::size_t i = 0; i < filled; ++i)
+                Filling_[i].ApplyTo(Details_);
+            return;
+        }
+        HandOver();
+        Join();
+        if (Failed_)
+            std::rethrow_exception(Failed_);
+    }
+
+    // The reading failed at the record after the committed ones: those are added, and the
+    // failure thrown, unless the adding failed first, at an earlier record.
+    [[noreturn]] void Abandon(std::exception_ptr readFailure) {
+        Finish();
+        std::rethrow_exception(readFailure);
+    }
+
+private:
+    static constexpr std::size_t kBatch = 4096;
+
+    // Hands the filled batch to the second thread, started with the first full batch, once it
+    // has added the one before.
+    void HandOver() {
+        if (!Thread_.joinable())
+            Thread_ = std::thread([this] { Add(); });
+        std::unique_lock lock(Mutex_);
+        Changed_.wait(lock, [this] { return PendingCount_ == 0; });
+        if (Failed_) {
+            lock.unlock();
+            Join();
+            std::rethrow_exception(Failed_);
+        }
+        Filling_.swap(Pending_);
+        if (Filling_.size() < kBatch)
+            Filling_.resize(kBatch);
+        PendingCount_ = Filled_;
+        Filled_ = 0;
+        Last_ = PendingCount_ < kBatch; // a batch that is not full is the last one
+        lock.unlock();
+        Changed_.notify_all();
+    }
+
+    void Add() {
+        for (;;) {
+            std::unique_lock lock(Mutex_);
+            Changed_.wait(lock, [this] { return PendingCount_ != 0 || Last_; });
+            const std::size_t count = PendingCount_;
+            const bool last = Last_;
+            lock.unlock();
+            try {
+                for (std::size_t i = 0; i < count; ++i)
+                    Pending_[i].ApplyTo(Details_);
+            } catch (...) {
+                lock.lock();
+                Failed_ = std::current_exception();
+                PendingCount_ = 0;
+                Last_ = true;
+                lock.unlock();
+                Changed_.notify_all();
+                return;
+            }
+            lock.lock();
+            PendingCount_ = 0;
+            lock.unlock();
+            Changed_.notify_all();
+            if (last)
+                return;
+        }
+    }
+
+    void Join() {
+        if (!Thread_.joinable())
+            return;
+        {
+            // A thread waiting for work that will not come ends.
+            std::lock_guard lock(Mutex_);
+            Last_ = true;
+        }
+        Changed_.notify_all();
+        Thread_.join();
+    }
+
+    TDetlList& Details_;
+    std::vector<TDecodedDetail> Filling_, Pending_;
+    std::size_t Filled_ = 0;
+    std::mutex Mutex_;
+    std::condition_variable Changed_;
+    std::size_t PendingCount_ = 0; // records of Pending_ still to add
+    bool Last_ = false;            // no batch follows the pending one
+    std::exception_ptr Failed_;
+    std::thread Thread_;
+};
 
 } // namespace
 
@@ -207,15 +358,30 @@ bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
     const TDeclType type = ctx.DeclType;
     while (StartsWith(record, kDeclarantRecord)) {
         TDetlList& details = ReadDeclarant(record, type, ctx);
-        ReadRecord(in, record);
-        while (!StartsWith(record, kDeclarantEndRecord)) {
-            // The file ended inside the declarant's detail records: not a valid file, but
-            // what was stored so far stays.
-            if (record.empty())
-                return false;
-            ReadDetail(record, type, details);
+        TDetailAdder adder(details);
+        bool ended = false;
+        try {
             ReadRecord(in, record);
+            while (!StartsWith(record, kDeclarantEndRecord)) {
+                // The file ended inside the declarant's detail records: not a valid file, but
+                // what was stored so far stays.
+                if (record.empty()) {
+                    ended = true;
+                    break;
+                }
+                if (DecodeDetail(record, type, adder.Next()))
+                    adder.Commit();
+                ReadRecord(in, record);
+            }
+        } catch (...) {
+            adder.Abandon(std::current_exception());
         }
+        adder.Finish();
+        if (ended)
+            return false;
+        // The declarant's clients sorted in now: the table of their new codes goes before the
+        // next declarant's is built.
+        details.SortAdded();
         ReadRecord(in, record);
     }
     return true;

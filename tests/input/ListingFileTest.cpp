@@ -1,10 +1,15 @@
 #include "input/ListingFile.h"
 
+#include "model/Errors.h"
+#include "support/ErrorOf.h"
 #include "support/RecordBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 namespace lisvert {
 namespace {
@@ -280,6 +285,91 @@ TEST(MergeTest, SameDeclarantInTwoFilesGivesOneDeclarationWithTheLastHeader) {
     EXPECT_EQ(d.DclName, "Second name");
     ASSERT_EQ(d.Declaration.Count(), 2);
     EXPECT_EQ(d.Declaration.GetDetail(0).Trnovr, TMoney::FromUnits(300));
+}
+
+// A declarant of many customers has them added a batch at a time beside the reading. A sum out
+// of range late in the file stops the reading at that record, with every earlier record added
+// and no later one, as adding one by one would.
+TEST(LargeDeclarantTest, ASumOutOfRangeStopsAtItsRecord) {
+    std::vector<TRecord> records{IntraDeclarant("1")};
+    auto customer = [](int n) {
+        char vat[16];
+        std::snprintf(vat, sizeof vat, "%09d", n);
+        return std::string(vat);
+    };
+    for (int n = 0; n < 10000; ++n)
+        records.push_back(IntraCustomer("DE", customer(n).c_str(), "L", "0000000000100"));
+    // The 93rd of these passes the model's range.
+    for (int i = 0; i < 93; ++i)
+        records.push_back(IntraCustomer("NL", "999", "L", "9999999999999"));
+    for (int n = 10000; n < 10100; ++n)
+        records.push_back(IntraCustomer("DE", customer(n).c_str(), "L", "0000000000100"));
+    records.push_back(kEnd);
+
+    TReaderFixture f;
+    EXPECT_EQ(test::ErrorOf<EAmountRangeError>([&] { f.Read(JoinRecords(records)); }),
+              "Bedrag buiten bereik: de som van de bedragen is te groot.");
+    ASSERT_EQ(f.DeclList.Count(), 1);
+    const TDetlList& details = f.DeclList.GetDeclaration(0).Declaration;
+    ASSERT_EQ(details.Count(), 10001);
+    EXPECT_EQ(details.GetDetail(9999).DetVatN, customer(9999));
+    const TDetlObj& last = details.GetDetail(10000);
+    EXPECT_EQ(last.DetVatN, "999");
+    EXPECT_EQ(last.Amount,
+              TMoney::FromUnits(9999999999999) + TMoney::FromUnits(9999999999999 * 91));
+}
+
+// A reading broken off (the window closed) keeps every record read before the break, whatever
+// batch it was in.
+TEST(LargeDeclarantTest, ABreakOffKeepsEveryRecordReadBefore) {
+    std::vector<TRecord> records{ListDeclarant("1")};
+    for (int n = 1; n <= 9000; ++n)
+        records.push_back(ListClient(std::to_string(n).c_str(), "0000030000", "0000000001"));
+    records.push_back(kEnd);
+    const std::string file = JoinRecords(records);
+
+    // Gives the file's bytes a record at a time and breaks off once the reader asks for more
+    // than a given number of bytes.
+    class TBreakingBuffer : public std::streambuf {
+    public:
+        TBreakingBuffer(const std::string& bytes, std::size_t breakAt)
+            : Bytes_(bytes), BreakAt_(breakAt) {}
+
+    protected:
+        int_type underflow() override {
+            if (Given_ >= BreakAt_)
+                throw std::runtime_error("broken off");
+            const std::size_t n = std::min<std::size_t>(130, Bytes_.size() - Given_);
+            if (n == 0)
+                return traits_type::eof();
+            char* at = const_cast<char*>(Bytes_.data()) + Given_;
+            setg(at, at, at + n);
+            Given_ += n;
+            return traits_type::to_int_type(*at);
+        }
+
+    private:
+        const std::string& Bytes_;
+        std::size_t BreakAt_, Given_ = 0;
+    };
+    // Records of 130 bytes: the break comes after 7000 whole records, the declarant's among
+    // them.
+    TBreakingBuffer buffer(file, 7000 * 130);
+    std::istream in(&buffer);
+    in.exceptions(std::ios::badbit);
+    TReaderFixture f;
+    TReaderContext ctx{f.DeclType, f.Profile, f.DeclList, [](const std::string&) {},
+                       [] { return true; }};
+    EXPECT_EQ(test::ErrorOf<std::runtime_error>([&] { ReadListing(in, ctx); }), "broken off");
+    ASSERT_EQ(f.DeclList.Count(), 1);
+    const TDetlList& details = f.DeclList.GetDeclaration(0).Declaration;
+    ASSERT_EQ(details.Count(), 6999);
+    for (int n : {1, 4096, 4097, 6999})
+        EXPECT_GE(details.IndexOf("BE" + std::string(10 - std::to_string(n).size(), '0') +
+                                  std::to_string(n)),
+                  0)
+            << n;
+    EXPECT_EQ(details.IndexOf("BE0000007000"), -1);
 }
 
 TEST(EncodingTest, BytesAreWindows1252) {
