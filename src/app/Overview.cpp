@@ -141,9 +141,9 @@ TOverview::TOverview(TDeclType type, const TDeclList& list, std::vector<TProblem
         const TDetlList& details = d.Obj->Declaration;
         d.Details.reserve(details.Count());
         d.Codes.reserve(details.Count());
-        details.ForEach([&](const std::string& code, const TDetlObj& detail) {
+        details.ForEach([&](std::string_view code, const TDetlObj& detail) {
             d.Details.push_back(&detail);
-            d.Codes.push_back(&code);
+            d.Codes.push_back(code);
             if (clientListing && detail.Trnovr < kClientListingThreshold) {
                 ++d.Sum.LeftOut;
                 d.Sum.LeftOutTurnover.Add(detail.Trnovr);
@@ -268,7 +268,7 @@ void TOverview::MarkProblems() {
         int found = -1;
         const int count = static_cast<int>(d.Codes.size());
         for (int k = at; k < count && k < at + kNearby; ++k)
-            if (*d.Codes[k] == p.ClientCode) {
+            if (d.Codes[k] == p.ClientCode) {
                 found = k;
                 break;
             }
@@ -544,7 +544,7 @@ TSearchTexts CollectSearchTexts(const TDetlList& details) {
     TSearchTexts texts;
     texts.Ends.reserve(details.Count());
     std::string vat;
-    details.ForEach([&](const std::string&, const TDetlObj& detail) {
+    details.ForEach([&](std::string_view, const TDetlObj& detail) {
         vat.clear();
         AppendSearchableVat(vat, detail.DetCtry);
         AppendSearchableVat(vat, detail.DetVatN);

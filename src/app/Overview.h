@@ -110,9 +110,7 @@ public:
 
     int ClientCount(int decl) const { return Decls_[decl].Sum.Clients; }
     const TDetlObj& Client(int decl, int client) const { return *Decls_[decl].Details[client]; }
-    const std::string& ClientCode(int decl, int client) const {
-        return *Decls_[decl].Codes[client];
-    }
+    std::string_view ClientCode(int decl, int client) const { return Decls_[decl].Codes[client]; }
     bool IsLeftOut(int decl, int client) const;
     TClientProblem ClientProblemOf(int decl, int client) const;
 
@@ -177,7 +175,7 @@ private:
     struct TDeclRows {
         const TDeclObj* Obj = nullptr;
         std::vector<const TDetlObj*> Details;
-        std::vector<const std::string*> Codes;
+        std::vector<std::string_view> Codes;
         TDeclSummary Sum;
         std::vector<TClientProblem> Marks; // empty when no client has a problem
         TViesCounts Vies;

@@ -215,7 +215,7 @@ private:
             p.Period = Decl_->DclPeri;
         }
         if (Detail_) {
-            p.ClientCode = *DetailCode_;
+            p.ClientCode = DetailCode_;
             p.ClientVatN = Detail_->DetCtry + Detail_->DetVatN;
         }
         return p;
@@ -500,7 +500,7 @@ private:
         std::vector<std::pair<std::uint64_t, int>> Hashes;
         bool AnyBlank = false;
 
-        void Add(const std::string& code, int index) {
+        void Add(std::string_view code, int index) {
             AnyBlank = AnyBlank || std::any_of(code.begin(), code.end(), IsBlankByte);
             Hashes.emplace_back(BlanklessHash(code), index);
         }
@@ -522,7 +522,7 @@ private:
     void WalkClients(const TDeclObj& decl, int from, int to, TClientWalk& walk) {
         walk.Hashes.Hashes.reserve(static_cast<std::size_t>(to - from));
         int index = from;
-        decl.Declaration.ForEachIn(from, to, [&](const std::string& code, const TDetlObj& detail) {
+        decl.Declaration.ForEachIn(from, to, [&](std::string_view code, const TDetlObj& detail) {
             walk.Hashes.Add(code, index++);
             if (ClientListing() && detail.Trnovr < kClientListingThreshold) {
                 ++walk.Below;
@@ -530,7 +530,7 @@ private:
                 return; // left out of the document: nothing of it is written
             }
             Detail_ = &detail;
-            DetailCode_ = &code;
+            DetailCode_ = code;
             if (ClientListing())
                 CheckClient(detail);
             else
@@ -555,14 +555,15 @@ private:
                 ++b;
             // One problem for each group of codes that really are equal without blanks.
             for (std::size_t x = a; x + 1 < b; ++x) {
-                const std::string& first = details.Code(hashes[x].second);
+                const std::string_view first = details.Code(hashes[x].second);
                 for (std::size_t y = x + 1; y < b; ++y) {
-                    const std::string& second = details.Code(hashes[y].second);
+                    const std::string_view second = details.Code(hashes[y].second);
                     if (Blankless(first) != Blankless(second))
                         continue;
                     Detail_ = &details.GetDetail(hashes[x].second);
-                    DetailCode_ = &first;
-                    Look(TProblemId::DuplicateClient, "CompanyVATNumber", {first, second},
+                    DetailCode_ = first;
+                    Look(TProblemId::DuplicateClient, "CompanyVATNumber",
+                         {std::string(first), std::string(second)},
                          FormatText(Tr("ModelCheck",
                                        "Deze klant staat twee keer in de aangifte, onder %1 en "
                                        "%2, die alleen in spaties of hoofdletters verschillen. "
@@ -580,14 +581,14 @@ private:
     static bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 32; }
 
     // A code folded to capitals, without blanks and control characters.
-    static std::string Blankless(const std::string& code) {
+    static std::string Blankless(std::string_view code) {
         std::string folded = FoldCase(code);
         std::erase_if(folded, IsBlankByte);
         return folded;
     }
 
     // FNV-1a of Blankless(code), without building it for a plain ASCII code.
-    static std::uint64_t BlanklessHash(const std::string& code) {
+    static std::uint64_t BlanklessHash(std::string_view code) {
         bool ascii = std::all_of(code.begin(), code.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         std::string folded;
@@ -629,7 +630,7 @@ private:
     const TDeclObj* Decl_ = nullptr;
     int DeclIndex_ = -1;
     const TDetlObj* Detail_ = nullptr;
-    const std::string* DetailCode_ = nullptr;
+    std::string_view DetailCode_; // the code of Detail_
 };
 
 } // namespace

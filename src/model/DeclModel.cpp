@@ -134,7 +134,7 @@ template <class T> TKeyedList<T>::TProbe::TProbe(std::string_view code) : Code(c
 }
 
 template <class T>
-int TKeyedList<T>::Compare(const TPrefix& prefixA, std::uint32_t lengthA, const std::string& codeA,
+int TKeyedList<T>::Compare(const TPrefix& prefixA, std::uint32_t lengthA, std::string_view codeA,
                            const TPrefix& prefixB, std::uint32_t lengthB, std::string_view codeB) {
     if (prefixA != prefixB)
         return prefixA < prefixB ? -1 : 1;
@@ -147,19 +147,20 @@ int TKeyedList<T>::Compare(const TPrefix& prefixA, std::uint32_t lengthA, const 
 template <class T> bool TKeyedList<T>::Less(const TEntry& entry, const TProbe& probe) {
     if (entry.Prefix != probe.Prefix)
         return entry.Prefix < probe.Prefix;
-    return Compare(entry.Prefix, entry.Length, entry.Node->Code, probe.Prefix, probe.Length,
+    return Compare(entry.Prefix, entry.Length, entry.Node->Code.View(), probe.Prefix, probe.Length,
                    probe.Code) < 0;
 }
 
 template <class T> bool TKeyedList<T>::EntryLess(const TEntry& a, const TEntry& b) {
     if (a.Prefix != b.Prefix)
         return a.Prefix < b.Prefix;
-    return Compare(a.Prefix, a.Length, a.Node->Code, b.Prefix, b.Length, b.Node->Code) < 0;
+    return Compare(a.Prefix, a.Length, a.Node->Code.View(), b.Prefix, b.Length,
+                   b.Node->Code.View()) < 0;
 }
 
 template <class T> bool TKeyedList<T>::Same(const TEntry& entry, const TProbe& probe) {
     return entry.Prefix == probe.Prefix && entry.Length == probe.Length &&
-           (probe.Length <= 16 || CompareText(entry.Node->Code, probe.Code) == 0);
+           (probe.Length <= 16 || CompareText(entry.Node->Code.View(), probe.Code) == 0);
 }
 
 template <class T>
@@ -505,7 +506,7 @@ void TDetlList::UpdateDetail(std::string_view detCtry, std::string_view detVatN,
 }
 
 void TDeclList::SortAllAdded() const {
-    ForEach([](const std::string&, const TDeclObj& decl) { decl.Declaration.SortAdded(); });
+    ForEach([](std::string_view, const TDeclObj& decl) { decl.Declaration.SortAdded(); });
 }
 
 template class TKeyedList<TDetlObj>;

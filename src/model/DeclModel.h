@@ -76,8 +76,9 @@ public:
 
     int Count() const { return Count_ + static_cast<int>(Added_.size()); }
 
-    // The code stored at index; throws EListError when the index is out of bounds.
-    const std::string& Code(int index) const { return At(index).Node->Code; }
+    // The code stored at index; throws EListError when the index is out of bounds. It stays
+    // valid as long as its entry.
+    std::string_view Code(int index) const { return At(index).Node->Code.View(); }
 
     // Binary search: true when present; index is then the entry's index, otherwise the
     // index at which code would be inserted.
@@ -110,7 +111,7 @@ public:
     // Deletes the entry of code; false (and nothing changed) when absent.
     bool DeleteByCode(std::string_view code);
 
-    // Calls f(code, object) for every entry in index order.
+    // Calls f(code, object) for every entry in index order; code is a std::string_view.
     template <class F> void ForEach(F&& f) const {
         SortAdded();
         ForEachIn(0, Count_, std::forward<F>(f));
@@ -150,8 +151,8 @@ public:
                     __builtin_prefetch(bytes + sizeof(TNode) - 1);
                 }
                 if (const TNode* next = nodeAt(b, i + codeAhead))
-                    __builtin_prefetch(next->Code.data());
-                f(block[i].Node->Code, block[i].Node->Object);
+                    __builtin_prefetch(next->Code.View().data());
+                f(block[i].Node->Code.View(), block[i].Node->Object);
             }
         }
     }
@@ -161,10 +162,33 @@ protected:
 
 private:
     using TPrefix = std::pair<std::uint64_t, std::uint64_t>;
+    // A code kept in its node: up to 24 bytes in place (every client code of a listing), a
+    // longer one in an allocation of its own.
+    class TNodeCode {
+    public:
+        explicit TNodeCode(std::string_view code) : Size_(code.size()) {
+            char* to = Size_ <= sizeof Inline_ ? Inline_ : (Heap_ = new char[Size_]);
+            code.copy(to, Size_);
+        }
+        ~TNodeCode() {
+            if (Size_ > sizeof Inline_)
+                delete[] Heap_;
+        }
+        TNodeCode(const TNodeCode&) = delete;
+        TNodeCode& operator=(const TNodeCode&) = delete;
+        std::string_view View() const { return {Size_ <= sizeof Inline_ ? Inline_ : Heap_, Size_}; }
+
+    private:
+        union {
+            char Inline_[24];
+            char* Heap_;
+        };
+        std::size_t Size_;
+    };
     // An object with its code.
     struct TNode {
         explicit TNode(std::string_view code) : Code(code) {}
-        std::string Code;
+        TNodeCode Code;
         T Object;
     };
     // Codes order by their folded form (letters upper-cased) compared byte by byte: the
@@ -207,7 +231,7 @@ private:
     };
 
     // Compares two codes given with their prefixes and lengths.
-    static int Compare(const TPrefix& prefixA, std::uint32_t lengthA, const std::string& codeA,
+    static int Compare(const TPrefix& prefixA, std::uint32_t lengthA, std::string_view codeA,
                        const TPrefix& prefixB, std::uint32_t lengthB, std::string_view codeB);
     static bool Less(const TEntry& entry, const TProbe& probe);
     static bool EntryLess(const TEntry& a, const TEntry& b);

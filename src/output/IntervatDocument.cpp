@@ -217,7 +217,7 @@ TListingSums PruneAndSum(TDetlList& details, bool clientListing) {
     TListingSums sums;
     std::vector<int> pruned;
     int index = 0;
-    details.ForEach([&](const std::string&, const TDetlObj& detail) {
+    details.ForEach([&](std::string_view, const TDetlObj& detail) {
         if (!clientListing)
             sums.AmountSum += detail.Amount;
         else if (detail.Trnovr >= kClientListingThreshold) {
@@ -273,7 +273,7 @@ void WriteClients(TDocWriter& w, const TDetlList& details, bool clientListing) {
         const int from = run * kClientRun;
         int sequence = from;
         details.ForEachIn(from, std::min(count, from + kClientRun),
-                          [&](const std::string&, const TDetlObj& detail) {
+                          [&](std::string_view, const TDetlObj& detail) {
                               WriteClient(into, detail, ++sequence, clientListing);
                           });
     };

@@ -296,8 +296,8 @@ std::vector<TClientVatKey> CollectClientVatNumbers(TDeclType type, const TDeclLi
                                                    bool withClientListing) {
     std::set<TClientVatKey> keys;
     if (type == dtVatIntra || (type == dtVatList && withClientListing))
-        decls.ForEach([&](const std::string&, const TDeclObj& decl) {
-            decl.Declaration.ForEach([&](const std::string&, const TDetlObj& detail) {
+        decls.ForEach([&](std::string_view, const TDeclObj& decl) {
+            decl.Declaration.ForEach([&](std::string_view, const TDetlObj& detail) {
                 if (type == dtVatIntra)
                     keys.insert(ClientVatKey(detail.DetCtry, detail.DetVatN));
                 else if (!(detail.Trnovr < kClientListingThreshold))

@@ -38,10 +38,10 @@ std::string Cents(TMoney amount) {
 // The whole model, one line per declaration and per detail line, fields separated by "|".
 std::string Dump(const TDeclList& list) {
     std::ostringstream out;
-    list.ForEach([&](const std::string& code, const TDeclObj& d) {
+    list.ForEach([&](std::string_view code, const TDeclObj& d) {
         out << code << ": " << d.DclVatN << '|' << d.DclName << '|' << d.DclStrt << '|' << d.DclCity
             << '|' << d.DclPeri << '|' << Cents(d.FranchTO) << '|' << d.Farmer << '\n';
-        d.Declaration.ForEach([&](const std::string& detailCode, const TDetlObj& t) {
+        d.Declaration.ForEach([&](std::string_view detailCode, const TDetlObj& t) {
             out << "  " << detailCode << ": " << t.DetCtry << '|' << t.DetVatN << '|' << t.DetPeri
                 << '|' << t.DetCode << '|' << Cents(t.Trnovr) << '|' << Cents(t.Amount) << '\n';
         });

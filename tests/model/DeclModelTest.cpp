@@ -141,7 +141,7 @@ TEST(DeclListTest, CaseInsensitiveOrderPutsPrefixesFirst) {
             list.AddCode(code);
     std::vector<std::string> codes;
     for (int i = 0; i < list.Count(); ++i)
-        codes.push_back(list.Code(i));
+        codes.emplace_back(list.Code(i));
     EXPECT_EQ(codes, (std::vector<std::string>{"A", "a1", "Aa", "ab", "b", "E", "Z", "é"}));
     int index = -1;
     EXPECT_TRUE(list.Find("É", index));
@@ -298,8 +298,8 @@ TEST(DetlListTest, CollectedCodesBehaveAsIfSortedAtOnce) {
     check();
     for (auto [from, to] : {std::pair{0, list.Count()}, {17, list.Count() - 5}, {200, 201}}) {
         std::vector<std::string> walked;
-        list.ForEachIn(from, to, [&](const std::string& walkedCode, const TDetlObj&) {
-            walked.push_back(walkedCode);
+        list.ForEachIn(from, to, [&](std::string_view walkedCode, const TDetlObj&) {
+            walked.emplace_back(walkedCode);
         });
         ASSERT_EQ(walked.size(), static_cast<std::size_t>(to - from));
         for (int i = from; i < to; ++i)
