@@ -547,7 +547,7 @@ private:
         // Letter case alone cannot differ (the list folds it): without a blank, no pair.
         if (!codeHashes.AnyBlank)
             return;
-        std::vector<std::pair<std::uint64_t, int>>& hashes = codeHashes.Hashes;
+        std::vector<std::pair<std::uint64_t, int>> hashes = RepeatedHashes(codeHashes.Hashes);
         std::sort(hashes.begin(), hashes.end());
         for (std::size_t a = 0; a < hashes.size();) {
             std::size_t b = a + 1;
@@ -576,6 +576,41 @@ private:
             }
             a = b;
         }
+    }
+
+    // The entries whose hash another entry has too, in their order. A table of the hashes'
+    // upper halves finds them: sorting every client's hash would cost far more than the rare
+    // groups that matter. Two hashes with equal upper halves may let a few more through; the
+    // groups compare whole hashes.
+    std::vector<std::pair<std::uint64_t, int>>
+    RepeatedHashes(const std::vector<std::pair<std::uint64_t, int>>& hashes) {
+        std::size_t size = 64;
+        while (size < hashes.size() * 2)
+            size *= 2;
+        const std::size_t mask = size - 1;
+        // In each slot an upper half with its lowest bit set (0: a free slot), and whether it
+        // came more than once.
+        HashKeys_.assign(size, 0);
+        HashAgain_.assign(size, false);
+        auto slotOf = [&](std::uint64_t hash) {
+            const auto key = static_cast<std::uint32_t>(hash >> 32) | 1u;
+            std::size_t slot = static_cast<std::size_t>(hash) & mask;
+            while (HashKeys_[slot] != 0 && HashKeys_[slot] != key)
+                slot = (slot + 1) & mask;
+            return std::pair{slot, key};
+        };
+        for (const auto& entry : hashes) {
+            const auto [slot, key] = slotOf(entry.first);
+            if (HashKeys_[slot] == key)
+                HashAgain_[slot] = true;
+            else
+                HashKeys_[slot] = key;
+        }
+        std::vector<std::pair<std::uint64_t, int>> repeated;
+        for (const auto& entry : hashes)
+            if (HashAgain_[slotOf(entry.first).first])
+                repeated.push_back(entry);
+        return repeated;
     }
 
     static bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -631,6 +666,9 @@ private:
     int DeclIndex_ = -1;
     const TDetlObj* Detail_ = nullptr;
     std::string_view DetailCode_; // the code of Detail_
+    // The duplicate search's table, kept from one declaration to the next.
+    std::vector<std::uint32_t> HashKeys_;
+    std::vector<bool> HashAgain_;
 };
 
 } // namespace
