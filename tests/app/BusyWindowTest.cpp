@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/stat.h> // mkfifo
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -102,6 +104,8 @@ protected:
     }
 };
 
+// A named pipe that the test feeds slowly stands for a slow file; Windows has none of that kind.
+#ifndef _WIN32
 TEST_F(BusyWindowTest, SlowOpenKeepsPaintingAndDropsClicksAndKeys) {
     // The file is a pipe that a writer fills slowly: the Open waits for it on its thread.
     const std::string pipe = Dir.File("slow.txt");
@@ -153,6 +157,7 @@ TEST_F(BusyWindowTest, SlowOpenKeepsPaintingAndDropsClicksAndKeys) {
     EXPECT_NE(Form.cursor().shape(), Qt::WaitCursor);
     EXPECT_TRUE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());
 }
+#endif
 
 TEST_F(BusyWindowTest, ProgressOfALongOpenAndClosingStopsItWithoutAWord) {
     // Three blocks of the reader: the window shows how far it is once a moment has passed,
