@@ -132,8 +132,8 @@ struct TDecodedDetail {
         Trnovr = trnovr;
         Amount = amount;
     }
-    void ApplyTo(TDetlList& details) const {
-        details.UpdateDetail(Ctry, VatN, Peri, Code, Trnovr, Amount);
+    TDetlList::TContribution Contribution() const {
+        return {Ctry, VatN, Peri, Code, Trnovr, Amount};
     }
 };
 
@@ -187,8 +187,7 @@ public:
         }
         if (!Thread_.joinable()) {
             const std::size_t filled = std::exchange(Filled_, 0);
-            for (std::size_t i = 0; i < filled; ++i)
-                Filling_[i].ApplyTo(Details_);
+            AddAll(Filling_, filled);
             return;
         }
         HandOver();
@@ -237,8 +236,7 @@ private:
             const bool last = Last_;
             lock.unlock();
             try {
-                for (std::size_t i = 0; i < count; ++i)
-                    Pending_[i].ApplyTo(Details_);
+                AddAll(Pending_, count);
             } catch (...) {
                 lock.lock();
                 Failed_ = std::current_exception();
@@ -257,6 +255,14 @@ private:
         }
     }
 
+    // Adds the first count records of batch.
+    void AddAll(const std::vector<TDecodedDetail>& batch, std::size_t count) {
+        Contributions_.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            Contributions_.push_back(batch[i].Contribution());
+        Details_.UpdateDetails(Contributions_.data(), count);
+    }
+
     void Join() {
         if (!Thread_.joinable())
             return;
@@ -271,6 +277,7 @@ private:
 
     TDetlList& Details_;
     std::vector<TDecodedDetail> Filling_, Pending_;
+    std::vector<TDetlList::TContribution> Contributions_; // of the batch being added
     std::size_t Filled_ = 0;
     std::mutex Mutex_;
     std::condition_variable Changed_;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace lisvert {
@@ -327,7 +328,9 @@ template <class T> void TKeyedList<T>::Rebuild() const {
     // The added entries sorted, merged with the blocks' entries; each step frees what it no
     // longer needs, so that a million entries are held about twice at most.
     TEntries all;
-    std::sort(Added_.begin(), Added_.end(), EntryLess);
+    // A lambda, not the function's address, so that the comparison is inlined into the sort.
+    const auto less = [](const TEntry& a, const TEntry& b) { return EntryLess(a, b); };
+    std::sort(Added_.begin(), Added_.end(), less);
     if (Count_ == 0) {
         all.swap(Added_);
     } else {
@@ -339,7 +342,7 @@ template <class T> void TKeyedList<T>::Rebuild() const {
         const auto sorted = static_cast<std::ptrdiff_t>(all.size());
         all.insert(all.end(), Added_.begin(), Added_.end());
         TEntries().swap(Added_);
-        std::inplace_merge(all.begin(), all.begin() + sorted, all.end(), EntryLess);
+        std::inplace_merge(all.begin(), all.begin() + sorted, all.end(), less);
     }
 
     // Blocks three quarters full leave room for later insertions without splits.
@@ -399,7 +402,16 @@ template <class T> int TKeyedList<T>::AddCode(std::string_view code) {
 }
 
 template <class T> T& TKeyedList<T>::FindOrAddCode(std::string_view code) {
-    TProbe probe(code);
+    return FindOrAddProbe(TProbe(code));
+}
+
+template <class T> void TKeyedList<T>::Prefetch(const TProbe& probe) const {
+    if (!AddedSlots_.empty())
+        __builtin_prefetch(
+            &AddedSlots_[static_cast<std::uint32_t>(probe.Hash >> 32) & (AddedSlots_.size() - 1)]);
+}
+
+template <class T> T& TKeyedList<T>::FindOrAddProbe(const TProbe& probe) {
     if (Count_ > 0) {
         TPos pos = LowerBound(probe);
         if (IsAt(pos, probe))
@@ -407,7 +419,7 @@ template <class T> T& TKeyedList<T>::FindOrAddCode(std::string_view code) {
     }
     if (TNode* added = FindAdded(probe))
         return added->Object;
-    TNode* node = Nodes_.New(code);
+    TNode* node = Nodes_.New(probe.Code);
     Added_.push_back(TEntry{probe.Prefix, probe.Length, node});
     HasAdded_.store(true, std::memory_order_release);
     IndexAdded(static_cast<std::uint32_t>(probe.Hash >> 32), Added_.size() - 1);
@@ -476,33 +488,77 @@ template <class T> bool TKeyedList<T>::DeleteByCode(std::string_view code) {
     return true;
 }
 
+namespace {
+
+// A detail line's code, put together on the stack: no allocation for a line.
+class TDetailCode {
+public:
+    void Join(std::string_view detCtry, std::string_view detVatN, std::string_view detPeri,
+              std::string_view detCode) {
+        Size_ = detCtry.size() + detVatN.size() + detPeri.size() + detCode.size();
+        char* code = Buffer_;
+        if (Size_ > sizeof Buffer_) {
+            Heap_.resize(Size_);
+            code = Heap_.data();
+        }
+        for (std::string_view part : {detCtry, detVatN, detPeri, detCode}) {
+            std::copy(part.begin(), part.end(), code);
+            code += part.size();
+        }
+    }
+    std::string_view View() const {
+        return {Size_ > sizeof Buffer_ ? Heap_.data() : Buffer_, Size_};
+    }
+
+private:
+    char Buffer_[64];
+    std::string Heap_;
+    std::size_t Size_ = 0;
+};
+
+// Adds a contribution to its line: both sums first, so that a sum out of range leaves the line
+// as it was.
+void Contribute(TDetlObj& line, const TDetlList::TContribution& c) {
+    TMoney newTrnovr = line.Trnovr + c.Trnovr;
+    TMoney newAmount = line.Amount + c.Amount;
+    line.DetCtry = c.DetCtry;
+    line.DetVatN = c.DetVatN;
+    line.DetPeri = c.DetPeri;
+    line.DetCode = c.DetCode;
+    line.Trnovr = newTrnovr;
+    line.Amount = newAmount;
+}
+
+} // namespace
+
 void TDetlList::UpdateDetail(std::string_view detCtry, std::string_view detVatN,
                              std::string_view detPeri, std::string_view detCode, TMoney trnovr,
                              TMoney amount) {
-    // The code is put together on the stack: no allocation for a line.
-    char buffer[64];
-    std::string heap;
-    const std::size_t size = detCtry.size() + detVatN.size() + detPeri.size() + detCode.size();
-    char* code = buffer;
-    if (size > sizeof buffer) {
-        heap.resize(size);
-        code = heap.data();
+    TDetailCode code;
+    code.Join(detCtry, detVatN, detPeri, detCode);
+    Contribute(FindOrAddCode(code.View()),
+               TContribution{detCtry, detVatN, detPeri, detCode, trnovr, amount});
+}
+
+void TDetlList::UpdateDetails(const TContribution* contributions, std::size_t count) {
+    // The codes and probes of the next few contributions are made ahead in a ring, each one's
+    // hash slot asked for as it is made: by the time its turn comes, the slot has arrived.
+    constexpr std::size_t ahead = 8;
+    TDetailCode codes[ahead];
+    std::optional<TProbe> probes[ahead];
+    auto prepare = [&](std::size_t i) {
+        const TContribution& c = contributions[i];
+        codes[i % ahead].Join(c.DetCtry, c.DetVatN, c.DetPeri, c.DetCode);
+        probes[i % ahead].emplace(codes[i % ahead].View());
+        Prefetch(*probes[i % ahead]);
+    };
+    for (std::size_t i = 0; i < std::min(ahead, count); ++i)
+        prepare(i);
+    for (std::size_t i = 0; i < count; ++i) {
+        Contribute(FindOrAddProbe(*probes[i % ahead]), contributions[i]);
+        if (i + ahead < count)
+            prepare(i + ahead);
     }
-    std::size_t at = 0;
-    for (std::string_view part : {detCtry, detVatN, detPeri, detCode}) {
-        std::copy(part.begin(), part.end(), code + at);
-        at += part.size();
-    }
-    TDetlObj& line = FindOrAddCode(std::string_view(code, size));
-    // Both sums first, so that a sum out of range leaves the line as it was.
-    TMoney newTrnovr = line.Trnovr + trnovr;
-    TMoney newAmount = line.Amount + amount;
-    line.DetCtry = detCtry;
-    line.DetVatN = detVatN;
-    line.DetPeri = detPeri;
-    line.DetCode = detCode;
-    line.Trnovr = newTrnovr;
-    line.Amount = newAmount;
 }
 
 void TDeclList::SortAllAdded() const {

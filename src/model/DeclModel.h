@@ -158,10 +158,25 @@ public:
     }
 
 protected:
+    using TPrefix = std::pair<std::uint64_t, std::uint64_t>;
+    // A code being searched for: its prefix and length as in TEntry, and a hash of the folded
+    // code.
+    struct TProbe {
+        explicit TProbe(std::string_view code);
+        std::string_view Code;
+        TPrefix Prefix;
+        std::uint32_t Length;
+        std::uint64_t Hash;
+    };
+
     T& ObjectAt(int index) const { return At(index).Node->Object; }
+    // FindOrAddCode with the probe made already.
+    T& FindOrAddProbe(const TProbe& probe);
+    // Asks for the memory that FindOrAddProbe(probe) will look at first; FindOrAddProbe on a
+    // run of codes with each next probe asked for a few codes ahead waits less for memory.
+    void Prefetch(const TProbe& probe) const;
 
 private:
-    using TPrefix = std::pair<std::uint64_t, std::uint64_t>;
     // A code kept in its node: up to 24 bytes in place (every client code of a listing), a
     // longer one in an allocation of its own.
     class TNodeCode {
@@ -199,15 +214,6 @@ private:
         TPrefix Prefix;
         std::uint32_t Length;
         TNode* Node;
-    };
-    // A code being searched for: its prefix and length as in TEntry, and a hash of the folded
-    // code.
-    struct TProbe {
-        explicit TProbe(std::string_view code);
-        std::string_view Code;
-        TPrefix Prefix;
-        std::uint32_t Length;
-        std::uint64_t Hash;
     };
     // Slabs of node storage, growing in size, with the places of deleted nodes used again.
     class TNodeStore {
@@ -285,6 +291,16 @@ public:
     // absent) takes the four texts as given and adds both amounts exactly.
     void UpdateDetail(std::string_view detCtry, std::string_view detVatN, std::string_view detPeri,
                       std::string_view detCode, TMoney trnovr, TMoney amount);
+
+    // One contribution for UpdateDetails: UpdateDetail's arguments.
+    struct TContribution {
+        std::string_view DetCtry, DetVatN, DetPeri, DetCode;
+        TMoney Trnovr, Amount;
+    };
+    // UpdateDetail for each contribution in turn, a long run of them faster: while one is added,
+    // the memory of those a few places on is asked for. The first that throws stops the run;
+    // those before it are added.
+    void UpdateDetails(const TContribution* contributions, std::size_t count);
 };
 
 // One declaration: one declarant and one period.

@@ -60,6 +60,22 @@ TEST(DetlListTest, OverflowingSumThrowsInsteadOfWrapping) {
     EXPECT_EQ(list.GetDetail(0).DetCtry, "BE");
 }
 
+TEST(DetlListTest, ARunOfContributionsStopsAtTheFirstOverflowingSum) {
+    TDetlList list;
+    const std::vector<TDetlList::TContribution> run = {
+        {"BE", "1", "", "", {}, TMoney::FromCount(INT64_MAX)},
+        {"BE", "2", "", "", {}, Cents(1)},
+        {"be", "1", "", "", {}, Cents(1)}, // overflows
+        {"BE", "2", "", "", {}, Cents(1)},
+        {"BE", "3", "", "", {}, Cents(1)},
+    };
+    EXPECT_THROW(list.UpdateDetails(run.data(), run.size()), EAmountRangeError);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetDetail(0).Amount.Count(), INT64_MAX);
+    EXPECT_EQ(list.GetDetail(0).DetCtry, "BE");
+    EXPECT_EQ(list.GetDetail(1).Amount, Cents(1));
+}
+
 TEST(DeclListTest, IterationIsInCodeOrderNotInsertionOrder) {
     TDeclList list;
     list.FindOrAddCode("20120123456789").DclPeri = "2012";
@@ -241,18 +257,33 @@ TEST(DetlListTest, CollectedCodesBehaveAsIfSortedAtOnce) {
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         return text;
     };
+    // Every other call adds its lines one by one, the others as one run (UpdateDetails).
+    bool asRun = false;
     auto update = [&](int count) {
+        std::vector<std::pair<std::string, std::string>> texts; // vat, peri
         for (int i = 0; i < count; ++i) {
             std::string vat = code();
             if (random() % 2)
                 vat = fold(vat);
-            // Long enough in part that keys go past the sixteen bytes compared first.
+            // Long enough in part that keys go past the sixteen bytes compared first, and now
+            // and then past the 64 bytes a code is put together in.
             std::string peri = random() % 2 ? "3" + std::to_string(random() % 3) + "2012" : "";
-            list.UpdateDetail("DE", vat, peri, "L", {}, Cents(1));
+            if (random() % 500 == 0)
+                peri = std::string(70, 'p');
+            texts.emplace_back(vat, peri);
             auto [it, added] =
                 expected.try_emplace(fold("DE" + vat + peri + "L"), "DE" + vat + peri + "L", 0);
             it->second.second += 1;
         }
+        std::vector<TDetlList::TContribution> run;
+        for (const auto& [vat, peri] : texts) {
+            if (asRun)
+                run.push_back({"DE", vat, peri, "L", {}, Cents(1)});
+            else
+                list.UpdateDetail("DE", vat, peri, "L", {}, Cents(1));
+        }
+        list.UpdateDetails(run.data(), run.size());
+        asRun = !asRun;
     };
     auto check = [&] {
         ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
