@@ -78,8 +78,8 @@ std::int64_t CodeKey(std::string_view code) {
 }
 
 // The transaction code as the document writes it: an empty one is L.
-std::string WrittenCode(const std::string& code) {
-    return TrimControl(code).empty() ? std::string("L") : code;
+std::string WrittenCode(std::string_view code) {
+    return std::string(TrimControl(code).empty() ? "L" : code);
 }
 
 bool HasCorrectingPeriod(const TDetlObj& detail) {
@@ -218,7 +218,7 @@ std::string TOverview::Cell(int decl, int client, TOverviewColumn column) const 
     case TOverviewColumn::VatNumber:
         return detail.DetCtry + detail.DetVatN;
     case TOverviewColumn::Period:
-        return !ClientListing() && HasCorrectingPeriod(detail) ? PeriodText(detail.DetPeri)
+        return !ClientListing() && HasCorrectingPeriod(detail) ? PeriodText(detail.DetPeri.Str())
                                                                : std::string();
     case TOverviewColumn::Kind:
         return ClientListing() ? std::string() : WrittenCode(detail.DetCode);
@@ -312,7 +312,8 @@ void TOverview::SetViesAnswers(const TViesAnswerCache* answers) {
 
 TClientVatKey TOverview::ViesKeyOf(int decl, int client) const {
     const TDetlObj& detail = Client(decl, client);
-    return ClientVatKey(ClientListing() ? std::string_view("BE") : detail.DetCtry, detail.DetVatN);
+    return ClientVatKey(ClientListing() ? std::string_view("BE") : detail.DetCtry.View(),
+                        detail.DetVatN);
 }
 
 const TClientVatResult* TOverview::ViesResultOf(int decl, int client) const {

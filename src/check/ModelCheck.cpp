@@ -431,13 +431,13 @@ private:
 
     void CheckClient(const TDetlObj& detail) {
         if (detail.DetCtry != "BE")
-            Refuse(TProblemId::ClientCountryNotBelgian, "CompanyVATNumber", {detail.DetCtry},
+            Refuse(TProblemId::ClientCountryNotBelgian, "CompanyVATNumber", {detail.DetCtry.Str()},
                    FormatText(Tr("ModelCheck",
                                  "Een klant van een klantenlisting moet een Belgisch btw-nummer "
                                  "hebben, maar dit nummer is uitgereikt door %1. Verbeter het in "
                                  "het invoerbestand."),
                               {Quoted(detail.DetCtry)}));
-        CheckBelgianNumber(detail.DetVatN, TProblemId::ClientVatNumberForm,
+        CheckBelgianNumber(detail.DetVatN.Str(), TProblemId::ClientVatNumberForm,
                            TProblemId::ClientVatNumberCheck, "CompanyVATNumber", Texts_.OfClient,
                            Texts_.InputFile);
         CheckAmount(detail.Trnovr, "TurnOver", Texts_.Turnover);
@@ -445,7 +445,7 @@ private:
     }
 
     void CheckIntraClient(const TDetlObj& detail) {
-        const std::string& country = detail.DetCtry;
+        const std::string country = detail.DetCtry.Str();
         if (std::find(kNewMemberStateCodes.begin(), kNewMemberStateCodes.end(), country) !=
             kNewMemberStateCodes.end())
             Look(TProblemId::IntraCountryNewRelease, "CompanyVATNumber", {country},
@@ -492,7 +492,7 @@ private:
                               {Quoted(code)}));
         CheckAmount(detail.Amount, "Amount", Texts_.Amount);
         if (ReadInt32Field(detail.DetPeri) > 0)
-            CheckPeriodParts(detail.DetPeri, "CorrectingPeriod", Texts_.OfCorrectedPeriod);
+            CheckPeriodParts(detail.DetPeri.Str(), "CorrectingPeriod", Texts_.OfCorrectedPeriod);
     }
 
     // The hash of every client's code without blanks, with the client's index, in index order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Money.h"
+#include "model/ShortText.h"
 
 #include <atomic>
 #include <cstdint>
@@ -21,13 +22,14 @@ inline constexpr TMoney kClientListingThreshold = TMoney::FromCount(25000 * TMon
 
 // One detail line: a client (client listing) or a customer (intra-community listing).
 // Its code is DetCtry + DetVatN + DetPeri + DetCode (see TDetlList::UpdateDetail).
+// Its texts are short texts: a listing may hold millions of lines.
 struct TDetlObj {
-    std::string DetCtry; // country that issued the client's VAT number ("BE" in a client listing)
-    std::string DetVatN; // the client's VAT number, without the country code
-    TMoney Trnovr;       // turnover in cents, summed (client listing; 0 in an intra listing)
-    TMoney Amount;       // VAT amount (client listing) or transaction amount in cents, summed
-    std::string DetPeri; // period code of the line (intra listing; empty in a client listing)
-    std::string DetCode; // transaction code L, S or T (intra listing; empty in a client listing)
+    TShortText DetCtry; // country that issued the client's VAT number ("BE" in a client listing)
+    TShortText DetVatN; // the client's VAT number, without the country code
+    TMoney Trnovr;      // turnover in cents, summed (client listing; 0 in an intra listing)
+    TMoney Amount;      // VAT amount (client listing) or transaction amount in cents, summed
+    TShortText DetPeri; // period code of the line (intra listing; empty in a client listing)
+    TShortText DetCode; // transaction code L, S or T (intra listing; empty in a client listing)
 };
 
 // Where the keyed lists take their blocks of 2 MiB and more: the node slabs of a large list, its
