@@ -118,24 +118,9 @@ TDetlList& ReadDeclarant(std::string_view record, TDeclType type, TReaderContext
     return StoreDeclaration(ctx, std::move(header));
 }
 
-// A detail record decoded: what TDetlList::UpdateDetail takes.
-struct TDecodedDetail {
-    std::string Ctry, VatN, Peri, Code;
-    TMoney Trnovr, Amount;
-
-    void Set(std::string_view ctry, std::string_view vatN, std::string_view peri,
-             std::string_view code, TMoney trnovr, TMoney amount) {
-        Ctry = ctry;
-        VatN = vatN;
-        Peri = peri;
-        Code = code;
-        Trnovr = trnovr;
-        Amount = amount;
-    }
-    TDetlList::TContribution Contribution() const {
-        return {Ctry, VatN, Peri, Code, Trnovr, Amount};
-    }
-};
+// A detail record decoded: what TDetlList::UpdateDetail takes, its code made on the reading
+// thread.
+using TDecodedDetail = TDetlList::TPrepared;
 
 // Decodes a detail record; false for a client listing's client without VAT number, which is
 // left out.
@@ -257,10 +242,7 @@ private:
 
     // Adds the first count records of batch.
     void AddAll(const std::vector<TDecodedDetail>& batch, std::size_t count) {
-        Contributions_.clear();
-        for (std::size_t i = 0; i < count; ++i)
-            Contributions_.push_back(batch[i].Contribution());
-        Details_.UpdateDetails(Contributions_.data(), count);
+        Details_.UpdateDetails(batch.data(), count);
     }
 
     void Join() {
@@ -277,7 +259,6 @@ private:
 
     TDetlList& Details_;
     std::vector<TDecodedDetail> Filling_, Pending_;
-    std::vector<TDetlList::TContribution> Contributions_; // of the batch being added
     std::size_t Filled_ = 0;
     std::mutex Mutex_;
     std::condition_variable Changed_;

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <memory>
 #include <new>
-#include <optional>
 #include <stdexcept>
 
 namespace lisvert {
@@ -518,13 +517,14 @@ private:
 
 // Adds a contribution to its line: both sums first, so that a sum out of range leaves the line
 // as it was.
-void Contribute(TDetlObj& line, const TDetlList::TContribution& c) {
-    TMoney newTrnovr = line.Trnovr + c.Trnovr;
-    TMoney newAmount = line.Amount + c.Amount;
-    line.DetCtry = c.DetCtry;
-    line.DetVatN = c.DetVatN;
-    line.DetPeri = c.DetPeri;
-    line.DetCode = c.DetCode;
+void Contribute(TDetlObj& line, std::string_view detCtry, std::string_view detVatN,
+                std::string_view detPeri, std::string_view detCode, TMoney trnovr, TMoney amount) {
+    TMoney newTrnovr = line.Trnovr + trnovr;
+    TMoney newAmount = line.Amount + amount;
+    line.DetCtry = detCtry;
+    line.DetVatN = detVatN;
+    line.DetPeri = detPeri;
+    line.DetCode = detCode;
     line.Trnovr = newTrnovr;
     line.Amount = newAmount;
 }
@@ -536,28 +536,43 @@ void TDetlList::UpdateDetail(std::string_view detCtry, std::string_view detVatN,
                              TMoney amount) {
     TDetailCode code;
     code.Join(detCtry, detVatN, detPeri, detCode);
-    Contribute(FindOrAddCode(code.View()),
-               TContribution{detCtry, detVatN, detPeri, detCode, trnovr, amount});
+    Contribute(FindOrAddCode(code.View()), detCtry, detVatN, detPeri, detCode, trnovr, amount);
 }
 
-void TDetlList::UpdateDetails(const TContribution* contributions, std::size_t count) {
-    // The codes and probes of the next few contributions are made ahead in a ring, each one's
-    // hash slot asked for as it is made: by the time its turn comes, the slot has arrived.
+void TDetlList::TPrepared::Set(std::string_view detCtry, std::string_view detVatN,
+                               std::string_view detPeri, std::string_view detCode, TMoney trnovr,
+                               TMoney amount) {
+    Code_.clear();
+    int part = 0;
+    for (std::string_view text : {detCtry, detVatN, detPeri, detCode}) {
+        Code_ += text;
+        Ends_[part++] = Code_.size();
+    }
+    Trnovr_ = trnovr;
+    Amount_ = amount;
+    const TProbe probe(Code_);
+    Prefix_ = probe.Prefix;
+    Length_ = probe.Length;
+    Hash_ = probe.Hash;
+}
+
+std::string_view TDetlList::TPrepared::Part(int part) const {
+    const std::size_t from = part == 0 ? 0 : Ends_[part - 1];
+    return std::string_view(Code_).substr(from, Ends_[part] - from);
+}
+
+void TDetlList::UpdateDetails(const TPrepared* contributions, std::size_t count) {
+    // Each one's hash slot is asked for a few contributions ahead: by the time its turn comes,
+    // the slot has arrived.
     constexpr std::size_t ahead = 8;
-    TDetailCode codes[ahead];
-    std::optional<TProbe> probes[ahead];
-    auto prepare = [&](std::size_t i) {
-        const TContribution& c = contributions[i];
-        codes[i % ahead].Join(c.DetCtry, c.DetVatN, c.DetPeri, c.DetCode);
-        probes[i % ahead].emplace(codes[i % ahead].View());
-        Prefetch(*probes[i % ahead]);
-    };
     for (std::size_t i = 0; i < std::min(ahead, count); ++i)
-        prepare(i);
+        Prefetch(contributions[i].Probe());
     for (std::size_t i = 0; i < count; ++i) {
-        Contribute(FindOrAddProbe(*probes[i % ahead]), contributions[i]);
+        const TPrepared& c = contributions[i];
+        Contribute(FindOrAddProbe(c.Probe()), c.Part(0), c.Part(1), c.Part(2), c.Part(3), c.Trnovr_,
+                   c.Amount_);
         if (i + ahead < count)
-            prepare(i + ahead);
+            Prefetch(contributions[i + ahead].Probe());
     }
 }
 

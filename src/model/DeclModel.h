@@ -165,6 +165,10 @@ protected:
     // code.
     struct TProbe {
         explicit TProbe(std::string_view code);
+        // A probe measured before, for the same code.
+        TProbe(std::string_view code, const TPrefix& prefix, std::uint32_t length,
+               std::uint64_t hash)
+            : Code(code), Prefix(prefix), Length(length), Hash(hash) {}
         std::string_view Code;
         TPrefix Prefix;
         std::uint32_t Length;
@@ -294,15 +298,30 @@ public:
     void UpdateDetail(std::string_view detCtry, std::string_view detVatN, std::string_view detPeri,
                       std::string_view detCode, TMoney trnovr, TMoney amount);
 
-    // One contribution for UpdateDetails: UpdateDetail's arguments.
-    struct TContribution {
-        std::string_view DetCtry, DetVatN, DetPeri, DetCode;
-        TMoney Trnovr, Amount;
+    // A contribution made ready to add: UpdateDetail's arguments, with the line's code put
+    // together and measured for the search. It may be made on another thread than the one that
+    // adds it, which takes that work off the adding one.
+    class TPrepared {
+    public:
+        void Set(std::string_view detCtry, std::string_view detVatN, std::string_view detPeri,
+                 std::string_view detCode, TMoney trnovr, TMoney amount);
+
+    private:
+        friend class TDetlList;
+        std::string_view Part(int part) const;
+        TProbe Probe() const { return TProbe(Code_, Prefix_, Length_, Hash_); }
+
+        std::string Code_;      // DetCtry + DetVatN + DetPeri + DetCode, as given
+        std::size_t Ends_[4]{}; // where each of the four ends in Code_
+        TMoney Trnovr_, Amount_;
+        TPrefix Prefix_{}; // as TProbe measures Code_
+        std::uint32_t Length_ = 0;
+        std::uint64_t Hash_ = 0;
     };
-    // UpdateDetail for each contribution in turn, a long run of them faster: while one is added,
-    // the memory of those a few places on is asked for. The first that throws stops the run;
-    // those before it are added.
-    void UpdateDetails(const TContribution* contributions, std::size_t count);
+    // UpdateDetail for each prepared contribution in turn, a long run of them faster: while one
+    // is added, the memory of those a few places on is asked for. The first that throws stops
+    // the run; those before it are added.
+    void UpdateDetails(const TPrepared* contributions, std::size_t count);
 };
 
 // One declaration: one declarant and one period.

@@ -62,18 +62,21 @@ TEST(DetlListTest, OverflowingSumThrowsInsteadOfWrapping) {
 
 TEST(DetlListTest, ARunOfContributionsStopsAtTheFirstOverflowingSum) {
     TDetlList list;
-    const std::vector<TDetlList::TContribution> run = {
-        {"BE", "1", "", "", {}, TMoney::FromCount(INT64_MAX)},
-        {"BE", "2", "", "", {}, Cents(1)},
-        {"be", "1", "", "", {}, Cents(1)}, // overflows
-        {"BE", "2", "", "", {}, Cents(1)},
-        {"BE", "3", "", "", {}, Cents(1)},
-    };
+    std::vector<TDetlList::TPrepared> run(5);
+    run[0].Set("BE", "1", "", "", {}, TMoney::FromCount(INT64_MAX));
+    run[1].Set("DE", "2x", "322012", "T", {}, Cents(1));
+    run[2].Set("be", "1", "", "", {}, Cents(1)); // overflows
+    run[3].Set("DE", "2x", "322012", "T", {}, Cents(1));
+    run[4].Set("BE", "3", "", "", {}, Cents(1));
     EXPECT_THROW(list.UpdateDetails(run.data(), run.size()), EAmountRangeError);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.GetDetail(0).Amount.Count(), INT64_MAX);
     EXPECT_EQ(list.GetDetail(0).DetCtry, "BE");
-    EXPECT_EQ(list.GetDetail(1).Amount, Cents(1));
+    const TDetlObj& second = list.GetDetail(1);
+    EXPECT_EQ(second.Amount, Cents(1));
+    EXPECT_EQ(second.DetCtry.Str() + "|" + second.DetVatN + "|" + second.DetPeri + "|" +
+                  second.DetCode,
+              "DE|2x|322012|T");
 }
 
 TEST(DeclListTest, IterationIsInCodeOrderNotInsertionOrder) {
@@ -275,10 +278,10 @@ TEST(DetlListTest, CollectedCodesBehaveAsIfSortedAtOnce) {
                 expected.try_emplace(fold("DE" + vat + peri + "L"), "DE" + vat + peri + "L", 0);
             it->second.second += 1;
         }
-        std::vector<TDetlList::TContribution> run;
+        std::vector<TDetlList::TPrepared> run;
         for (const auto& [vat, peri] : texts) {
             if (asRun)
-                run.push_back({"DE", vat, peri, "L", {}, Cents(1)});
+                run.emplace_back().Set("DE", vat, peri, "L", {}, Cents(1));
             else
                 list.UpdateDetail("DE", vat, peri, "L", {}, Cents(1));
         }
