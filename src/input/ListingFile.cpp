@@ -268,6 +268,58 @@ private:
     std::thread Thread_;
 };
 
+// Sorts a large declarant's clients in on a thread of its own while the reader goes on with the
+// next declarant; a small one is sorted at once, as a thread would cost more than the sort. One
+// list at a time.
+class TClientSorter {
+public:
+    TClientSorter() = default;
+    ~TClientSorter() {
+        if (Thread_.joinable())
+            Thread_.join();
+    }
+    TClientSorter(const TClientSorter&) = delete;
+    TClientSorter& operator=(const TClientSorter&) = delete;
+
+    void Sort(const TDetlList& list) {
+        Wait();
+        if (list.Count() < kOwnThreadFrom) {
+            list.SortAdded();
+            return;
+        }
+        Sorting_ = &list;
+        Thread_ = std::thread([this] {
+            try {
+                Sorting_->SortAdded();
+            } catch (...) {
+                Failed_ = std::current_exception();
+            }
+        });
+    }
+
+    // Waits for the list being sorted when it is list, as it is about to change.
+    void Before(const TDetlList& list) {
+        if (Sorting_ == &list)
+            Wait();
+    }
+
+    // Waits for the sorting; throws what it failed with.
+    void Wait() {
+        if (Thread_.joinable())
+            Thread_.join();
+        Sorting_ = nullptr;
+        if (Failed_)
+            std::rethrow_exception(std::exchange(Failed_, nullptr));
+    }
+
+private:
+    static constexpr int kOwnThreadFrom = 20000;
+
+    const TDetlList* Sorting_ = nullptr;
+    std::exception_ptr Failed_;
+    std::thread Thread_;
+};
+
 } // namespace
 
 void ReadRecord(std::istream& in, std::string& record) {
@@ -344,8 +396,10 @@ bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
         return false;
 
     const TDeclType type = ctx.DeclType;
+    TClientSorter sorter;
     while (StartsWith(record, kDeclarantRecord)) {
         TDetlList& details = ReadDeclarant(record, type, ctx);
+        sorter.Before(details); // a declarant that comes again
         TDetailAdder adder(details);
         bool ended = false;
         try {
@@ -367,11 +421,12 @@ bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
         adder.Finish();
         if (ended)
             return false;
-        // The declarant's clients sorted in now: the table of their new codes goes before the
-        // next declarant's is built.
-        details.SortAdded();
+        // The declarant's clients sorted in now, beside the next declarant's reading: the table
+        // of their new codes goes while the next one's is built.
+        sorter.Sort(details);
         ReadRecord(in, record);
     }
+    sorter.Wait();
     return true;
 }
 

@@ -319,6 +319,35 @@ TEST(LargeDeclarantTest, ASumOutOfRangeStopsAtItsRecord) {
               TMoney::FromUnits(9999999999999) + TMoney::FromUnits(9999999999999 * 91));
 }
 
+// Large declarants have their customers sorted in beside the reading of the next declarant; one
+// that comes again at once adds to its own list once that is sorted.
+TEST(LargeDeclarantTest, ADeclarantThatComesAgainAddsToItsSortedList) {
+    std::vector<TRecord> records;
+    auto declarant = [&](const char* vatN, int from, int to) {
+        records.push_back(IntraDeclarant(vatN));
+        for (int n = to - 1; n >= from; --n) // backwards: every list needs its sorting
+            records.push_back(
+                IntraCustomer("DE", std::to_string(100000 + n).c_str(), "L", "0000000000100"));
+        records.push_back(kEnd);
+    };
+    declarant("1", 0, 25000);
+    declarant("1", 20000, 45000); // at once again: 5000 customers again, 20000 new ones
+    declarant("2", 0, 25000);
+    TReaderFixture f;
+    ASSERT_TRUE(f.Read(JoinRecords(records)));
+    ASSERT_EQ(f.DeclList.Count(), 2);
+    const TDetlList& first = f.DeclList.GetDeclaration(0).Declaration;
+    const TDetlList& second = f.DeclList.GetDeclaration(1).Declaration;
+    ASSERT_EQ(first.Count(), 45000);
+    ASSERT_EQ(second.Count(), 25000);
+    for (int n : {0, 19999, 20000, 24999, 25000, 44999}) {
+        EXPECT_EQ(first.GetDetail(n).DetVatN, std::to_string(100000 + n));
+        EXPECT_EQ(first.GetDetail(n).Amount,
+                  TMoney::FromUnits(n >= 20000 && n < 25000 ? 200 : 100));
+    }
+    EXPECT_EQ(second.GetDetail(24999).DetVatN, "124999");
+}
+
 // A reading broken off (the window closed) keeps every record read before the break, whatever
 // batch it was in.
 TEST(LargeDeclarantTest, ABreakOffKeepsEveryRecordReadBefore) {
