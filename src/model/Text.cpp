@@ -1,5 +1,6 @@
 #include "model/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lisvert {
@@ -53,12 +54,17 @@ void AppendCp1252Char(std::string& out, unsigned char byte) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
+    // ASCII, which most fields are, is the same in both: copied up to the first byte that is not.
+    auto high = std::find_if(bytes.begin(), bytes.end(),
+                             [](char b) { return (static_cast<unsigned char>(b) & 0x80) != 0; });
+    std::string out(bytes.begin(), high);
+    if (high == bytes.end())
+        return out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char b : bytes) {
-        auto byte = static_cast<unsigned char>(b);
+    for (auto it = high; it != bytes.end(); ++it) {
+        auto byte = static_cast<unsigned char>(*it);
         if (byte < 0x80)
-            out.push_back(b);
+            out.push_back(*it);
         else
             AppendCp1252Char(out, byte);
     }

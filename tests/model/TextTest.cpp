@@ -13,6 +13,7 @@ TEST(TextTest, Windows1252RoundTripsEveryByte) {
     EXPECT_EQ(CharCount(text), 256u);
     EXPECT_EQ(Utf8ToCp1252(text), bytes);
     EXPECT_EQ(Cp1252ToUtf8("\x80\x81\xE9"), "€\u0081é");
+    EXPECT_EQ(Cp1252ToUtf8("Gen\xE8ve 12"), "Genève 12");
 }
 
 TEST(TextTest, CharactersOutsideWindows1252BecomeQuestionMarks) {
