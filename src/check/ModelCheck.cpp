@@ -24,6 +24,29 @@ constexpr std::array<std::string_view, 28> kMemberStates = {
     "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB", "MC", "HR"};
 constexpr std::array<std::string_view, 2> kNewMemberStateCodes = {"XI", "XU"};
 
+// One of a list of two-capital country codes, looked up in a table of every pair of capitals:
+// a million customers are checked against it.
+template <std::size_t N> class TCountrySet {
+public:
+    constexpr explicit TCountrySet(const std::array<std::string_view, N>& codes) {
+        for (std::string_view code : codes)
+            In_[Slot(code)] = true;
+    }
+    constexpr bool Contains(std::string_view code) const {
+        return code.size() == 2 && IsCapital(code[0]) && IsCapital(code[1]) && In_[Slot(code)];
+    }
+
+private:
+    static constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+    static constexpr std::size_t Slot(std::string_view code) {
+        return static_cast<std::size_t>(code[0] - 'A') * 26 +
+               static_cast<std::size_t>(code[1] - 'A');
+    }
+    std::array<bool, 26 * 26> In_{};
+};
+constexpr TCountrySet kMemberStateSet(kMemberStates);
+constexpr TCountrySet kNewMemberStateSet(kNewMemberStateCodes);
+
 // The largest amount of the schema's amount types, in cents: 99 999 999 999.99 euros.
 constexpr std::int64_t kMaxAmountCents = 9'999'999'999'999;
 constexpr int kMaxDeclarations = 999;
@@ -446,16 +469,14 @@ private:
 
     void CheckIntraClient(const TDetlObj& detail) {
         const std::string country = detail.DetCtry.Str();
-        if (std::find(kNewMemberStateCodes.begin(), kNewMemberStateCodes.end(), country) !=
-            kNewMemberStateCodes.end())
+        if (kNewMemberStateSet.Contains(country))
             Look(TProblemId::IntraCountryNewRelease, "CompanyVATNumber", {country},
                  FormatText(Tr("ModelCheck",
                                "Het gepubliceerde schema kent de landcode %1 niet; INTERVAT "
                                "aanvaardt ze sinds 2024. Controleer na het opladen of de opgave "
                                "aanvaard is."),
                             {country}));
-        else if (std::find(kMemberStates.begin(), kMemberStates.end(), country) ==
-                 kMemberStates.end())
+        else if (!kMemberStateSet.Contains(country))
             Refuse(TProblemId::IntraCountryUnknown, "CompanyVATNumber", {country},
                    FormatText(Tr("ModelCheck",
                                  "De landcode %1 is geen lidstaat die INTERVAT kent (zoals NL, "
