@@ -518,7 +518,9 @@ private:
 
     // The hash of every client's code without blanks, with the client's index, in index order.
     struct TCodeHashes {
-        std::vector<std::pair<std::uint64_t, int>> Hashes;
+        // On huge pages when large, as the lists' own blocks: a million hashes are 16 MiB.
+        std::vector<std::pair<std::uint64_t, int>, TLargeAllocator<std::pair<std::uint64_t, int>>>
+            Hashes;
         bool AnyBlank = false;
 
         void Add(std::string_view code, int index) {
@@ -604,7 +606,7 @@ private:
     // groups that matter. Two hashes with equal upper halves may let a few more through; the
     // groups compare whole hashes.
     std::vector<std::pair<std::uint64_t, int>>
-    RepeatedHashes(const std::vector<std::pair<std::uint64_t, int>>& hashes) {
+    RepeatedHashes(const decltype(TCodeHashes::Hashes)& hashes) {
         std::size_t size = 64;
         while (size < hashes.size() * 2)
             size *= 2;
@@ -688,7 +690,7 @@ private:
     const TDetlObj* Detail_ = nullptr;
     std::string_view DetailCode_; // the code of Detail_
     // The duplicate search's table, kept from one declaration to the next.
-    std::vector<std::uint32_t> HashKeys_;
+    std::vector<std::uint32_t, TLargeAllocator<std::uint32_t>> HashKeys_;
     std::vector<bool> HashAgain_;
 };
 
