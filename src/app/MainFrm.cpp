@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -464,7 +465,7 @@ std::vector<std::string> TMainForm::AskOpenFileNames() {
     std::vector<std::string> files;
     if (dialog.exec() == QDialog::Accepted)
         for (const QString& file : dialog.selectedFiles())
-            files.push_back(file.toStdString());
+            files.push_back(QDir::toNativeSeparators(file).toStdString());
     return files;
 }
 
@@ -483,7 +484,7 @@ std::optional<std::string> TMainForm::AskSaveFileName(const TSaveDialogSetup& se
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }
 
 bool TMainForm::AskSenderData(TSenderProfile& profile) {

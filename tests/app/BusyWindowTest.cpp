@@ -234,7 +234,10 @@ TEST_F(BusyWindowTest, LongPathOnTheStatusLineKeepsItsFileNameWithTheWholeTextIn
     EXPECT_TRUE(line->text().endsWith(QStringLiteral("/LST0007.LK aangemaakt.")))
         << line->text().toStdString();
     EXPECT_TRUE(line->text().contains(QChar(u'\u2026')));
-    EXPECT_TRUE(line->text().startsWith(QStringLiteral("/home/")));
+    // The path's start stays in front of the ellipsis, as much of it as the font leaves room for.
+    const QString head = line->text().section(QChar(u'\u2026'), 0, 0);
+    EXPECT_TRUE(head.startsWith(u'/') && QString::fromStdString(text).startsWith(head))
+        << line->text().toStdString();
     EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width());
     EXPECT_EQ(line->toolTip().toStdString(), text);
 

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -71,7 +72,7 @@ TEST_F(SaveGuiTest, SaveWritesTheContainerShowsItAndFocusesExit) {
     EXPECT_TRUE(Form.Errors.empty());
     ASSERT_EQ(Form.SaveDialogs.size(), 1u);
     EXPECT_EQ(Form.SaveDialogs[0].FileName, "LST0007.LK");
-    EXPECT_EQ(Status(), QString::fromStdString(target + " aangemaakt."));
+    EXPECT_EQ(Form.StatusText(), QString::fromStdString(target + " aangemaakt."));
     EXPECT_TRUE(Child<QPushButton>(Form, "ExitBtn")->hasFocus());
     std::vector<test::TZipEntry> entries = test::ReadZip(target);
     ASSERT_EQ(entries.size(), 1u);
@@ -126,7 +127,7 @@ TEST(SaveDialogTest, AsksWithTheSetupAndAddsTheDefaultExtension) {
                                                               dir.Path()});
     EXPECT_EQ(title, "Save INTERVAT File");
     // It starts in the folder it was given (the folder of the run's last save).
-    EXPECT_EQ(folder.toStdString(), dir.Path());
+    EXPECT_EQ(QDir::toNativeSeparators(folder).toStdString(), dir.Path());
     EXPECT_EQ(suffix, "LK");
     EXPECT_EQ(filters, (QStringList{"LK File (*.lk)", "All Files (*)"}));
     EXPECT_TRUE(confirms);
