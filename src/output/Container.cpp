@@ -253,7 +253,13 @@ void StartDeflate(isal_zstream& stream, std::vector<std::uint8_t>& levelBuffer) 
 
 TDeflatingFileSink::TDeflatingFileSink(std::string path, std::string shownPath)
     : File_(std::move(path), std::move(shownPath)) {
-    Thread_ = std::thread([this] { Deflate(); });
+    Deflater_ = std::thread([this] { Deflate(); });
+    try {
+        Filer_ = std::thread([this] { WriteFile(); });
+    } catch (...) {
+        Stop();
+        throw;
+    }
 }
 
 TDeflatingFileSink::~TDeflatingFileSink() {
@@ -261,15 +267,15 @@ TDeflatingFileSink::~TDeflatingFileSink() {
 }
 
 void TDeflatingFileSink::Stop() {
-    if (!Thread_.joinable())
-        return;
     {
         std::lock_guard lock(Mutex_);
         Stopped_ = true;
     }
-    Ready_.notify_one();
-    Room_.notify_one();
-    Thread_.join();
+    Ready_.notify_all();
+    Room_.notify_all();
+    for (std::thread* thread : {&Deflater_, &Filer_})
+        if (thread->joinable())
+            thread->join();
 }
 
 void TDeflatingFileSink::Write(std::string_view bytes) {
@@ -281,7 +287,7 @@ void TDeflatingFileSink::Write(std::string_view bytes) {
         std::rethrow_exception(Error_);
     Queue_.emplace_back(bytes);
     lock.unlock();
-    Ready_.notify_one();
+    Ready_.notify_all();
 }
 
 void TDeflatingFileSink::Close() {
@@ -289,11 +295,61 @@ void TDeflatingFileSink::Close() {
         std::lock_guard lock(Mutex_);
         Done_ = true;
     }
-    Ready_.notify_one();
-    Thread_.join();
+    Ready_.notify_all();
+    for (std::thread* thread : {&Deflater_, &Filer_})
+        if (thread->joinable())
+            thread->join();
     if (Error_)
         std::rethrow_exception(Error_);
     File_.Close();
+}
+
+const std::string* TDeflatingFileSink::Next(const std::size_t& taken, bool& end) {
+    std::unique_lock lock(Mutex_);
+    Ready_.wait(lock,
+                [&] { return Stopped_ || Error_ || taken < Dropped_ + Queue_.size() || Done_; });
+    end = false;
+    if (Stopped_ || Error_)
+        return nullptr;
+    if (taken < Dropped_ + Queue_.size())
+        // A deque's elements stay where they are while others come and go.
+        return &Queue_[taken - Dropped_];
+    end = true;
+    return nullptr;
+}
+
+void TDeflatingFileSink::Finished(std::size_t& taken) {
+    {
+        std::lock_guard lock(Mutex_);
+        ++taken;
+        while (!Queue_.empty() && Dropped_ < std::min(Filed_, Compressed_)) {
+            Queue_.pop_front();
+            ++Dropped_;
+        }
+    }
+    Room_.notify_all();
+}
+
+void TDeflatingFileSink::Failed(std::exception_ptr error) {
+    {
+        std::lock_guard lock(Mutex_);
+        if (!Error_)
+            Error_ = std::move(error);
+    }
+    Ready_.notify_all();
+    Room_.notify_all();
+}
+
+void TDeflatingFileSink::WriteFile() {
+    try {
+        bool end = false;
+        while (const std::string* block = Next(Filed_, end)) {
+            File_.Write(*block);
+            Finished(Filed_);
+        }
+    } catch (...) {
+        Failed(std::current_exception());
+    }
 }
 
 void TDeflatingFileSink::Deflate() {
@@ -303,28 +359,18 @@ void TDeflatingFileSink::Deflate() {
         StartDeflate(stream, levelBuffer);
         constexpr std::size_t kPiece = std::size_t{1} << 20;
         std::size_t used = 0; // bytes of the last piece that hold the stream
-        std::string block;
         for (;;) {
-            {
-                std::unique_lock lock(Mutex_);
-                Ready_.wait(lock, [this] { return !Queue_.empty() || Done_ || Stopped_; });
-                if (Stopped_)
-                    return;
-                if (Queue_.empty()) {
-                    block.clear();
-                    stream.end_of_stream = 1;
-                } else {
-                    block = std::move(Queue_.front());
-                    Queue_.pop_front();
-                }
-            }
-            Room_.notify_one();
-            File_.Write(block);
+            bool end = false;
+            const std::string* block = Next(Compressed_, end);
+            if (!block && !end)
+                return;
+            const std::string_view bytes = block ? std::string_view(*block) : std::string_view();
+            stream.end_of_stream = end ? 1 : 0;
             Deflated_.Crc = crc32_gzip_refl(
-                Deflated_.Crc, reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
-            Deflated_.Size += block.size();
-            stream.next_in = reinterpret_cast<std::uint8_t*>(block.data());
-            stream.avail_in = static_cast<std::uint32_t>(block.size());
+                Deflated_.Crc, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            Deflated_.Size += bytes.size();
+            stream.next_in = reinterpret_cast<std::uint8_t*>(const_cast<char*>(bytes.data()));
+            stream.avail_in = static_cast<std::uint32_t>(bytes.size());
             do {
                 // The last piece is full size while the stream goes into it, and cut to what
                 // it holds at the end.
@@ -342,16 +388,15 @@ void TDeflatingFileSink::Deflate() {
                 Deflated_.CompressedSize += produced;
             } while (stream.avail_in > 0 ||
                      (stream.end_of_stream && stream.internal_state.state != ZSTATE_END));
-            if (stream.end_of_stream) {
+            if (end) {
                 Deflated_.Pieces.back().resize(used);
                 return;
             }
+            Finished(Compressed_);
         }
     } catch (...) {
-        std::lock_guard lock(Mutex_);
-        Error_ = std::current_exception();
+        Failed(std::current_exception());
     }
-    Room_.notify_one();
 }
 
 namespace {

@@ -47,9 +47,9 @@ struct TDeflatedDocument {
     std::uint64_t Size = 0;
 };
 
-// Writes a file as TFileSink does and deflates the same bytes, both on a second thread, so that
-// the document is written to disk and compressed while it is made, and the container need not
-// read it back. A failure of the file is thrown by the next Write, or by Close.
+// Writes a file as TFileSink does and deflates the same bytes, each on a thread of its own, so
+// that the document is written to disk and compressed while it is made, and the container need
+// not read it back. A failure of the file is thrown by the next Write, or by Close.
 class TDeflatingFileSink : public TByteSink {
 public:
     explicit TDeflatingFileSink(std::string path, std::string shownPath = {});
@@ -67,16 +67,25 @@ public:
 
 private:
     void Deflate();
+    void WriteFile();
     void Stop();
+    // The next block for a thread that has finished taken blocks: null with end set when no
+    // block follows, null with end unset when the thread is to stop.
+    const std::string* Next(const std::size_t& taken, bool& end);
+    // The thread has finished its block; a block both threads have finished goes.
+    void Finished(std::size_t& taken);
+    void Failed(std::exception_ptr error);
 
     TFileSink File_;
     std::mutex Mutex_;
     std::condition_variable Ready_, Room_;
-    std::deque<std::string> Queue_; // written bytes waiting to be deflated
+    std::deque<std::string> Queue_; // written bytes that the file or the deflate has yet to take
+    std::size_t Dropped_ = 0;       // blocks gone from the queue's front
+    std::size_t Filed_ = 0, Compressed_ = 0; // blocks each thread has finished
     bool Done_ = false, Stopped_ = false;
     TDeflatedDocument Deflated_;
-    std::exception_ptr Error_; // what the second thread failed with
-    std::thread Thread_;
+    std::exception_ptr Error_; // what a thread failed with
+    std::thread Deflater_, Filer_;
 };
 
 // As above, with the document deflated already (the bytes of the file at source, which is not
