@@ -489,32 +489,6 @@ template <class T> bool TKeyedList<T>::DeleteByCode(std::string_view code) {
 
 namespace {
 
-// A detail line's code, put together on the stack: no allocation for a line.
-class TDetailCode {
-public:
-    void Join(std::string_view detCtry, std::string_view detVatN, std::string_view detPeri,
-              std::string_view detCode) {
-        Size_ = detCtry.size() + detVatN.size() + detPeri.size() + detCode.size();
-        char* code = Buffer_;
-        if (Size_ > sizeof Buffer_) {
-            Heap_.resize(Size_);
-            code = Heap_.data();
-        }
-        for (std::string_view part : {detCtry, detVatN, detPeri, detCode}) {
-            std::copy(part.begin(), part.end(), code);
-            code += part.size();
-        }
-    }
-    std::string_view View() const {
-        return {Size_ > sizeof Buffer_ ? Heap_.data() : Buffer_, Size_};
-    }
-
-private:
-    char Buffer_[64];
-    std::string Heap_;
-    std::size_t Size_ = 0;
-};
-
 // Adds a contribution to its line: both sums first, so that a sum out of range leaves the line
 // as it was.
 void Contribute(TDetlObj& line, std::string_view detCtry, std::string_view detVatN,
@@ -531,10 +505,32 @@ void Contribute(TDetlObj& line, std::string_view detCtry, std::string_view detVa
 
 } // namespace
 
+void TDetlList::TJoinedCode::Join(std::string_view detCtry, std::string_view detVatN,
+                                  std::string_view detPeri, std::string_view detCode) {
+    Size_ = detCtry.size() + detVatN.size() + detPeri.size() + detCode.size();
+    char* code = Buffer_;
+    if (Size_ > sizeof Buffer_) {
+        Heap_.resize(Size_);
+        code = Heap_.data();
+    }
+    std::size_t at = 0;
+    int part = 0;
+    for (std::string_view text : {detCtry, detVatN, detPeri, detCode}) {
+        std::copy(text.begin(), text.end(), code + at);
+        at += text.size();
+        Ends_[part++] = at;
+    }
+}
+
+std::string_view TDetlList::TJoinedCode::Part(int part) const {
+    const std::size_t from = part == 0 ? 0 : Ends_[part - 1];
+    return View().substr(from, Ends_[part] - from);
+}
+
 void TDetlList::UpdateDetail(std::string_view detCtry, std::string_view detVatN,
                              std::string_view detPeri, std::string_view detCode, TMoney trnovr,
                              TMoney amount) {
-    TDetailCode code;
+    TJoinedCode code;
     code.Join(detCtry, detVatN, detPeri, detCode);
     Contribute(FindOrAddCode(code.View()), detCtry, detVatN, detPeri, detCode, trnovr, amount);
 }
@@ -542,23 +538,13 @@ void TDetlList::UpdateDetail(std::string_view detCtry, std::string_view detVatN,
 void TDetlList::TPrepared::Set(std::string_view detCtry, std::string_view detVatN,
                                std::string_view detPeri, std::string_view detCode, TMoney trnovr,
                                TMoney amount) {
-    Code_.clear();
-    int part = 0;
-    for (std::string_view text : {detCtry, detVatN, detPeri, detCode}) {
-        Code_ += text;
-        Ends_[part++] = Code_.size();
-    }
+    Code_.Join(detCtry, detVatN, detPeri, detCode);
     Trnovr_ = trnovr;
     Amount_ = amount;
-    const TProbe probe(Code_);
+    const TProbe probe(Code_.View());
     Prefix_ = probe.Prefix;
     Length_ = probe.Length;
     Hash_ = probe.Hash;
-}
-
-std::string_view TDetlList::TPrepared::Part(int part) const {
-    const std::size_t from = part == 0 ? 0 : Ends_[part - 1];
-    return std::string_view(Code_).substr(from, Ends_[part] - from);
 }
 
 void TDetlList::UpdateDetails(const TPrepared* contributions, std::size_t count) {
@@ -569,8 +555,8 @@ void TDetlList::UpdateDetails(const TPrepared* contributions, std::size_t count)
         Prefetch(contributions[i].Probe());
     for (std::size_t i = 0; i < count; ++i) {
         const TPrepared& c = contributions[i];
-        Contribute(FindOrAddProbe(c.Probe()), c.Part(0), c.Part(1), c.Part(2), c.Part(3), c.Trnovr_,
-                   c.Amount_);
+        Contribute(FindOrAddProbe(c.Probe()), c.Code_.Part(0), c.Code_.Part(1), c.Code_.Part(2),
+                   c.Code_.Part(3), c.Trnovr_, c.Amount_);
         if (i + ahead < count)
             Prefetch(contributions[i + ahead].Probe());
     }

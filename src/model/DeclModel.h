@@ -298,6 +298,27 @@ public:
     void UpdateDetail(std::string_view detCtry, std::string_view detVatN, std::string_view detPeri,
                       std::string_view detCode, TMoney trnovr, TMoney amount);
 
+private:
+    // A line's code, DetCtry + DetVatN + DetPeri + DetCode, put together in a buffer of its own
+    // (no allocation for a code of up to 64 bytes), with where each of the four ends.
+    class TJoinedCode {
+    public:
+        void Join(std::string_view detCtry, std::string_view detVatN, std::string_view detPeri,
+                  std::string_view detCode);
+        std::string_view View() const {
+            return {Size_ > sizeof Buffer_ ? Heap_.data() : Buffer_, Size_};
+        }
+        // One of the four texts: 0 DetCtry, 1 DetVatN, 2 DetPeri, 3 DetCode.
+        std::string_view Part(int part) const;
+
+    private:
+        char Buffer_[64]{};
+        std::string Heap_;
+        std::size_t Size_ = 0;
+        std::size_t Ends_[4]{};
+    };
+
+public:
     // A contribution made ready to add: UpdateDetail's arguments, with the line's code put
     // together and measured for the search. It may be made on another thread than the one that
     // adds it, which takes that work off the adding one.
@@ -308,13 +329,11 @@ public:
 
     private:
         friend class TDetlList;
-        std::string_view Part(int part) const;
-        TProbe Probe() const { return TProbe(Code_, Prefix_, Length_, Hash_); }
+        TProbe Probe() const { return TProbe(Code_.View(), Prefix_, Length_, Hash_); }
 
-        std::string Code_;      // DetCtry + DetVatN + DetPeri + DetCode, as given
-        std::size_t Ends_[4]{}; // where each of the four ends in Code_
+        TJoinedCode Code_;
         TMoney Trnovr_, Amount_;
-        TPrefix Prefix_{}; // as TProbe measures Code_
+        TPrefix Prefix_{}; // as TProbe measures the code
         std::uint32_t Length_ = 0;
         std::uint64_t Hash_ = 0;
     };
