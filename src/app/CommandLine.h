@@ -30,6 +30,7 @@ public:
     void SetWaitCursor(bool) override {}
     // Each problem on err, after "Waarschuwing: "; the save goes on unless Strict.
     TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>& problems) override;
+    bool SavesDespiteRefusal() const override { return !Strict; }
     void ShowOverview() override {}
 
     // --strict: a save that INTERVAT would refuse stops before anything is written.

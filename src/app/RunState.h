@@ -7,6 +7,7 @@
 #include "sender/ClientVatCheck.h"
 
 #include <cstdint>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <unordered_set>
@@ -67,8 +68,12 @@ public:
     // When INTERVAT would refuse the model, asks the user whether to save all the same; true
     // when the save goes on.
     bool AcceptRefusals();
-    // Writes the submission to the container at target.
-    void WriteIntervatFile(const std::string& target);
+    // What INTERVAT would refuse in the model, one line each.
+    std::vector<std::string> RefusalLines() const;
+    // Writes the submission to the container at target. beforeLeavingOut, when given, is called
+    // once the document is written, before the clients it leaves out leave the model.
+    void WriteIntervatFile(const std::string& target,
+                           const std::function<void()>& beforeLeavingOut = {});
 
     // The status line text for the whole model, or empty when it holds no declaration.
     std::string CountText() const;

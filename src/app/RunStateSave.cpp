@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
+#include <optional>
 #include <stop_token>
 
 namespace lisvert {
@@ -56,19 +58,49 @@ private:
 
 bool TRunState::SaveBtnClick() {
     Ui_.SetStatus("");
-    if (!AcceptRefusals())
+    // A user interface that saves whatever the review finds (the command line without
+    // --strict) has it run beside the writing, on a second thread, and hears of its problems
+    // once the submission is written or has failed. The review only reads the model.
+    std::future<std::vector<std::string>> review;
+    if (Ui_.SavesDespiteRefusal())
+        review = std::async(std::launch::async, [this] { return RefusalLines(); });
+    else if (!AcceptRefusals())
         return false;
-    TSaveProposal proposal = ProposeSaveName(DeclType, CtrlRef);
-    std::optional<std::string> target =
-        Ui_.AskSaveFileName({Tr("RunState", "Save INTERVAT File"), proposal.FileName,
-                             proposal.DefaultExt, proposal.Filters, LastSaveFolder()});
+    auto reportReview = [&] {
+        if (!review.valid())
+            return;
+        if (std::vector<std::string> refusals = review.get(); !refusals.empty())
+            Ui_.AskSaveDespiteRefusal(refusals);
+    };
+    std::optional<std::string> target;
+    try {
+        TSaveProposal proposal = ProposeSaveName(DeclType, CtrlRef);
+        target = Ui_.AskSaveFileName({Tr("RunState", "Save INTERVAT File"), proposal.FileName,
+                                      proposal.DefaultExt, proposal.Filters, LastSaveFolder()});
+        if (target) {
+            // The control reference counts as used from here on, whatever happens to the
+            // output.
+            if (IniFileName.empty())
+                LocateSettings();
+            WriteControlRef();
+            // The writing leaves clients out of the model only once the review is done.
+            WriteIntervatFile(*target, [&] {
+                if (review.valid())
+                    review.wait();
+            });
+        }
+    } catch (...) {
+        // The review's problems come before the failure, as they would without the thread; a
+        // review that failed itself adds nothing to the failure being reported.
+        try {
+            reportReview();
+        } catch (...) {
+        }
+        throw;
+    }
+    reportReview();
     if (!target)
         return false;
-    // The control reference counts as used from here on, whatever happens to the output.
-    if (IniFileName.empty())
-        LocateSettings();
-    WriteControlRef();
-    WriteIntervatFile(*target);
     LastSavedTarget = *target;
     LastSavedCtrlRef = CtrlRef;
     Ui_.SetStatus(FormatText(Tr("RunState", "%1 aangemaakt."), {*target}));
@@ -83,11 +115,16 @@ std::string TRunState::LastSaveFolder() const {
     return platform::FolderOf(LastSavedTarget);
 }
 
-bool TRunState::AcceptRefusals() {
+std::vector<std::string> TRunState::RefusalLines() const {
     std::vector<std::string> refusals;
     for (const TProblem& problem : CheckModel({DeclType, DeclList, Profile, CtrlRef}))
         if (problem.Kind == TProblemKind::Refused)
             refusals.push_back(ProblemPlaceAndText(problem));
+    return refusals;
+}
+
+bool TRunState::AcceptRefusals() {
+    std::vector<std::string> refusals = RefusalLines();
     if (refusals.empty())
         return true;
     switch (Ui_.AskSaveDespiteRefusal(refusals)) {
@@ -102,7 +139,8 @@ bool TRunState::AcceptRefusals() {
     return false;
 }
 
-void TRunState::WriteIntervatFile(const std::string& target) {
+void TRunState::WriteIntervatFile(const std::string& target,
+                                  const std::function<void()>& beforeLeavingOut) {
     TSavePaths paths = DeriveSavePaths(target);
     // A target named .XML would be its own loose document, and a file already at the loose
     // document's name (the user's own, perhaps an input of this run) must not be overwritten
@@ -118,7 +156,8 @@ void TRunState::WriteIntervatFile(const std::string& target) {
         TDeflatingFileSink sink(loose, target);
         TProgressSink progress(sink, DeclList, Ui_, Stop);
         WriteIntervatDocument({DeclType, DeclList, Profile, CtrlRef,
-                               [this](const std::string& text) { Ui_.SetStatus(text); }},
+                               [this](const std::string& text) { Ui_.SetStatus(text); },
+                               beforeLeavingOut},
                               progress);
         sink.Close();
         written = true;

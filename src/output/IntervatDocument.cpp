@@ -14,6 +14,7 @@
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 namespace lisvert {
 
@@ -205,30 +206,35 @@ void WriteRepresentative(TDocWriter& w, const TSenderProfile& p, std::int32_t ct
     w.Leaf(1, "ns2:RepresentativeReference", p.ExpVatN + ZeroPad(ctrlRef % 10000, 4));
 }
 
-// The sums in a listing's start tag, of the clients that are written.
-struct TListingSums {
+// A client listing leaves out every client whose turnover is under the threshold; an
+// intra-community listing keeps every client.
+bool LeftOut(const TDetlObj& detail, bool clientListing) {
+    return clientListing && detail.Trnovr < kClientListingThreshold;
+}
+
+// The clients of a declaration that are written: their sums for the listing's start tag, and
+// the indexes of those left out, ascending.
+struct TListedClients {
     TMoney TurnOverSum;
     TMoney AmountSum;
+    std::vector<int> LeftOut;
 };
 
-// A client listing leaves out, for good, every client whose turnover is under the threshold;
-// an intra-community listing keeps every client. Gives the sums of the clients that stay.
-TListingSums PruneAndSum(TDetlList& details, bool clientListing) {
-    TListingSums sums;
-    std::vector<int> pruned;
+TListedClients SumListed(const TDetlList& details, bool clientListing) {
+    TListedClients listed;
     int index = 0;
     details.ForEach([&](std::string_view, const TDetlObj& detail) {
-        if (!clientListing)
-            sums.AmountSum += detail.Amount;
-        else if (detail.Trnovr >= kClientListingThreshold) {
-            sums.TurnOverSum += detail.Trnovr;
-            sums.AmountSum += detail.Amount;
-        } else
-            pruned.push_back(index);
+        if (!clientListing) {
+            listed.AmountSum += detail.Amount;
+        } else if (LeftOut(detail, clientListing)) {
+            listed.LeftOut.push_back(index);
+        } else {
+            listed.TurnOverSum += detail.Trnovr;
+            listed.AmountSum += detail.Amount;
+        }
         ++index;
     });
-    details.DeleteSorted(pruned);
-    return sums;
+    return listed;
 }
 
 void WriteDeclarant(TDocWriter& w, const TDeclObj& decl) {
@@ -266,15 +272,20 @@ void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, bool clien
 constexpr int kClientRun = 8192;
 constexpr std::size_t kRunTextReserve = std::size_t{kClientRun} * 256;
 
-void WriteClients(TDocWriter& w, const TDetlList& details, bool clientListing) {
+void WriteClients(TDocWriter& w, const TDetlList& details, const std::vector<int>& leftOut,
+                  bool clientListing) {
     const int count = details.Count();
     const int runs = (count + kClientRun - 1) / kClientRun;
     auto format = [&](TDocWriter& into, int run) {
         const int from = run * kClientRun;
-        int sequence = from;
+        // Numbered among the clients that are written.
+        int sequence =
+            from - static_cast<int>(std::lower_bound(leftOut.begin(), leftOut.end(), from) -
+                                    leftOut.begin());
         details.ForEachIn(from, std::min(count, from + kClientRun),
                           [&](std::string_view, const TDetlObj& detail) {
-                              WriteClient(into, detail, ++sequence, clientListing);
+                              if (!LeftOut(detail, clientListing))
+                                  WriteClient(into, detail, ++sequence, clientListing);
                           });
     };
     if (runs < 3) {
@@ -325,22 +336,23 @@ void WriteClients(TDocWriter& w, const TDetlList& details, bool clientListing) {
 }
 
 // One declaration: its listing element with the sums, the declarant, the period, the clients.
-void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, const TListingSums& sums,
+void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, const TListedClients& listed,
                   bool clientListing) {
     const char* listing = clientListing ? "ns2:ClientListing" : "ns2:IntraListing";
     const std::string seq = std::to_string(sequence);
-    const std::string clients = std::to_string(decl.Declaration.Count());
+    const std::string clients =
+        std::to_string(decl.Declaration.Count() - static_cast<int>(listed.LeftOut.size()));
     if (clientListing)
         w.Open(1, listing,
                {{"SequenceNumber", seq},
                 {"ClientsNbr", clients},
-                {"TurnOverSum", FormatCents(sums.TurnOverSum)},
-                {"VATAmountSum", FormatCents(sums.AmountSum)}});
+                {"TurnOverSum", FormatCents(listed.TurnOverSum)},
+                {"VATAmountSum", FormatCents(listed.AmountSum)}});
     else
         w.Open(1, listing,
                {{"SequenceNumber", seq},
                 {"ClientsNbr", clients},
-                {"AmountSum", FormatCents(sums.AmountSum)}});
+                {"AmountSum", FormatCents(listed.AmountSum)}});
 
     WriteDeclarant(w, decl);
     if (clientListing) {
@@ -354,7 +366,7 @@ void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, const TList
         WritePeriod(w, 2, "ns2:Period", decl.DclPeri);
     }
 
-    WriteClients(w, decl.Declaration, clientListing);
+    WriteClients(w, decl.Declaration, listed.LeftOut, clientListing);
     w.Close(1, listing);
 }
 
@@ -374,15 +386,23 @@ void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink) {
          {"xmlns", kInputCommonNamespace}});
     WriteRepresentative(w, input.Profile, input.CtrlRef);
 
+    std::vector<std::vector<int>> leftOut(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
-        TDeclObj& decl = list.GetDeclaration(i);
+        const TDeclObj& decl = list.GetDeclaration(i);
         if (input.SetStatus)
             input.SetStatus("BE" + decl.DclVatN);
-        TListingSums sums = PruneAndSum(decl.Declaration, clientListing);
-        WriteListing(w, decl, i + 1, sums, clientListing);
+        TListedClients listed = SumListed(decl.Declaration, clientListing);
+        WriteListing(w, decl, i + 1, listed, clientListing);
+        leftOut[static_cast<std::size_t>(i)] = std::move(listed.LeftOut);
     }
     w.Close(0, root);
     w.Finish();
+
+    if (input.BeforeLeavingOut)
+        input.BeforeLeavingOut();
+    // Left out for good: the model holds what was submitted.
+    for (int i = 0; i < list.Count(); ++i)
+        list.GetDeclaration(i).Declaration.DeleteSorted(leftOut[static_cast<std::size_t>(i)]);
 }
 
 } // namespace lisvert

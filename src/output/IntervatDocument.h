@@ -24,11 +24,16 @@ struct TIntervatInput {
     std::int32_t CtrlRef;
     // Shows "BE" and the declarant's VAT number as each declaration is written.
     std::function<void(const std::string&)> SetStatus;
+    // Called once the whole document is written, before the clients it leaves out are deleted
+    // from the model: up to then the writing only reads the model, so what else reads it may
+    // run beside the writing until this returns.
+    std::function<void()> BeforeLeavingOut = {};
 };
 
 // Writes the INTERVAT document of every declaration in one pass to sink: a
 // ClientListingConsignment or an IntraConsignment in Windows-1252 bytes, CR LF lines, two blanks
-// of indentation per level. Pruning and counts happen on the way; errors of the sink propagate.
+// of indentation per level. Counts happen on the way; the clients left out are deleted once the
+// document is written. Errors of the sink propagate, and the model is then unchanged.
 void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink);
 
 } // namespace lisvert

@@ -45,6 +45,9 @@ public:
     // each (where, then what to fix), with "Annuleren" (the default), "Overzicht" and "Toch
     // opslaan".
     virtual TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>& problems) = 0;
+    // True when AskSaveDespiteRefusal only reports the problems and always answers SaveAnyway.
+    // The problems may then be found while the submission is written and be reported after it.
+    virtual bool SavesDespiteRefusal() const { return false; }
     // The overview of what was read and of its problems.
     virtual void ShowOverview() = 0;
     // How far a long piece of work is, in percent (0 to 100); -1 when it has ended. Shown

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #ifdef LISVERT_APP
@@ -194,6 +195,51 @@ TEST_F(CommandLineTest, SaveWarnsOfRefusalsAndStrictStopsIt) {
     TRun clean = RunLisvert({"--settings", Ini, "--save", target, "--strict", A});
     EXPECT_EQ(clean.Status, 0);
     EXPECT_EQ(clean.Err, "");
+}
+
+// Without --strict the review runs while the submission is written. On a declaration large
+// enough for both to use two threads, with clients left out of the document in every part of
+// it: the warning comes once, before a failure of the save, and the document holds the clients
+// it should, numbered without a gap.
+TEST_F(CommandLineTest, LargeSaveWarnsAndWritesWhatTheReviewSaw) {
+    std::vector<TRecord> records{
+        TRecord("000000").At(91, "0403002238").At(121, "E").At(122, "2012")};
+    int kept = 0;
+    for (int i = 0; i < 25000; ++i) {
+        // Valid Belgian numbers: eight digits, then 97 less their remainder by 97.
+        const int base = 1000000 + i * 13;
+        char vat[16], turnover[16];
+        std::snprintf(vat, sizeof vat, "0%07d%02d", base, 97 - base % 97);
+        const bool listed = i % 4 != 1;
+        kept += listed;
+        std::snprintf(turnover, sizeof turnover, "%010d", listed ? 25000 + i : 24999);
+        records.push_back(TRecord("1").At(91, vat).At(101, turnover));
+    }
+    records.push_back(TRecord("999999"));
+    const std::string large = Dir.Write("large.txt", JoinRecords(records));
+    const std::string warning =
+        "Waarschuwing: aangever BE0403002238, periode 2012: Het btw-nummer van de "
+        "aangever, 0403002238, is geen geldig Belgisch btw-nummer: de controlecijfers kloppen "
+        "niet. Verbeter het in het invoerbestand.\n";
+
+    TRun failed = RunLisvert({"--settings", Ini, "--save", Dir.File("no/such/LST0007.LK"), large});
+    EXPECT_EQ(failed.Status, 2);
+    EXPECT_EQ(failed.Err.rfind(warning + "Het bestand \"", 0), 0u) << failed.Err;
+
+    const std::string target = Dir.File("LST0007.LK");
+    TRun save = RunLisvert({"--settings", Ini, "--save", target, large});
+    EXPECT_EQ(save.Status, 0);
+    EXPECT_EQ(save.Err, warning);
+    const std::string document = test::ReadZip(target).at(0).Contents;
+    EXPECT_NE(document.find("ClientsNbr=\"" + std::to_string(kept) + "\""), std::string::npos);
+    std::size_t clients = 0;
+    for (std::size_t at = 0;
+         (at = document.find("<ns2:Client SequenceNumber=", at)) != std::string::npos; ++at)
+        ++clients;
+    EXPECT_EQ(clients, static_cast<std::size_t>(kept));
+    EXPECT_NE(document.find("<ns2:Client SequenceNumber=\"" + std::to_string(kept) + "\">"),
+              std::string::npos);
+    EXPECT_EQ(document.find("<ns2:TurnOver>249.99</ns2:TurnOver>"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, NoDeclarationReadGivesOne) {

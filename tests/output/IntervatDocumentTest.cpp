@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace lisvert {
 namespace {
@@ -146,6 +147,45 @@ TEST(IntervatDocumentTest, ClientListingByteForByteWithPruning) {
     EXPECT_EQ(list.GetDeclaration(0).Declaration.IndexOf("BE0000000097"), -1);
     EXPECT_EQ(list.GetDeclaration(1).Declaration.Count(), 0);
     EXPECT_EQ(Write(dtVatList, list, Sender()).Bytes, out.Bytes);
+}
+
+// Leaving clients out changes the model only once the whole document is written, so that a
+// review may read the model beside the writing; a failed writing leaves the model as it was.
+TEST(IntervatDocumentTest, ClientsAreLeftOutOnlyOnceTheDocumentIsWritten) {
+    auto counts = [](const TDeclList& list) {
+        return std::vector<int>{list.GetDeclaration(0).Declaration.Count(),
+                                list.GetDeclaration(1).Declaration.Count()};
+    };
+    TDeclList list;
+    FillClientListing(list);
+    std::vector<int> before;
+    TStringSink sink;
+    WriteIntervatDocument({dtVatList,
+                           list,
+                           Sender(),
+                           7,
+                           {},
+                           [&] {
+                               before = counts(list);
+                               EXPECT_NE(sink.Bytes.find("</ns2:ClientListingConsignment>"),
+                                         std::string::npos);
+                           }},
+                          sink);
+    EXPECT_EQ(before, (std::vector<int>{3, 1}));
+    EXPECT_EQ(counts(list), (std::vector<int>{2, 0}));
+    EXPECT_EQ(sink.Bytes, Expected(kClientListing));
+
+    struct TFailingSink : TByteSink {
+        void Write(std::string_view) override { throw std::runtime_error("disk full"); }
+    } failing;
+    TDeclList failed;
+    FillClientListing(failed);
+    bool called = false;
+    EXPECT_THROW(WriteIntervatDocument({dtVatList, failed, Sender(), 7, {}, [&] { called = true; }},
+                                       failing),
+                 std::runtime_error);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(counts(failed), (std::vector<int>{3, 1}));
 }
 
 // A declaration of many clients is written in runs, some of them formatted on a second thread:
