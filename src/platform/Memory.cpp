@@ -1,7 +1,9 @@
 #include "platform/Memory.h"
 
 #include <cstdint>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -36,12 +38,64 @@ std::size_t WholeHugePages(std::size_t bytes) {
     return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 
+// Freed blocks kept for the next ones. A fresh page costs a fault and the system's clearing of
+// it, the larger part of what filling a new block costs; and the blocks come in the same sizes
+// again and again (a list's growing arrays, once per declaration read). A few are kept, up to
+// a total, each with its pages as they were.
+class TFreedBlocks {
+public:
+    // A kept block of at least size bytes, cut to size; null when none is kept.
+    void* Take(std::size_t size) {
+        std::lock_guard lock(Mutex_);
+        std::size_t best = kSlots;
+        for (std::size_t i = 0; i < kSlots; ++i)
+            if (Kept_[i].Block && Kept_[i].Size >= size &&
+                (best == kSlots || Kept_[i].Size < Kept_[best].Size))
+                best = i;
+        if (best == kSlots)
+            return nullptr;
+        TKept kept = std::exchange(Kept_[best], TKept{});
+        KeptBytes_ -= kept.Size;
+        if (kept.Size > size)
+            munmap(static_cast<char*>(kept.Block) + size, kept.Size - size);
+        return kept.Block;
+    }
+    // Keeps a block of size bytes, unless that would keep too much.
+    bool Keep(void* block, std::size_t size) noexcept {
+        std::lock_guard lock(Mutex_);
+        if (KeptBytes_ + size > kMaxBytes)
+            return false;
+        for (TKept& kept : Kept_)
+            if (!kept.Block) {
+                kept = {block, size};
+                KeptBytes_ += size;
+                return true;
+            }
+        return false;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 8;
+    static constexpr std::size_t kMaxBytes = std::size_t{48} << 20;
+    struct TKept {
+        void* Block = nullptr;
+        std::size_t Size = 0;
+    };
+    std::mutex Mutex_;
+    TKept Kept_[kSlots];
+    std::size_t KeptBytes_ = 0;
+};
+
+TFreedBlocks FreedBlocks;
+
 } // namespace
 
 void* AllocateHugePages(std::size_t bytes) {
+    const std::size_t size = WholeHugePages(bytes);
+    if (void* kept = FreedBlocks.Take(size))
+        return kept;
     // Mapped with a huge page to spare, then cut to the aligned part: only an aligned range of
     // whole huge pages can be backed by them.
-    const std::size_t size = WholeHugePages(bytes);
     void* mapped =
         mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
@@ -61,7 +115,9 @@ void* AllocateHugePages(std::size_t bytes) {
 }
 
 void FreeHugePages(void* block, std::size_t bytes) noexcept {
-    munmap(block, WholeHugePages(bytes));
+    const std::size_t size = WholeHugePages(bytes);
+    if (!FreedBlocks.Keep(block, size))
+        munmap(block, size);
 }
 
 #else

@@ -9,7 +9,8 @@ namespace lisvert::platform {
 // is filled from start to end. On Linux the block is aligned to a huge page and rounded up to
 // whole ones, which memory that is merely advised cannot be; elsewhere it is plain memory from
 // the system. Throws std::bad_alloc when there is none. FreeHugePages takes the size given to
-// AllocateHugePages.
+// AllocateHugePages. On Linux a few freed blocks are kept, with their pages, and handed out again
+// (a larger one cut to size): a block's contents are therefore whatever they happen to be.
 void* AllocateHugePages(std::size_t bytes);
 void FreeHugePages(void* block, std::size_t bytes) noexcept;
 

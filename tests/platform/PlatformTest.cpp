@@ -1,6 +1,8 @@
 // The platform module where the systems differ: paths with letters beyond ASCII, the letter
-// case of paths, the file stamp's hidden and system files, the loose document's attributes.
+// case of paths, the file stamp's hidden and system files, the loose document's attributes, the
+// large blocks of memory.
 #include "platform/Platform.h"
+#include "platform/Memory.h"
 
 #include "app/CommandLine.h"
 #include "output/ZipCheck.h"
@@ -10,11 +12,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #ifdef _WIN32
 #include <windows.h>
+#endif
+
+#ifdef __linux__
+#include <sys/mman.h>
 #endif
 
 namespace lisvert {
@@ -45,6 +52,49 @@ const std::string kSettings = "[Lisvert]\r\nSenderVatNumber=0123456749\r\nSender
 
 // A folder, a listing, a settings file and a container whose names hold letters of the ANSI
 // code page and beyond it: each is found, read and written under its own name.
+#ifdef __linux__
+// A freed block comes back for the next block of its size, pages and all; a larger one is cut
+// to the size asked for, and what is cut off goes back to the system.
+TEST(HugePagesTest, FreedBlocksAreHandedOutAgain) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    auto mapped = [](void* at) {
+        return msync(at, 4096, MS_ASYNC) == 0; // ENOMEM where nothing is mapped
+    };
+    auto* a = static_cast<char*>(platform::AllocateHugePages(4 * kMiB));
+    std::memset(a, 'a', 4 * kMiB);
+    platform::FreeHugePages(a, 4 * kMiB);
+    auto* again = static_cast<char*>(platform::AllocateHugePages(3 * kMiB + 1));
+    EXPECT_EQ(again, a);
+    again[4 * kMiB - 1] = 'b'; // rounded up to whole huge pages: all of it is the caller's
+    platform::FreeHugePages(again, 3 * kMiB + 1);
+
+    auto* large = static_cast<char*>(platform::AllocateHugePages(8 * kMiB));
+    auto* other = static_cast<char*>(platform::AllocateHugePages(6 * kMiB));
+    platform::FreeHugePages(large, 8 * kMiB);
+    auto* small = static_cast<char*>(platform::AllocateHugePages(2 * kMiB));
+    // The smallest that is large enough.
+    EXPECT_EQ(small, a);
+    EXPECT_TRUE(mapped(small + 2 * kMiB - 4096));
+    EXPECT_FALSE(mapped(small + 2 * kMiB));
+    small[0] = small[2 * kMiB - 1] = 'c';
+    for (auto [block, bytes] : {std::pair{small, 2 * kMiB}, {other, 6 * kMiB}})
+        platform::FreeHugePages(block, bytes);
+
+    // More than the few kept go back to the system.
+    std::vector<char*> many;
+    for (int i = 0; i < 40; ++i)
+        many.push_back(static_cast<char*>(platform::AllocateHugePages(2 * kMiB)));
+    for (char* block : many)
+        block[0] = 'd';
+    for (char* block : many)
+        platform::FreeHugePages(block, 2 * kMiB);
+    const auto stillMapped =
+        std::count_if(many.begin(), many.end(), [&](char* block) { return mapped(block); });
+    EXPECT_GT(stillMapped, 0);
+    EXPECT_LT(stillMapped, 40);
+}
+#endif
+
 TEST(Utf8PathTest, ListingSettingsAndContainerInAFolderOfNonAsciiName) {
     test::TTempDir dir;
     const std::string folder = dir.File("Été € Łódź");
