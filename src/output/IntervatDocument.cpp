@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <initializer_list>
@@ -78,6 +79,23 @@ public:
         if (!Buf_.empty())
             Sink_->Write(Buf_);
         Buf_.clear();
+    }
+
+    // Whole lines put together elsewhere, in the form the calls above give.
+    void Lines(std::string_view text) {
+        Buf_ += text;
+        MaybeFlush();
+    }
+
+    // Text that AppendText copies as it is and that Leaf does not make an empty element of:
+    // ASCII without markup, blanks or control characters, and not empty.
+    static bool IsPlain(std::string_view text) {
+        for (char ch : text) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (byte <= ' ' || kNeedsCare[byte])
+                return false;
+        }
+        return !text.empty();
     }
 
 private:
@@ -248,7 +266,73 @@ void WriteDeclarant(TDocWriter& w, const TDeclObj& decl) {
     w.Close(2, "ns2:Declarant");
 }
 
+// The lines of one client, put together in a buffer of their own.
+class TClientLines {
+public:
+    template <std::size_t N> void Put(const char (&literal)[N]) {
+        std::memcpy(At_, literal, N - 1);
+        At_ += N - 1;
+    }
+    void Put(std::string_view text) {
+        std::memcpy(At_, text.data(), text.size());
+        At_ += text.size();
+    }
+    void Put(int number) { At_ = std::to_chars(At_, At_ + 16, number).ptr; }
+    std::string_view Text() const { return {Bytes_, static_cast<std::size_t>(At_ - Bytes_)}; }
+
+    // Room for every literal below with the longest texts that WriteClientAtOnce takes.
+    static constexpr std::size_t kMaxText = 32;
+
+private:
+    char Bytes_[512];
+    char* At_ = Bytes_;
+};
+
+// A client whose texts are all plain (nearly every one) in one piece: the bytes that the
+// Open, Leaf and Close of WriteClient give, in far fewer steps. False, with nothing written,
+// for any other client.
+bool WriteClientAtOnce(TDocWriter& w, const TDetlObj& detail, int sequence, bool clientListing) {
+    constexpr std::size_t kMax = TClientLines::kMaxText;
+    const std::string_view vat = detail.DetVatN, country = detail.DetCtry;
+    if (vat.size() > kMax || country.size() > kMax || !TDocWriter::IsPlain(vat) ||
+        !TDocWriter::IsPlain(country))
+        return false;
+    std::string_view code = detail.DetCode;
+    if (!clientListing) {
+        if (TrimControl(code).empty())
+            code = "L";
+        if (code.size() > kMax || !TDocWriter::IsPlain(code) || ReadInt32Field(detail.DetPeri) > 0)
+            return false;
+    }
+    TClientLines lines;
+    lines.Put(clientListing ? std::string_view("      <ns2:Client SequenceNumber=\"")
+                            : std::string_view("      <ns2:IntraClient SequenceNumber=\""));
+    lines.Put(sequence);
+    lines.Put("\">\r\n        <ns2:CompanyVATNumber issuedBy=\"");
+    lines.Put(country);
+    lines.Put("\">");
+    lines.Put(vat);
+    lines.Put("</ns2:CompanyVATNumber>\r\n");
+    if (clientListing) {
+        lines.Put("        <ns2:TurnOver>");
+        lines.Put(FormatCents(detail.Trnovr));
+        lines.Put("</ns2:TurnOver>\r\n        <ns2:VATAmount>");
+        lines.Put(FormatCents(detail.Amount));
+        lines.Put("</ns2:VATAmount>\r\n      </ns2:Client>\r\n");
+    } else {
+        lines.Put("        <ns2:Code>");
+        lines.Put(code);
+        lines.Put("</ns2:Code>\r\n        <ns2:Amount>");
+        lines.Put(FormatCents(detail.Amount));
+        lines.Put("</ns2:Amount>\r\n      </ns2:IntraClient>\r\n");
+    }
+    w.Lines(lines.Text());
+    return true;
+}
+
 void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, bool clientListing) {
+    if (WriteClientAtOnce(w, detail, sequence, clientListing))
+        return;
     const char* client = clientListing ? "ns2:Client" : "ns2:IntraClient";
     char number[16];
     const char* end = std::to_chars(number, number + sizeof number, sequence).ptr;

@@ -403,6 +403,39 @@ TEST(IntervatDocumentTest, EdgeValuesAreWrittenAsHeld) {
         EXPECT_NE(doc.find(part), std::string::npos) << part;
 }
 
+// A client's lines are the same whether its texts are plain (written in one piece) or need
+// care: escaping, encoding, an empty element, the default code, a long text.
+TEST(IntervatDocumentTest, ClientLinesWhateverTheirTexts) {
+    const std::string long33(33, '7'), long32(32, '7');
+    struct TCase {
+        std::string Country, Vat, Code, Lines;
+    } cases[] = {
+        {"BE", "0123", "T", "issuedBy=\"BE\">0123</ns2:CompanyVATNumber>\n        <ns2:Code>T<"},
+        {"DE", "123", "", "issuedBy=\"DE\">123</ns2:CompanyVATNumber>\n        <ns2:Code>L<"},
+        {"AT", "U1", " \t ", "issuedBy=\"AT\">U1</ns2:CompanyVATNumber>\n        <ns2:Code>L<"},
+        {"FR", "A&B 1", "S", "issuedBy=\"FR\">A&amp;B 1</ns2:CompanyVATNumber>\n"},
+        {"NL", "\u00c9<1", "S", "issuedBy=\"NL\">\u00c9&lt;1</ns2:CompanyVATNumber>\n"},
+        {"ES", "   ", "S", "<ns2:CompanyVATNumber issuedBy=\"ES\"/>\n"},
+        {"", "5", "S", "<ns2:CompanyVATNumber>5</ns2:CompanyVATNumber>\n"},
+        {"IT", long32, "S", "issuedBy=\"IT\">" + long32 + "</ns2:CompanyVATNumber>\n"},
+        {"IT", long33, "S", "issuedBy=\"IT\">" + long33 + "</ns2:CompanyVATNumber>\n"},
+        {"PL", "9", "T&", "<ns2:Code>T&amp;</ns2:Code>\n        <ns2:Amount>0.01</"},
+    };
+    for (const TCase& c : cases) {
+        TDeclList list;
+        TDeclObj& d = AddDeclaration(list, "0403002237", "N", "S", "9000GENT", "32012");
+        d.Declaration.UpdateDetail(c.Country, c.Vat, "", c.Code, TMoney(), Cents(1));
+        const std::string doc = Write(dtVatIntra, list, Sender()).Bytes;
+        EXPECT_NE(doc.find("      <ns2:IntraClient SequenceNumber=\"1\">\r\n        "
+                           "<ns2:CompanyVATNumber"),
+                  std::string::npos)
+            << c.Vat;
+        EXPECT_NE(doc.find(Expected(c.Lines)), std::string::npos) << c.Vat;
+        EXPECT_NE(doc.find("</ns2:Amount>\r\n      </ns2:IntraClient>\r\n"), std::string::npos)
+            << c.Vat;
+    }
+}
+
 TEST(IntervatDocumentTest, LineBreaksBecomeBlanksAndTheReferenceKeepsFourDigits) {
     TSenderProfile sender = Sender();
     sender.ExpName = "Dupr\u00e9\r\n& Fils";
