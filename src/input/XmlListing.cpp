@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -615,6 +616,16 @@ bool MayHoldListing(std::istream& in) {
     return TypeOfRoot(name.substr(PrefixOf(name).size())).has_value();
 }
 
+// A set of bytes that the scanner below looks for.
+using TByteSet = std::array<bool, 256>;
+constexpr TByteSet ByteSet(std::string_view chars) {
+    TByteSet set{};
+    for (char ch : chars)
+        set[static_cast<unsigned char>(ch)] = true;
+    return set;
+}
+constexpr TByteSet kQuoteOrGt = ByteSet("\"'>"), kNameEnd = ByteSet(" \t\r\n/>");
+
 // Reads a large listing in pieces, so that neither the whole file nor its whole tree is held:
 // a scanner follows the markup down to the listings' children and cuts the text into pieces of
 // whole elements, which the parser reads one at a time with the same options as a whole
@@ -686,12 +697,24 @@ private:
 
     std::size_t End() const { return Base_ + Buf_.size(); }
 
-    // The first place at or after from where any of chars stands; npos at the end.
-    std::size_t FindAny(std::string_view chars, std::size_t from) {
+    // The first place at or after from where ch stands; npos at the end.
+    std::size_t FindByte(char ch, std::size_t from) {
         for (;;) {
-            std::size_t at = Buf_.find_first_of(chars, from - Base_);
+            std::size_t at = Buf_.find(ch, from - Base_);
             if (at != npos)
                 return Base_ + at;
+            from = std::max(from, End());
+            if (!Fill())
+                return npos;
+        }
+    }
+
+    // The first place at or after from where a byte of the set stands; npos at the end.
+    std::size_t FindAny(const TByteSet& set, std::size_t from) {
+        for (;;) {
+            for (std::size_t at = from - Base_; at < Buf_.size(); ++at)
+                if (set[static_cast<unsigned char>(Buf_[at])])
+                    return Base_ + at;
             from = std::max(from, End());
             if (!Fill())
                 return npos;
@@ -709,6 +732,14 @@ private:
         }
     }
 
+    // The byte at at; a null byte past the end of the file.
+    char ByteAt(std::size_t at) {
+        while (End() <= at)
+            if (!Fill())
+                return '\0';
+        return Buf_[at - Base_];
+    }
+
     bool StartsAt(std::size_t at, std::string_view text) {
         while (End() < at + text.size())
             if (!Fill())
@@ -723,11 +754,11 @@ private:
     // The end of a start tag that begins at lt: its ">" outside quoted values.
     std::size_t TagEnd(std::size_t lt) {
         for (std::size_t at = lt + 1;;) {
-            at = FindAny("\"'>", at);
+            at = FindAny(kQuoteOrGt, at);
             if (at == npos || Buf_[at - Base_] == '>')
                 return at;
-            const char quote[] = {Buf_[at - Base_], '\0'}; // Buf_ may move as it fills
-            at = FindAny(quote, at + 1);
+            const char quote = Buf_[at - Base_]; // Buf_ may move as it fills
+            at = FindByte(quote, at + 1);
             if (at == npos)
                 return npos;
             ++at;
@@ -865,7 +896,7 @@ private:
             KeepFrom_ = std::min(depth > 0 ? chunkFrom : Pos_, CheckedTo_);
             if (Stopped_)
                 return true;
-            const std::size_t lt = FindAny("<", Pos_);
+            const std::size_t lt = FindByte('<', Pos_);
             if (depth == 0 && !IsBlank(Slice(Pos_, lt == npos ? End() : lt)))
                 return false;
             if (lt == npos)
@@ -873,7 +904,9 @@ private:
             if (!CheckedUpTo(lt))
                 return false;
             Pos_ = lt;
-            if (StartsAt(lt, "<?") || StartsAt(lt, "<!--")) {
+            // Most markup is a start or an end tag: the byte after "<" tells them apart.
+            const char next = ByteAt(lt + 1);
+            if ((next == '?' || next == '!') && (StartsAt(lt, "<?") || StartsAt(lt, "<!--"))) {
                 bool pi = StartsAt(lt, "<?");
                 std::size_t end = Find(pi ? "?>" : "-->", lt + (pi ? 2 : 4));
                 if (end == npos)
@@ -881,16 +914,16 @@ private:
                 Pos_ = end + (pi ? 2 : 3);
                 continue;
             }
-            if (StartsAt(lt, "<![CDATA[")) {
+            if (next == '!' && StartsAt(lt, "<![CDATA[")) {
                 std::size_t end = Find("]]>", lt + 9);
                 if (depth == 0 || end == npos)
                     return false;
                 Pos_ = end + 3;
                 continue;
             }
-            if (StartsAt(lt, "<!"))
+            if (next == '!')
                 return false;
-            if (StartsAt(lt, "</")) {
+            if (next == '/') {
                 const std::size_t gt = Find(">", lt + 2);
                 if (gt == npos || depth == 0)
                     return false;
@@ -923,8 +956,9 @@ private:
             if (gt == npos)
                 return false;
             const bool empty = Buf_[gt - 1 - Base_] == '/';
-            std::size_t nameEnd = FindAny(" \t\r\n/>", lt + 1);
-            std::string name(Slice(lt + 1, nameEnd));
+            std::size_t nameEnd = FindAny(kNameEnd, lt + 1);
+            // Buf_ stays as it is until the next turn of the loop.
+            const std::string_view name = Slice(lt + 1, nameEnd);
             Pos_ = gt + 1;
             if (name.empty())
                 return false;
