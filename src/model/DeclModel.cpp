@@ -455,13 +455,17 @@ template <class T> void TKeyedList<T>::DeleteSorted(const std::vector<int>& inde
             RaiseIndexError(indexes[i]);
     if (indexes.empty())
         return;
+    // The entries go in one pass over the blocks; their nodes, which lie anywhere, after it,
+    // each asked for a few ahead.
+    std::vector<TNode*> gone;
+    gone.reserve(indexes.size());
     std::size_t next = 0;
     int index = 0;
     for (TBlock& block : Blocks_) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < block.size(); ++i, ++index) {
             if (next < indexes.size() && indexes[next] == index) {
-                Nodes_.Delete(block[i].Node);
+                gone.push_back(block[i].Node);
                 ++next;
             } else {
                 block[kept++] = block[i];
@@ -475,6 +479,12 @@ template <class T> void TKeyedList<T>::DeleteSorted(const std::vector<int>& inde
         LastEntries_.push_back(block.back());
     Count_ -= static_cast<int>(indexes.size());
     RebuildSizes();
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < gone.size(); ++i) {
+        if (i + ahead < gone.size())
+            __builtin_prefetch(gone[i + ahead]);
+        Nodes_.Delete(gone[i]);
+    }
 }
 
 template <class T> bool TKeyedList<T>::DeleteByCode(std::string_view code) {

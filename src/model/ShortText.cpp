@@ -31,7 +31,7 @@ std::size_t TShortText::HeapSize(const char* heap) noexcept {
     return size;
 }
 
-void TShortText::Assign(std::string_view text) {
+void TShortText::AssignElsewhere(std::string_view text) {
     // The text may lie in this object's own bytes or allocation: it is copied before the old
     // allocation goes.
     if (text.size() <= kInline) {
@@ -53,11 +53,9 @@ void TShortText::Assign(std::string_view text) {
     Bytes_[kInline] = static_cast<char>(kOnHeap);
 }
 
-void TShortText::Release() noexcept {
-    if (!IsInline()) {
-        delete[] HeapText();
-        SetInlineSize(0);
-    }
+void TShortText::ReleaseHeap() noexcept {
+    delete[] HeapText();
+    SetInlineSize(0);
 }
 
 std::ostream& operator<<(std::ostream& out, const TShortText& text) {

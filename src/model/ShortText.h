@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -72,8 +73,23 @@ private:
     void SetInlineSize(std::size_t size) noexcept { Bytes_[kInline] = static_cast<char>(size); }
     char* HeapText() const noexcept;
     static std::size_t HeapSize(const char* heap) noexcept;
-    void Assign(std::string_view text);
-    void Release() noexcept;
+    void Assign(std::string_view text) {
+        // The common case in place: a short text over a short one (the text may be this
+        // object's own bytes).
+        if (text.size() <= kInline && IsInline()) {
+            if (!text.empty())
+                std::memmove(Bytes_, text.data(), text.size());
+            SetInlineSize(text.size());
+            return;
+        }
+        AssignElsewhere(text);
+    }
+    void AssignElsewhere(std::string_view text);
+    void Release() noexcept {
+        if (!IsInline())
+            ReleaseHeap();
+    }
+    void ReleaseHeap() noexcept;
 
     char Bytes_[kInline + 1];
 };
