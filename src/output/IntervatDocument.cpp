@@ -288,22 +288,18 @@ private:
     char* At_ = Bytes_;
 };
 
-// A client whose texts are all plain (nearly every one) in one piece: the bytes that the
-// Open, Leaf and Close of WriteClient give, in far fewer steps. False, with nothing written,
-// for any other client.
-bool WriteClientAtOnce(TDocWriter& w, const TDetlObj& detail, int sequence, bool clientListing) {
+// A client without a correcting period whose texts are all plain (nearly every one) in one
+// piece: the bytes that the Open, Leaf and Close of WriteClient give, in far fewer steps. code
+// is the intra-community code as written. False, with nothing written, for any other client.
+bool WriteClientAtOnce(TDocWriter& w, const TDetlObj& detail, std::string_view code, int sequence,
+                       bool clientListing) {
     constexpr std::size_t kMax = TClientLines::kMaxText;
     const std::string_view vat = detail.DetVatN, country = detail.DetCtry;
     if (vat.size() > kMax || country.size() > kMax || !TDocWriter::IsPlain(vat) ||
         !TDocWriter::IsPlain(country))
         return false;
-    std::string_view code = detail.DetCode;
-    if (!clientListing) {
-        if (TrimControl(code).empty())
-            code = "L";
-        if (code.size() > kMax || !TDocWriter::IsPlain(code) || ReadInt32Field(detail.DetPeri) > 0)
-            return false;
-    }
+    if (!clientListing && (code.size() > kMax || !TDocWriter::IsPlain(code)))
+        return false;
     TClientLines lines;
     lines.Put(clientListing ? std::string_view("      <ns2:Client SequenceNumber=\"")
                             : std::string_view("      <ns2:IntraClient SequenceNumber=\""));
@@ -331,7 +327,10 @@ bool WriteClientAtOnce(TDocWriter& w, const TDetlObj& detail, int sequence, bool
 }
 
 void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, bool clientListing) {
-    if (WriteClientAtOnce(w, detail, sequence, clientListing))
+    const std::string_view code =
+        TrimControl(detail.DetCode).empty() ? std::string_view("L") : detail.DetCode.View();
+    const bool correcting = !clientListing && ReadInt32Field(detail.DetPeri) > 0;
+    if (!correcting && WriteClientAtOnce(w, detail, code, sequence, clientListing))
         return;
     const char* client = clientListing ? "ns2:Client" : "ns2:IntraClient";
     char number[16];
@@ -342,9 +341,9 @@ void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, bool clien
         w.Leaf(3, "ns2:TurnOver", FormatCents(detail.Trnovr));
         w.Leaf(3, "ns2:VATAmount", FormatCents(detail.Amount));
     } else {
-        w.Leaf(3, "ns2:Code", TrimControl(detail.DetCode).empty() ? "L" : detail.DetCode);
+        w.Leaf(3, "ns2:Code", code);
         w.Leaf(3, "ns2:Amount", FormatCents(detail.Amount));
-        if (ReadInt32Field(detail.DetPeri) > 0)
+        if (correcting)
             WritePeriod(w, 3, "ns2:CorrectingPeriod", detail.DetPeri);
     }
     w.Close(2, client);
