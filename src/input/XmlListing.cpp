@@ -697,18 +697,6 @@ private:
 
     std::size_t End() const { return Base_ + Buf_.size(); }
 
-    // The first place at or after from where ch stands; npos at the end.
-    std::size_t FindByte(char ch, std::size_t from) {
-        for (;;) {
-            std::size_t at = Buf_.find(ch, from - Base_);
-            if (at != npos)
-                return Base_ + at;
-            from = std::max(from, End());
-            if (!Fill())
-                return npos;
-        }
-    }
-
     // The first place at or after from where a byte of the set stands; npos at the end.
     std::size_t FindAny(const TByteSet& set, std::size_t from) {
         for (;;) {
@@ -758,7 +746,7 @@ private:
             if (at == npos || Buf_[at - Base_] == '>')
                 return at;
             const char quote = Buf_[at - Base_]; // Buf_ may move as it fills
-            at = FindByte(quote, at + 1);
+            at = Find(std::string_view(&quote, 1), at + 1);
             if (at == npos)
                 return npos;
             ++at;
@@ -896,7 +884,7 @@ private:
             KeepFrom_ = std::min(depth > 0 ? chunkFrom : Pos_, CheckedTo_);
             if (Stopped_)
                 return true;
-            const std::size_t lt = FindByte('<', Pos_);
+            const std::size_t lt = Find("<", Pos_);
             if (depth == 0 && !IsBlank(Slice(Pos_, lt == npos ? End() : lt)))
                 return false;
             if (lt == npos)
