@@ -212,6 +212,21 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
     </message>
 </context>
 <context>
+    <name>Input</name>
+    <message>
+        <source>record %1</source>
+        <translation>record %1</translation>
+    </message>
+    <message>
+        <source>regel %1, kolom %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 gevonden; verwacht: %4</source>
+        <translation>%1, %2: found %3; expected: %4</translation>
+    </message>
+</context>
+<context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>

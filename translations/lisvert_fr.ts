@@ -217,6 +217,21 @@ refuserait le dépôt (--check, ou --save avec --strict).
     </message>
 </context>
 <context>
+    <name>Input</name>
+    <message>
+        <source>record %1</source>
+        <translation>enregistrement %1</translation>
+    </message>
+    <message>
+        <source>regel %1, kolom %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 gevonden; verwacht: %4</source>
+        <translation>%1, %2 : %3 trouvé ; attendu : %4</translation>
+    </message>
+</context>
+<context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>

@@ -216,6 +216,21 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
     </message>
 </context>
 <context>
+    <name>Input</name>
+    <message>
+        <source>record %1</source>
+        <translation>record %1</translation>
+    </message>
+    <message>
+        <source>regel %1, kolom %2</source>
+        <translation>regel %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 gevonden; verwacht: %4</source>
+        <translation>%1, %2: %3 gevonden; verwacht: %4</translation>
+    </message>
+</context>
+<context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>

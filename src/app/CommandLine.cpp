@@ -117,7 +117,11 @@ TConsoleUi::TConsoleUi(std::ostream& err, std::vector<std::string> files, std::s
     : Err_(err), Files_(std::move(files)), Target_(std::move(target)) {}
 
 void TConsoleUi::ShowMessage(const std::string& text) {
-    Err_ << text << '\n';
+    // A message's further lines (a refusal's reason, say) are set in under its first.
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+        Err_ << (from == 0 ? "" : "  ") << std::string_view(text).substr(from, end - from) << '\n';
+    Err_ << (from == 0 ? "" : "  ") << std::string_view(text).substr(from) << '\n';
 }
 
 void TConsoleUi::ShowError(const std::string& text) {

@@ -66,8 +66,15 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
             continue;
         }
         SenderDeclined_ = false;
-        if (ReadListingFile(fileName))
+        try {
+            if (ReadListingFile(fileName))
+                continue;
+        } catch (const EInvalidListing& refusal) {
+            // The reason on a line of its own, under the file.
+            Ui_.ShowMessage(FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {fileName}) +
+                            '\n' + refusal.what());
             continue;
+        }
         if (!SenderDeclined_) {
             Ui_.ShowMessage(FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {fileName}));
             continue;
@@ -113,6 +120,7 @@ bool TRunState::ReadListingFile(const std::string& fileName) {
     TReaderContext ctx{DeclType, Profile, DeclList,
                        [this](const std::string& text) { Ui_.SetStatus(text); },
                        [this] { return ConfirmSenderData(); }};
+    ctx.FileName = fileName;
     const std::uint64_t size = platform::FileSize(fileName).value_or(0);
     int shown = -1;
     ctx.OnFileRead = [this, size, &shown](std::uint64_t bytesRead) {

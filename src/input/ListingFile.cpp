@@ -345,7 +345,12 @@ bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
     std::string record;
     ReadRecord(in, record);
 
-    if (StartsWith(TrimControl(record), "<?xml")) {
+    // An XML listing: its declaration, or without one its first tag, after blanks and a
+    // byte-order mark.
+    std::string_view head = TrimControl(record);
+    if (head.starts_with(kUtf8Bom))
+        head = TrimControl(head.substr(kUtf8Bom.size()));
+    if (head.starts_with('<')) {
         in.clear();
         in.seekg(0);
         return ReadXmlListing(in, ctx);
@@ -433,17 +438,9 @@ bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
 } // namespace
 
 bool ReadListing(std::istream& in, TReaderContext& ctx) {
-    // The lists collect the codes of the file unsorted; they are sorted once the file is read,
-    // also when it was refused or failed halfway.
-    bool read = false;
-    try {
-        read = ReadListingRecords(in, ctx);
-    } catch (...) {
-        ctx.DeclList.SortAllAdded();
-        throw;
-    }
-    ctx.DeclList.SortAllAdded();
-    return read;
+    // The lists collect the codes of the file unsorted; they are sorted as the file's model is
+    // taken into the run's.
+    return ReadWholeOrNothing(ctx, [&in](TReaderContext& own) { return ReadListingRecords(in, own); });
 }
 
 bool ReadListingFile(const std::string& fileName, TReaderContext& ctx) {

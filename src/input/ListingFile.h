@@ -17,8 +17,8 @@ void ReadRecord(std::istream& in, std::string& record);
 
 // Reads one listing from a stream positioned at its start: an XML listing (first record
 // beginning with "<?xml" after trimming) or a fixed-record listing of either type. True when
-// the file was read; false when it is not a valid input file or the sender-data confirmation
-// was declined. What was stored before a failure stays in the model.
+// the file was read; false when the sender-data confirmation was declined. A file that is not
+// a valid listing throws EInvalidListing with the reason; it leaves nothing in the model.
 bool ReadListing(std::istream& in, TReaderContext& ctx);
 
 // Opens the file and reads it with ReadListing; throws EFileError (CannotOpenText)

@@ -1,5 +1,7 @@
 #include "input/ReaderContext.h"
 
+#include "model/Errors.h"
+
 namespace lisvert {
 
 TDetlList& StoreDeclaration(TReaderContext& ctx, TDeclarationHeader header) {
@@ -12,7 +14,23 @@ TDetlList& StoreDeclaration(TReaderContext& ctx, TDeclarationHeader header) {
     decl.DclPeri = std::move(header.Period);
     decl.FranchTO = header.FranchTO;
     decl.Farmer = header.Farmer;
+    if (!ctx.FileName.empty() && (decl.Sources.empty() || decl.Sources.back() != ctx.FileName))
+        decl.Sources.push_back(ctx.FileName);
     return decl.Declaration;
+}
+
+bool ReadWholeOrNothing(TReaderContext& ctx, const std::function<bool(TReaderContext&)>& read) {
+    TDeclList staged;
+    TReaderContext own{ctx.DeclType,         ctx.Profile,    staged,      ctx.SetStatus,
+                       ctx.ConfirmSenderData, ctx.OnFileRead, ctx.FileName};
+    try {
+        if (!read(own))
+            return false;
+        ctx.DeclList.TakeOver(staged);
+    } catch (const EAmountRangeError& error) {
+        throw EInvalidListing(error.what());
+    }
+    return true;
 }
 
 } // namespace lisvert

@@ -22,6 +22,9 @@ struct TReaderContext {
     // When reading a file: after each block read from it, the bytes read so far. It may throw
     // to break the reading off (EOperationStopped).
     std::function<void(std::uint64_t bytesRead)> OnFileRead = {};
+    // The file being read, as the user named it: kept with each declaration read from it, and
+    // named in what is said of it. Empty for a stream of no file.
+    std::string FileName = {};
 };
 
 // What a reader takes from a declarant and its listing.
@@ -37,7 +40,13 @@ struct TDeclarationHeader {
 
 // Shows "BE" and the declarant's VAT number on the status line and stores the declaration
 // under period + VAT number: a new one, or the one already there with the header's values and
-// its detail lines kept. Gives its detail lines.
+// its detail lines kept; the file being read is added to its sources. Gives its detail lines.
 TDetlList& StoreDeclaration(TReaderContext& ctx, TDeclarationHeader header);
+
+// Runs read on a model of its own and moves what it stored into ctx.DeclList only when it gives
+// true: a file that is refused part way (read throws) leaves nothing in the model. What the
+// reading decided of ctx's listing type and sender profile stays. A sum of amounts out of range,
+// in the file or with what the model holds, refuses the file (EInvalidListing).
+bool ReadWholeOrNothing(TReaderContext& ctx, const std::function<bool(TReaderContext&)>& read);
 
 } // namespace lisvert

@@ -441,6 +441,22 @@ template <class T> void TKeyedList<T>::Clear() {
     Count_ = 0;
 }
 
+template <class T> void TKeyedList<T>::Swap(TKeyedList& other) noexcept {
+    Blocks_.swap(other.Blocks_);
+    LastEntries_.swap(other.LastEntries_);
+    Sizes_.swap(other.Sizes_);
+    std::swap(Count_, other.Count_);
+    Added_.swap(other.Added_);
+    AddedSlots_.swap(other.AddedSlots_);
+    const bool added = HasAdded_.load(std::memory_order_acquire);
+    HasAdded_.store(other.HasAdded_.load(std::memory_order_acquire), std::memory_order_release);
+    other.HasAdded_.store(added, std::memory_order_release);
+    Nodes_.Slabs_.swap(other.Nodes_.Slabs_);
+    std::swap(Nodes_.LastSize_, other.Nodes_.LastSize_);
+    std::swap(Nodes_.LastUsed_, other.Nodes_.LastUsed_);
+    Nodes_.Free_.swap(other.Nodes_.Free_);
+}
+
 template <class T> void TKeyedList<T>::Delete(int index) {
     SortAdded();
     if (index < 0 || index >= Count_)
@@ -574,6 +590,57 @@ void TDetlList::UpdateDetails(const TPrepared* contributions, std::size_t count)
 
 void TDeclList::SortAllAdded() const {
     ForEach([](std::string_view, const TDeclObj& decl) { decl.Declaration.SortAdded(); });
+}
+
+void TDeclList::TakeOver(TDeclList& other) {
+    other.SortAllAdded();
+    if (Count() == 0) {
+        Swap(other);
+        return;
+    }
+    SortAllAdded();
+    // Every sum first, so that one out of range leaves both lists as they were.
+    other.ForEach([this](std::string_view code, const TDeclObj& incoming) {
+        const int index = IndexOf(code);
+        if (index < 0)
+            return;
+        const TDetlList& lines = GetDeclaration(index).Declaration;
+        incoming.Declaration.ForEach([&lines](std::string_view lineCode, const TDetlObj& line) {
+            const int at = lines.IndexOf(lineCode);
+            if (at < 0)
+                return;
+            const TDetlObj& here = lines.GetDetail(at);
+            (void)(here.Trnovr + line.Trnovr);
+            (void)(here.Amount + line.Amount);
+        });
+    });
+    other.ForEach([this](std::string_view code, TDeclObj& incoming) {
+        const bool isNew = IndexOf(code) < 0;
+        TDeclObj& decl = FindOrAddCode(code);
+        decl.DclVatN = std::move(incoming.DclVatN);
+        decl.DclName = std::move(incoming.DclName);
+        decl.DclStrt = std::move(incoming.DclStrt);
+        decl.DclCity = std::move(incoming.DclCity);
+        decl.DclPeri = std::move(incoming.DclPeri);
+        decl.FranchTO = incoming.FranchTO;
+        decl.Farmer = incoming.Farmer;
+        for (std::string& source : incoming.Sources)
+            if (std::find(decl.Sources.begin(), decl.Sources.end(), source) == decl.Sources.end())
+                decl.Sources.push_back(std::move(source));
+        std::move(incoming.StatedFigures.begin(), incoming.StatedFigures.end(),
+                  std::back_inserter(decl.StatedFigures));
+        if (isNew) {
+            decl.Declaration.Swap(incoming.Declaration);
+            return;
+        }
+        incoming.Declaration.ForEach([&decl](std::string_view, const TDetlObj& line) {
+            decl.Declaration.UpdateDetail(line.DetCtry.View(), line.DetVatN.View(),
+                                          line.DetPeri.View(), line.DetCode.View(), line.Trnovr,
+                                          line.Amount);
+        });
+    });
+    other.Clear();
+    SortAllAdded();
 }
 
 template class TKeyedList<TDetlObj>;

@@ -101,6 +101,8 @@ public:
 
     // Frees every object, then empties the list.
     virtual void Clear();
+    // Exchanges the entries and objects of two lists. Neither may be in use on another thread.
+    void Swap(TKeyedList& other) noexcept;
 
     // Frees the object at index and removes its entry; out of bounds throws EListError.
     virtual void Delete(int index);
@@ -237,6 +239,7 @@ private:
             std::size_t Bytes;
             void operator()(TSlot* slab) const noexcept { FreeLarge(slab, Bytes); }
         };
+        friend class TKeyedList;
         std::vector<std::unique_ptr<TSlot[], TSlabFree>> Slabs_;
         std::size_t LastSize_ = 0, LastUsed_ = 0;
         std::vector<void*> Free_;
@@ -343,6 +346,15 @@ public:
     void UpdateDetails(const TPrepared* contributions, std::size_t count);
 };
 
+// A figure that a listing file states of itself (a count or a total of its clients) and that
+// differs from what was read from it.
+struct TStatedFigure {
+    std::string Source; // the file
+    std::string Name;   // the attribute that states it, as the file names it
+    std::string Stated; // as written in the file
+    std::string Read;   // what was read, in the same form
+};
+
 // One declaration: one declarant and one period.
 // Its code is DclPeri + DclVatN.
 struct TDeclObj {
@@ -354,6 +366,11 @@ struct TDeclObj {
     TMoney FranchTO;         // the declarant's own turnover figure in cents (client listing)
     std::int32_t Farmer = 0; // farmer indicator, non-zero for a farmer (client listing)
     TDetlList Declaration;   // the detail lines, owned
+    // The files it was read from, in the order read; a listing read from a stream alone adds
+    // none.
+    std::vector<std::string> Sources;
+    // What its files state of it and what was read differently.
+    std::vector<TStatedFigure> StatedFigures;
 };
 
 // The declarations of a run, keyed by period followed by the declarant's VAT number.
@@ -363,6 +380,13 @@ public:
 
     // Sorts the codes added to the list and to every declaration's detail lines.
     void SortAllAdded() const;
+
+    // Takes every declaration of other, as reading other's file into this list would have
+    // stored them: a declaration new here moves over whole; one already here takes other's
+    // values, its lines are merged (amounts added exactly) and its files and stated figures
+    // added. Leaves other empty. A sum out of range throws EAmountRangeError before anything
+    // changed.
+    void TakeOver(TDeclList& other);
 };
 
 extern template class TKeyedList<TDetlObj>;

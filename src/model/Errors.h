@@ -29,6 +29,14 @@ public:
     using ELisvertError::ELisvertError;
 };
 
+// A listing file that is refused and read not at all. The message is the reason, in the user's
+// language: where (a record, or a line and column), which field, the text found and what was
+// expected; or a sentence about the whole file.
+class EInvalidListing : public ELisvertError {
+public:
+    using ELisvertError::ELisvertError;
+};
+
 // Work broken off because the user asked for it (the window was closed): no error to show.
 class EOperationStopped : public ELisvertError {
 public:

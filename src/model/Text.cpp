@@ -211,6 +211,38 @@ std::string AsciiUpper(std::string_view text) {
     return out;
 }
 
+std::string VisibleText(std::string_view text) {
+    auto visible = [](unsigned char byte) { return byte >= 0x20 && byte != 0x7F; };
+    // Most texts need no change: copied as they are.
+    if (std::all_of(text.begin(), text.end(),
+                    [&](char ch) { return visible(static_cast<unsigned char>(ch)) && ch > 0; }))
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    auto escape = [&out](unsigned value) {
+        constexpr char kHex[] = "0123456789ABCDEF";
+        out += "\\x";
+        out += kHex[value >> 4];
+        out += kHex[value & 0xF];
+    };
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t before = pos;
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        const char32_t c = NextCodePoint(text, pos);
+        if (lead >= 0x80 && pos - before == 1)
+            escape(lead); // a byte of no well-formed sequence
+        else if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            escape(static_cast<unsigned>(c));
+        else
+            out.append(text, before, pos - before);
+    }
+    return out;
+}
+
+std::string QuotedText(std::string_view text) {
+    return "\"" + VisibleText(text) + "\"";
+}
+
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {

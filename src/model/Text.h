@@ -35,6 +35,15 @@ std::size_t CharCount(std::string_view text);
 std::string CharSubstr(std::string_view text, std::size_t start,
                        std::size_t count = std::string_view::npos);
 
+// Text from a file as it may be shown in a message, a list or an export: every control
+// character (U+0000 to U+001F, U+007F to U+009F) written visibly as "\x" and two hex digits,
+// so that no byte of a file reaches a terminal or a window as a control. Malformed UTF-8 bytes
+// are shown the same way.
+std::string VisibleText(std::string_view text);
+
+// VisibleText in double quotes.
+std::string QuotedText(std::string_view text);
+
 // Removes leading and trailing characters with codes up to 32 (blanks and control characters).
 std::string_view TrimControl(std::string_view text);
 

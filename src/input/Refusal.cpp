@@ -1,0 +1,28 @@
+#include "input/Refusal.h"
+
+#include "model/Errors.h"
+#include "model/Text.h"
+#include "model/Tr.h"
+
+namespace lisvert {
+
+std::string RecordPlace(std::uint64_t record) {
+    return FormatText(Tr("Input", "record %1"), {std::to_string(record)});
+}
+
+std::string LinePlace(std::uint64_t line, std::uint64_t column) {
+    return FormatText(Tr("Input", "regel %1, kolom %2"),
+                      {std::to_string(line), std::to_string(column)});
+}
+
+void RefuseValue(std::string_view place, std::string_view field, std::string_view found,
+                 std::string_view expected) {
+    throw EInvalidListing(FormatText(Tr("Input", "%1, %2: %3 gevonden; verwacht: %4"),
+                                     {place, field, QuotedText(found), expected}));
+}
+
+void RefuseFile(const std::string& sentence) {
+    throw EInvalidListing(sentence);
+}
+
+} // namespace lisvert
