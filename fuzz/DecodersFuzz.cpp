@@ -75,12 +75,12 @@ Int128 RoundToHundredths(Int128 count) {
 void CheckFormatAmount(TMoney amount) {
     std::string text = FormatAmount(amount);
     Int128 expected = RoundToHundredths(amount.Count());
-    TMoney back = ParseDecimalAmount(text);
+    std::optional<TMoney> back = ParseDecimalAmount(text);
     // Rounding may carry one step beyond the range; the text is still written.
     if (expected > std::numeric_limits<std::int64_t>::max() ||
         expected < std::numeric_limits<std::int64_t>::min())
         return;
-    if (back.Count() != expected)
+    if (!back || back->Count() != expected)
         Fail("FormatAmount does not read back", text);
 }
 
@@ -100,9 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // An amount field is handed over as decoded text, like the readers do.
     const std::string field = Cp1252ToUtf8(text);
-    std::int64_t cents = DecodeAmount(field);
+    std::optional<std::int64_t> cents = DecodeAmount(field);
     if (integer && !text.empty() && text.find('-') == std::string_view::npos &&
-        text.back() >= '0' && text.back() <= '9' && cents != *integer)
+        text.back() >= '0' && text.back() <= '9' && cents != integer)
         Fail("DecodeAmount differs from the plain number", text);
 
     std::string vat = NormalizeVatNumber(field);
@@ -110,8 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vat.find_first_not_of("0123456789") != std::string::npos)
         Fail("NormalizeVatNumber gives no digits of the right length", text);
 
-    TMoney amount = ParseDecimalAmount(text);
-    if (amount.Count() != 0) {
+    std::optional<TMoney> parsed = ParseDecimalAmount(text);
+    const TMoney amount = parsed.value_or(TMoney());
+    if (parsed) {
         std::string canonical = Canonical(amount);
         if (ParseDecimalAmount(canonical) != amount)
             Fail("a decoded amount does not read back from its canonical form", text);
@@ -122,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text[first] != '-' && text[first] != '+' &&
             amount.Count() != std::numeric_limits<std::int64_t>::min()) {
             std::string negated = "-" + std::string(text.substr(first));
-            if (ParseDecimalAmount(negated).Count() != -amount.Count())
+            if (ParseDecimalAmount(negated) != TMoney::FromCount(-amount.Count()))
                 Fail("a minus sign does not negate the amount", text);
         }
     }

@@ -45,7 +45,9 @@ std::string UsageText() {
         "Exit status without --window: 0 when a container was written (without --save: when a\n"
         "declaration was read; with --check: and nothing would be refused), 1 when no\n"
         "declaration was read, 2 for a usage error or an error that ended the run, 3 when\n"
-        "INTERVAT would refuse the submission (--check, or --save with --strict).\n");
+        "INTERVAT would refuse the submission (--check, or --save with --strict), 4 when a\n"
+        "file named was not read (refused, not to be opened, or the sender data incomplete):\n"
+        "then nothing is written and --check prints no problems.\n");
 }
 
 } // namespace
@@ -179,7 +181,11 @@ int Run(TConsoleRun& run, const TArguments& parsed, std::ostream& out) {
     TRunState& state = run.State;
     const std::string& target = parsed.Target;
     try {
-        if (!state.OpenBtnClick())
+        const bool declarations = state.OpenBtnClick();
+        // A batch with a file left out would give a filing without it.
+        if (!state.NotReadFiles.empty())
+            return 4;
+        if (!declarations)
             return 1;
         out << ui.Status << '\n';
         if (parsed.Check) {

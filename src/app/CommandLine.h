@@ -73,7 +73,8 @@ TArguments ParseArguments(const std::vector<std::string>& args);
 // a save, every problem of the review goes to out, one a line. Gives the exit status: 0 when a
 // container was written (without --save: when the model holds a declaration; with --check: and
 // nothing would be refused), 1 when no declaration was read, 2 for a usage error or an error that
-// ended the run, 3 when INTERVAT would refuse (--check, or --save with --strict).
+// ended the run, 3 when INTERVAT would refuse (--check, or --save with --strict), 4 when a file
+// named was not read (refused, not to be opened, not confirmed): nothing is then written.
 // Arguments that start the window count as a usage error here.
 // atEnd: a program that ends after the run may keep the model instead of freeing it, which for
 // 10^6 clients costs a noticeable part of the run, object by object (main() does; a caller that

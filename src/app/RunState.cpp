@@ -60,6 +60,7 @@ std::string TRunState::CountText() const {
 
 void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
     LoadSettings();
+    NotReadFiles.clear();
     for (const std::string& fileName : fileNames) {
         if (IsFileAlreadyRead(fileName)) {
             Ui_.ShowMessage(FormatText(Tr("RunState", "Bestand reeds ingelezen: %1"), {fileName}));
@@ -67,14 +68,31 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
         }
         SenderDeclined_ = false;
         try {
+            // A copy of a file read before (a second download, say) would add every amount
+            // again.
+            if (std::string earlier = SameContentReadAs(fileName); !earlier.empty()) {
+                Ui_.ShowMessage(
+                    FormatText(Tr("RunState", "Bestand reeds ingelezen: %1"), {fileName}) + '\n' +
+                    FormatText(Tr("RunState", "met dezelfde inhoud als %1"), {earlier}));
+                continue;
+            }
             if (ReadListingFile(fileName))
                 continue;
         } catch (const EInvalidListing& refusal) {
             // The reason on a line of its own, under the file.
+            NotReadFiles.push_back(fileName);
             Ui_.ShowMessage(FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {fileName}) +
                             '\n' + refusal.what());
             continue;
+        } catch (const EFileError& error) {
+            // The batch goes on with the next file; this one may be chosen again.
+            NotReadFiles.push_back(fileName);
+            FileKeys_.erase(platform::PathCompareKey(FileList.back()));
+            FileList.pop_back();
+            Ui_.ShowError(error.what());
+            continue;
         }
+        NotReadFiles.push_back(fileName);
         if (!SenderDeclined_) {
             Ui_.ShowMessage(FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {fileName}));
             continue;
@@ -86,6 +104,18 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
             Tr("RunState", "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: %1"),
             {fileName}));
     }
+}
+
+std::string TRunState::SameContentReadAs(const std::string& fileName) {
+    const std::optional<std::uint64_t> size = platform::FileSize(fileName);
+    if (!size || std::none_of(ReadContents_.begin(), ReadContents_.end(),
+                              [&](const auto& read) { return read.first.Size == *size; }))
+        return {};
+    const TFileFingerprint fingerprint = FingerprintOfFile(fileName);
+    for (const auto& [read, name] : ReadContents_)
+        if (read == fingerprint)
+            return name;
+    return {};
 }
 
 void TRunState::LoadSettings() {
@@ -132,8 +162,17 @@ bool TRunState::ReadListingFile(const std::string& fileName) {
         if (percent != shown)
             Ui_.SetProgress(shown = percent);
     };
-    bool read = lisvert::ReadListingFile(fileName, ctx);
+    TFileFingerprint fingerprint;
+    bool read = false;
+    try {
+        read = lisvert::ReadListingFile(fileName, ctx, &fingerprint);
+    } catch (...) {
+        Ui_.SetProgress(-1);
+        throw;
+    }
     Ui_.SetProgress(-1);
+    if (read)
+        ReadContents_.emplace_back(fingerprint, fileName);
     return read;
 }
 

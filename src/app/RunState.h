@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SettingsLocation.h"
+#include "input/FileReadBuffer.h"
 #include "model/DeclModel.h"
 #include "model/SenderProfile.h"
 #include "platform/UserInterface.h"
@@ -46,9 +47,12 @@ public:
     // otherwise records it and gives false.
     bool IsFileAlreadyRead(const std::string& fileName);
 
-    // Reads one input file into the model; false when it is not a valid input file or the
-    // sender data were not confirmed.
+    // Reads one input file into the model; false when the sender data were not confirmed. A
+    // file that is not a valid listing throws EInvalidListing and leaves the model as it was.
     bool ReadListingFile(const std::string& fileName);
+
+    // The file read before in this run whose bytes equal those of fileName, or empty.
+    std::string SameContentReadAs(const std::string& fileName);
 
     // Makes sure the sender profile is complete, asking the user with the Sender Data dialog
     // when it is not; stores a confirmed profile in the settings file. False when declined.
@@ -87,6 +91,9 @@ public:
     TDeclList DeclList;
     // One key per file taken, in the order taken.
     std::vector<std::string> FileList;
+    // The files of the last batch that were not read: refused, not to be opened, or left
+    // because the sender data were not confirmed.
+    std::vector<std::string> NotReadFiles;
     // The container the last Save of this run wrote, and the control reference it used; empty
     // and 0 before the first Save.
     std::string LastSavedTarget;
@@ -115,6 +122,8 @@ private:
     std::unordered_set<std::string> FileKeys_;
     // The last ConfirmSenderData was declined.
     bool SenderDeclined_ = false;
+    // The fingerprint of each file read in this run, with its name.
+    std::vector<std::pair<TFileFingerprint, std::string>> ReadContents_;
 };
 
 // The key of a file for the duplicate check: its canonical path followed by its last-write

@@ -16,7 +16,30 @@ char32_t OverpunchDigit(char32_t c) {
     return c;
 }
 
-std::int64_t DecodeAmount(std::string_view field) {
+namespace {
+
+// The text without the blanks after it: a field may be written left-aligned.
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsBlank(std::string_view field) {
+    return TrimControl(field).empty();
+}
+
+} // namespace
+
+std::optional<std::int32_t> DecodeNumber(std::string_view field) {
+    if (IsBlank(field))
+        return 0;
+    return ParseDecimalInt32(WithoutTrailingBlanks(field));
+}
+
+std::optional<std::int64_t> DecodeAmount(std::string_view field) {
+    if (IsBlank(field))
+        return 0;
     bool negative = false;
     std::string text(field);
     if (CharCount(text) >= 2) {
@@ -38,15 +61,15 @@ std::int64_t DecodeAmount(std::string_view field) {
             }
         }
     }
-    auto value = ParseDecimalInt64(text);
+    auto value = ParseDecimalInt64(WithoutTrailingBlanks(text));
     if (!value)
-        return 0;
+        return std::nullopt;
     if (negative) {
         if (*value == std::numeric_limits<std::int64_t>::min())
-            return 0;
+            return std::nullopt;
         return -*value;
     }
-    return *value;
+    return value;
 }
 
 std::string NormalizeVatNumber(std::string_view text) {

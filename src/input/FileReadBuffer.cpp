@@ -1,6 +1,11 @@
 #include "input/FileReadBuffer.h"
 
+#include "model/Errors.h"
 #include "platform/Platform.h"
+
+#include <isa-l/crc64.h>
+
+#include <cerrno>
 
 namespace lisvert {
 
@@ -10,9 +15,41 @@ bool TFileReadBuffer::Open(const std::string& path) {
     // The file's own buffer would only be copied from again.
     File_.pubsetbuf(nullptr, 0);
     Block_ = std::make_unique<char[]>(kBlockSize);
-    Read_ = 0;
+    Read_ = HashedTo_ = Crc_ = 0;
     setg(Block_.get(), Block_.get(), Block_.get());
     return true;
+}
+
+void TFileReadBuffer::Hash(const char* block, std::uint64_t from, std::size_t n) {
+    if (from > HashedTo_ || from + n <= HashedTo_)
+        return;
+    const std::size_t skip = static_cast<std::size_t>(HashedTo_ - from);
+    Crc_ = crc64_ecma_refl(Crc_, reinterpret_cast<const unsigned char*>(block) + skip, n - skip);
+    HashedTo_ = from + n;
+}
+
+TFileFingerprint TFileReadBuffer::Fingerprint() {
+    if (!Block_)
+        return {};
+    // A seek further than what was read leaves a gap: it is read here.
+    File_.pubseekpos(static_cast<pos_type>(HashedTo_), std::ios_base::in);
+    auto rest = std::make_unique<char[]>(kBlockSize);
+    for (;;) {
+        std::streamsize n = File_.sgetn(rest.get(), static_cast<std::streamsize>(kBlockSize));
+        if (n <= 0)
+            break;
+        Hash(rest.get(), HashedTo_, static_cast<std::size_t>(n));
+    }
+    // The stream's place is given again by the file's.
+    File_.pubseekpos(static_cast<pos_type>(Read_), std::ios_base::in);
+    return {HashedTo_, Crc_};
+}
+
+TFileFingerprint FingerprintOfFile(const std::string& path) {
+    TFileReadBuffer buffer;
+    if (!buffer.Open(path))
+        RaiseCannotOpen(path, errno);
+    return buffer.Fingerprint();
 }
 
 TFileReadBuffer::int_type TFileReadBuffer::underflow() {
@@ -23,6 +60,7 @@ TFileReadBuffer::int_type TFileReadBuffer::underflow() {
     std::streamsize n = File_.sgetn(Block_.get(), static_cast<std::streamsize>(kBlockSize));
     if (n <= 0)
         return traits_type::eof();
+    Hash(Block_.get(), Read_, static_cast<std::size_t>(n));
     Read_ += static_cast<std::uint64_t>(n);
     setg(Block_.get(), Block_.get(), Block_.get() + n);
     if (OnBlock)

@@ -2,12 +2,15 @@
 
 #include "input/FieldDecoders.h"
 #include "input/FileReadBuffer.h"
+#include "input/Refusal.h"
 #include "input/XmlListing.h"
 #include "model/Errors.h"
 #include "model/Text.h"
+#include "model/Tr.h"
 
 #include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <istream>
@@ -97,11 +100,48 @@ std::string Prefixed(char first, std::string_view field) {
     return text;
 }
 
-TMoney Cents(std::string_view record, TColumns field) {
-    return TMoney::FromUnits(DecodeAmount(Text(record, field)));
+// Where a field stands, for a refusal: its columns and what it holds.
+std::string FieldText(TColumns field, const std::string& what) {
+    if (field.From == field.To)
+        return FormatText(Tr("Input", "kolom %1 (%2)"), {std::to_string(field.From), what});
+    return FormatText(Tr("Input", "kolommen %1-%2 (%3)"),
+                      {std::to_string(field.From), std::to_string(field.To), what});
 }
 
-TDetlList& ReadDeclarant(std::string_view record, TDeclType type, TReaderContext& ctx) {
+// The amount fields, named in refusals.
+enum class TAmountField { Turnover, VatAmount, Amount, DeclarantTurnover };
+
+std::string AmountFieldName(TAmountField what) {
+    switch (what) {
+    case TAmountField::Turnover:
+        return Tr("Input", "omzet");
+    case TAmountField::VatAmount:
+        return Tr("Input", "btw-bedrag");
+    case TAmountField::Amount:
+        return Tr("Input", "bedrag");
+    case TAmountField::DeclarantTurnover:
+        break;
+    }
+    return Tr("Input", "omzet van de aangever");
+}
+
+// An amount field in cents; a field that is no amount refuses the file.
+TMoney Cents(std::string_view record, std::uint64_t number, TColumns field, TAmountField what) {
+    const std::string text = Text(record, field);
+    std::optional<std::int64_t> cents = DecodeAmount(text);
+    std::int64_t count = 0;
+    if (!cents)
+        RefuseValue(RecordPlace(number), FieldText(field, AmountFieldName(what)), text,
+                    Tr("Input", "een bedrag in cent: cijfers, met een minteken of als laatste "
+                                "teken een negatief overpunch-teken (} of J tot R)"));
+    if (__builtin_mul_overflow(*cents, TMoney::kScale, &count))
+        RefuseValue(RecordPlace(number), FieldText(field, AmountFieldName(what)), text,
+                    Tr("Input", "een bedrag van hoogstens 922337203685477 cent"));
+    return TMoney::FromCount(count);
+}
+
+TDetlList& ReadDeclarant(std::string_view record, std::uint64_t number, TDeclType type,
+                         TReaderContext& ctx) {
     const TDeclarantLayout& layout = type == dtVatList ? kClientListingDeclarant : kIntraDeclarant;
     TDeclarationHeader header;
     header.VatN = NormalizeVatNumber(Trimmed(record, layout.VatNumber));
@@ -110,8 +150,13 @@ TDetlList& ReadDeclarant(std::string_view record, TDeclType type, TReaderContext
     header.City = Trimmed(record, layout.City);
     if (type == dtVatList) {
         header.Period = Text(record, layout.Period);
-        header.FranchTO = Cents(record, layout.FranchTO);
-        header.Farmer = ReadInt32Field(Text(record, layout.Farmer));
+        header.FranchTO = Cents(record, number, layout.FranchTO, TAmountField::DeclarantTurnover);
+        const std::string farmer = Text(record, layout.Farmer);
+        std::optional<std::int32_t> value = DecodeNumber(farmer);
+        if (!value)
+            RefuseValue(RecordPlace(number), FieldText(layout.Farmer, Tr("Input", "landbouwer")),
+                        farmer, Tr("Input", "een geheel getal"));
+        header.Farmer = *value;
     } else {
         header.Period = Prefixed('3', Columns(record, layout.Period));
     }
@@ -124,20 +169,23 @@ using TDecodedDetail = TDetlList::TPrepared;
 
 // Decodes a detail record; false for a client listing's client without VAT number, which is
 // left out.
-bool DecodeDetail(std::string_view record, TDeclType type, TDecodedDetail& detail) {
+bool DecodeDetail(std::string_view record, std::uint64_t number, TDeclType type,
+                  TDecodedDetail& detail) {
     if (type == dtVatList) {
         const auto& layout = kClientLayout;
         std::string vatN = NormalizeVatNumber(Trimmed(record, layout.VatNumber));
         if (vatN == kEmptyVatNumber)
             return false;
-        detail.Set("BE", vatN, "", "", Cents(record, layout.Trnovr), Cents(record, layout.Amount));
+        detail.Set("BE", vatN, "", "", Cents(record, number, layout.Trnovr, TAmountField::Turnover),
+                   Cents(record, number, layout.Amount, TAmountField::VatAmount));
         return true;
     }
     const auto& layout = kIntraClientLayout;
     std::string_view field = Columns(record, layout.Period);
     std::string period = Prefixed(TrimControl(field).empty() ? ' ' : '3', field);
     detail.Set(Text(record, layout.Country), Trimmed(record, layout.VatNumber), period,
-               Text(record, layout.Code), TMoney(), Cents(record, layout.Amount));
+               Text(record, layout.Code), TMoney(),
+               Cents(record, number, layout.Amount, TAmountField::Amount));
     return true;
 }
 
@@ -341,20 +389,77 @@ void ReadRecord(std::istream& in, std::string& record) {
 
 namespace {
 
+// Tells a file written in UTF-8 from one in Windows-1252: every byte above ASCII in it is part
+// of a well-formed UTF-8 sequence, and there is at least one.
+class TUtf8Watch {
+public:
+    void Look(std::string_view record) {
+        // Eight bytes at a time: most records are ASCII.
+        std::uint64_t high = 0;
+        std::size_t at = 0;
+        for (; at + 8 <= record.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, record.data() + at, 8);
+            high |= word;
+        }
+        for (; at < record.size(); ++at)
+            high |= static_cast<unsigned char>(record[at]);
+        if ((high & 0x8080808080808080u) == 0)
+            return;
+        (IsValidUtf8(record) ? Utf8_ : Other_) = true;
+    }
+    bool LooksUtf8() const { return Utf8_ && !Other_; }
+
+private:
+    bool Utf8_ = false, Other_ = false;
+};
+
+// The records of a file in turn, counted from 1 as a refusal names them.
+class TRecordReader {
+public:
+    explicit TRecordReader(std::istream& in) : In_(in) {}
+
+    const std::string& Next() {
+        ReadRecord(In_, Record_);
+        ++Number_;
+        Watch_.Look(Record_);
+        return Record_;
+    }
+    const std::string& Record() const { return Record_; }
+    std::uint64_t Number() const { return Number_; }
+    const TUtf8Watch& Watch() const { return Watch_; }
+
+private:
+    std::istream& In_;
+    std::string Record_;
+    std::uint64_t Number_ = 0;
+    TUtf8Watch Watch_;
+};
+
+[[noreturn]] void RefuseUtf8() {
+    RefuseFile(Tr("Input", "het bestand is UTF-8; verwacht wordt Windows-1252"));
+}
+
 bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
-    std::string record;
-    ReadRecord(in, record);
+    TRecordReader records(in);
+    records.Next();
+    const std::string& record = records.Record();
 
     // An XML listing: its declaration, or without one its first tag, after blanks and a
     // byte-order mark.
     std::string_view head = TrimControl(record);
-    if (head.starts_with(kUtf8Bom))
+    const bool byteOrderMark = head.starts_with(kUtf8Bom);
+    if (byteOrderMark)
         head = TrimControl(head.substr(kUtf8Bom.size()));
     if (head.starts_with('<')) {
         in.clear();
         in.seekg(0);
         return ReadXmlListing(in, ctx);
     }
+    if (record.empty())
+        RefuseFile(Tr("Input", "het bestand is leeg"));
+    if (byteOrderMark)
+        RefuseUtf8();
 
     if (StartsWith(record, kSenderRecord)) {
         TSenderProfile& profile = ctx.Profile;
@@ -363,75 +468,90 @@ bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
             profile.ExpStrt = Trimmed(record, kSenderLayout.Street);
             profile.ExpCity = Trimmed(record, kSenderLayout.City);
         }
+        // Only a type test: a field that is no number counts no listings.
         std::int32_t listNumber = ReadInt32Field(Text(record, kSenderLayout.ClientListingCount));
         std::int32_t intraNumber = ReadInt32Field(Text(record, kSenderLayout.IntraListingCount));
         if (ctx.DeclType == dtVatList && listNumber == 0)
-            return false;
+            RefuseListingType(intraNumber > 0 ? dtVatIntra : dtUnknown, dtVatList);
         if (ctx.DeclType == dtVatIntra && intraNumber == 0)
-            return false;
+            RefuseListingType(listNumber > 0 ? dtVatList : dtUnknown, dtVatIntra);
         if (ctx.DeclType == dtUnknown) {
             if (listNumber > 0)
                 ctx.DeclType = dtVatList;
             else if (intraNumber > 0)
                 ctx.DeclType = dtVatIntra;
             else
-                return false;
+                RefuseFile(Tr("Input", "het afzenderrecord telt geen aangiftes: kolommen "
+                                       "101-110 (klantenlisting) en 119-124 (intracommunautaire "
+                                       "opgave) geven geen getal groter dan 0"));
         }
-        ReadRecord(in, record);
+        records.Next();
     } else if (StartsWith(record, kDeclarantRecord)) {
         const bool listMark = HasListingMark(record, kClientListingDeclarant);
         const bool intraMark = HasListingMark(record, kIntraDeclarant);
         if (ctx.DeclType == dtVatList && !listMark)
-            return false;
+            RefuseListingType(intraMark ? dtVatIntra : dtUnknown, dtVatList);
         if (ctx.DeclType == dtVatIntra && !intraMark)
-            return false;
+            RefuseListingType(listMark ? dtVatList : dtUnknown, dtVatIntra);
         if (ctx.DeclType == dtUnknown) {
             if (listMark)
                 ctx.DeclType = dtVatList;
             else if (intraMark)
                 ctx.DeclType = dtVatIntra;
             else
-                return false;
+                RefuseFile(Tr("Input", "het eerste aangeverrecord heeft geen \"E\" in kolom 121 "
+                                       "(klantenlisting) of 124 (intracommunautaire opgave)"));
         }
     } else {
-        return false;
+        if (records.Watch().LooksUtf8())
+            RefuseUtf8();
+        RefuseValue(RecordPlace(1), FieldText({1, 6}, Tr("Input", "recordcode")),
+                    Cp1252ToUtf8(Columns(record, {1, 6})),
+                    Tr("Input", "555555 (afzender) of 000000 (aangever)"));
     }
 
     if (!ctx.ConfirmSenderData())
         return false;
 
-    const TDeclType type = ctx.DeclType;
-    TClientSorter sorter;
-    while (StartsWith(record, kDeclarantRecord)) {
-        TDetlList& details = ReadDeclarant(record, type, ctx);
-        sorter.Before(details); // a declarant that comes again
-        TDetailAdder adder(details);
-        bool ended = false;
-        try {
-            ReadRecord(in, record);
-            while (!StartsWith(record, kDeclarantEndRecord)) {
-                // The file ended inside the declarant's detail records: not a valid file, but
-                // what was stored so far stays.
-                if (record.empty()) {
-                    ended = true;
-                    break;
+    try {
+        const TDeclType type = ctx.DeclType;
+        TClientSorter sorter;
+        while (StartsWith(record, kDeclarantRecord)) {
+            const std::uint64_t declarant = records.Number();
+            TDetlList& details = ReadDeclarant(record, declarant, type, ctx);
+            sorter.Before(details); // a declarant that comes again
+            TDetailAdder adder(details);
+            try {
+                records.Next();
+                while (!StartsWith(record, kDeclarantEndRecord)) {
+                    if (record.empty())
+                        RefuseFile(FormatText(
+                            Tr("Input", "het eindrecord 999999 ontbreekt: het bestand houdt op "
+                                        "binnen de klanten van het aangeverrecord %1"),
+                            {RecordPlace(declarant)}));
+                    if (DecodeDetail(record, records.Number(), type, adder.Next()))
+                        adder.Commit();
+                    records.Next();
                 }
-                if (DecodeDetail(record, type, adder.Next()))
-                    adder.Commit();
-                ReadRecord(in, record);
+            } catch (...) {
+                adder.Abandon(std::current_exception());
             }
-        } catch (...) {
-            adder.Abandon(std::current_exception());
+            adder.Finish();
+            // The declarant's clients sorted in now, beside the next declarant's reading: the
+            // table of their new codes goes while the next one's is built.
+            sorter.Sort(details);
+            records.Next();
         }
-        adder.Finish();
-        if (ended)
-            return false;
-        // The declarant's clients sorted in now, beside the next declarant's reading: the table
-        // of their new codes goes while the next one's is built.
-        sorter.Sort(details);
-        ReadRecord(in, record);
+        sorter.Wait();
+    } catch (const EInvalidListing&) {
+        // Columns out of step, as a file written in UTF-8 gives them.
+        if (records.Watch().LooksUtf8())
+            RefuseUtf8();
+        throw;
     }
-    sorter.Wait();
+    // Records after the last group are not read; a file that is UTF-8 shows it in its names.
+    if (records.Watch().LooksUtf8())
+        RefuseUtf8();
     return true;
 }
 
@@ -440,10 +560,12 @@ bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
 bool ReadListing(std::istream& in, TReaderContext& ctx) {
     // The lists collect the codes of the file unsorted; they are sorted as the file's model is
     // taken into the run's.
-    return ReadWholeOrNothing(ctx, [&in](TReaderContext& own) { return ReadListingRecords(in, own); });
+    return ReadWholeOrNothing(ctx,
+                              [&in](TReaderContext& own) { return ReadListingRecords(in, own); });
 }
 
-bool ReadListingFile(const std::string& fileName, TReaderContext& ctx) {
+bool ReadListingFile(const std::string& fileName, TReaderContext& ctx,
+                     TFileFingerprint* fingerprint) {
     TFileReadBuffer buffer;
     if (!buffer.Open(fileName))
         RaiseCannotOpen(fileName, errno);
@@ -451,7 +573,10 @@ bool ReadListingFile(const std::string& fileName, TReaderContext& ctx) {
     std::istream in(&buffer);
     // A break-off thrown by OnBlock must leave the stream, not set its badbit.
     in.exceptions(std::ios::badbit);
-    return ReadListing(in, ctx);
+    const bool read = ReadListing(in, ctx);
+    if (read && fingerprint)
+        *fingerprint = buffer.Fingerprint();
+    return read;
 }
 
 } // namespace lisvert

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/FileReadBuffer.h"
 #include "input/ReaderContext.h"
 
 #include <iosfwd>
@@ -22,7 +23,9 @@ void ReadRecord(std::istream& in, std::string& record);
 bool ReadListing(std::istream& in, TReaderContext& ctx);
 
 // Opens the file and reads it with ReadListing; throws EFileError (CannotOpenText)
-// when it cannot be opened.
-bool ReadListingFile(const std::string& fileName, TReaderContext& ctx);
+// when it cannot be opened. When the file was read and fingerprint is given, it receives the
+// fingerprint of the file's bytes.
+bool ReadListingFile(const std::string& fileName, TReaderContext& ctx,
+                     TFileFingerprint* fingerprint = nullptr);
 
 } // namespace lisvert

@@ -25,4 +25,18 @@ void RefuseFile(const std::string& sentence) {
     throw EInvalidListing(sentence);
 }
 
+void RefuseListingType(TDeclType found, TDeclType inForce) {
+    if (found == dtVatList)
+        RefuseFile(Tr("Input", "een klantenlisting, terwijl de geopende bestanden een "
+                               "intracommunautaire opgave zijn"));
+    if (found == dtVatIntra)
+        RefuseFile(Tr("Input", "een intracommunautaire opgave, terwijl de geopende bestanden "
+                               "een klantenlisting zijn"));
+    RefuseFile(inForce == dtVatList
+                   ? Tr("Input", "geen klantenlisting, terwijl de geopende bestanden "
+                                 "klantenlistings zijn")
+                   : Tr("Input", "geen intracommunautaire opgave, terwijl de geopende bestanden "
+                                 "intracommunautaire opgaven zijn"));
+}
+
 } // namespace lisvert

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DeclModel.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,5 +22,10 @@ std::string LinePlace(std::uint64_t line, std::uint64_t column);
 
 // Refuses the file with a sentence about it, or about a place in it.
 [[noreturn]] void RefuseFile(const std::string& sentence);
+
+// Refuses a file of the listing type found (dtUnknown: none it tells) where the files read
+// before are of the type in force: "een klantenlisting, terwijl de geopende bestanden een
+// intracommunautaire opgave zijn".
+[[noreturn]] void RefuseListingType(TDeclType found, TDeclType inForce);
 
 } // namespace lisvert

@@ -243,19 +243,47 @@ TEST_F(CommandLineTest, LargeSaveWarnsAndWritesWhatTheReviewSaw) {
 }
 
 TEST_F(CommandLineTest, NoDeclarationReadGivesOne) {
-    std::string bad = Dir.Write("bad.txt", "not a listing");
-    TRun run = RunLisvert({"--settings", Ini, "--save", Dir.File("LST0007.LK"), bad});
+    // A sender record alone: a file read, with no declaration in it.
+    std::string sender = Dir.Write(
+        "sender.txt", test::TRecord("555555").At(7, "Kantoor").At(101, "0000000001").Bytes());
+    TRun run = RunLisvert({"--settings", Ini, "--save", Dir.File("LST0007.LK"), sender});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, "Ongeldig invoerbestand: " + bad + "\n");
+    EXPECT_EQ(run.Err, "");
     EXPECT_FALSE(std::filesystem::exists(Dir.File("LST0007.LK")));
+}
+
+// A batch with a file that was not read would be filed without it: every file is reported,
+// nothing is written, and the status says so.
+TEST_F(CommandLineTest, AFileNotReadGivesFourAndWritesNothing) {
+    std::string bad = Dir.Write("bad.txt", "000000not a listing\x1b]0;x\x07");
+    std::string missing = Dir.File("missing.txt");
+    const std::string settings = test::ReadFile(Ini);
+    TRun save =
+        RunLisvert({"--settings", Ini, "--save", Dir.File("LST0007.LK"), A, bad, missing, B});
+    EXPECT_EQ(save.Status, 4);
+    EXPECT_EQ(save.Out, "");
+    EXPECT_EQ(save.Err, "Ongeldig invoerbestand: " + bad +
+                            "\n  geen klantenlisting, terwijl de geopende bestanden "
+                            "klantenlistings zijn\n"
+                            "Het bestand \"" +
+                            missing + "\" kan niet geopend worden. No such file or directory\n");
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("LST0007.LK")));
+    EXPECT_EQ(test::ReadFile(Ini), settings);
+
+    TRun check = RunLisvert({"--settings", Ini, "--check", A, bad});
+    EXPECT_EQ(check.Status, 4);
+    EXPECT_EQ(check.Out, "");
+    // The help lists the status.
+    EXPECT_NE(RunLisvert({"--help"}).Out.find(", 4 when a\nfile named was not read"),
+              std::string::npos);
 }
 
 TEST_F(CommandLineTest, IncompleteSenderDataCountAsADeclinedDialog) {
     std::string ini = Dir.Write("other.INI", "[Lisvert]\r\nSenderVatNumber=012345674\r\n"
                                              "SenderMail=  \r\n");
     TRun run = RunLisvert({"--settings", ini, A, B});
-    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Status, 4);
     std::string line =
         "Afzendergegevens onvolledig in \"" + ini + "\": SenderVatNumber, SenderMail, SenderPhon\n";
     const std::string notRead = "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: ";
@@ -264,13 +292,6 @@ TEST_F(CommandLineTest, IncompleteSenderDataCountAsADeclinedDialog) {
 }
 
 TEST_F(CommandLineTest, ErrorThatEndsTheRunGivesTwo) {
-    std::string missing = Dir.File("missing.txt");
-    TRun open = RunLisvert({"--settings", Ini, A, missing, B});
-    EXPECT_EQ(open.Status, 2);
-    EXPECT_EQ(open.Out, "");
-    EXPECT_EQ(open.Err, "Het bestand \"" + missing +
-                            "\" kan niet geopend worden. No such file or directory\n");
-
     std::string target = Dir.File("no/such/LST0007.LK");
     TRun save = RunLisvert({"--settings", Ini, "--save", target, A});
     EXPECT_EQ(save.Status, 2);

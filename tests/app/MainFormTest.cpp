@@ -84,7 +84,9 @@ TEST_F(MainFormTest, OpenReadsFilesShowsCountsAndEnablesSave) {
     std::string bad = Dir.Write("bad.txt", "x");
     Form.OpenAnswers.push_back({bad, b});
     ClickOpen();
-    EXPECT_EQ(Form.Shown.back(), "Ongeldig invoerbestand: " + bad);
+    EXPECT_EQ(Form.Shown.back(), "Ongeldig invoerbestand: " + bad +
+                                     "\nrecord 1, kolommen 1-6 (recordcode): \"x\" gevonden; "
+                                     "verwacht: 555555 (afzender) of 000000 (aangever)");
     EXPECT_EQ(Status(), "2 aangiftes ingelezen.");
     EXPECT_TRUE(save->isEnabled());
 }
@@ -96,7 +98,7 @@ TEST_F(MainFormTest, CancelledOpenLeavesStatusEmptyAndSaveDisabled) {
     EXPECT_TRUE(Form.Shown.empty());
 }
 
-TEST_F(MainFormTest, ErrorInTheBatchIsShownAndTheWindowGoesOn) {
+TEST_F(MainFormTest, ErrorInTheBatchIsShownAndTheBatchGoesOn) {
     std::string a = Dir.Write("a.txt", test::OneClientListing("1"));
     std::string missing = Dir.File("missing.txt");
     std::string c = Dir.Write("c.txt", test::OneClientListing("3"));
@@ -105,12 +107,8 @@ TEST_F(MainFormTest, ErrorInTheBatchIsShownAndTheWindowGoesOn) {
     EXPECT_EQ(Form.Shown,
               std::vector<std::string>{"error: Het bestand \"" + missing +
                                        "\" kan niet geopend worden. No such file or directory"});
-    EXPECT_EQ(Form.State().DeclList.Count(), 1);
-    EXPECT_FALSE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());
-    EXPECT_EQ(Status(), "BE0000000001");
-
-    Form.OpenAnswers.push_back({c});
-    ClickOpen();
+    EXPECT_EQ(Form.State().DeclList.Count(), 2);
+    EXPECT_TRUE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());
     EXPECT_EQ(Status(), "2 aangiftes ingelezen.");
 }
 

@@ -77,8 +77,13 @@ TEST_F(RunStateTest, BatchReportsDuplicatesAndInvalidFilesInOrder) {
     std::string b = Dir.Write("b.txt", ClientListing("2", {}));
     std::string bad = Dir.Write("bad.txt", "not a listing");
     EXPECT_TRUE(Open({a, bad, a, b}));
-    EXPECT_EQ(Ui.Messages, (std::vector<std::string>{"Ongeldig invoerbestand: " + bad,
-                                                     "Bestand reeds ingelezen: " + a}));
+    EXPECT_EQ(Ui.Messages,
+              (std::vector<std::string>{"Ongeldig invoerbestand: " + bad +
+                                            "\nrecord 1, kolommen 1-6 (recordcode): \"not a \" "
+                                            "gevonden; verwacht: 555555 (afzender) of 000000 "
+                                            "(aangever)",
+                                        "Bestand reeds ingelezen: " + a}));
+    EXPECT_EQ(State.NotReadFiles, std::vector<std::string>{bad});
     EXPECT_EQ(Ui.Status(), "2 aangiftes ingelezen.");
 
     // A second Open: the rejected file is now "already read", counts cover the whole model.
@@ -102,12 +107,35 @@ TEST_F(RunStateTest, ModifiedFileIsReadAgainAndItsAmountsAdded) {
     std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
     SetMTime(a, 1'000'000'000);
     EXPECT_TRUE(Open({a}));
+    Dir.Write("a.txt", ClientListing("1", {"7", "8"}));
     SetMTime(a, 1'000'000'100);
     EXPECT_TRUE(Open({a}));
     EXPECT_TRUE(Ui.Messages.empty());
     EXPECT_EQ(State.DeclList.GetDeclaration(0).Declaration.GetDetail(0).Trnovr,
               TMoney::FromUnits(2000));
     EXPECT_EQ(State.FileList.size(), 2u);
+    // Read twice from one file: one source.
+    EXPECT_EQ(State.DeclList.GetDeclaration(0).Sources, std::vector<std::string>{a});
+}
+
+// A copy of a file read before (a second download, the file touched) would add its amounts
+// again: it is named as the file it repeats. A file that adds to the same declaration with other
+// bytes is read, and the declaration knows both files.
+TEST_F(RunStateTest, TheSameContentIsNotReadTwice) {
+    std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
+    std::string copy = Dir.Write("a (1).txt", ClientListing("1", {"7"}));
+    std::string more = Dir.Write("more.txt", ClientListing("1", {"8"}));
+    EXPECT_TRUE(Open({a, copy, more}));
+    SetMTime(a, 1'000'000'100);
+    EXPECT_TRUE(Open({a}));
+    const std::string repeated = "\nmet dezelfde inhoud als " + a;
+    EXPECT_EQ(Ui.Messages, (std::vector<std::string>{"Bestand reeds ingelezen: " + copy + repeated,
+                                                     "Bestand reeds ingelezen: " + a + repeated}));
+    EXPECT_TRUE(State.NotReadFiles.empty());
+    ASSERT_EQ(State.DeclList.Count(), 1);
+    const TDeclObj& decl = State.DeclList.GetDeclaration(0);
+    EXPECT_EQ(decl.Declaration.GetDetail(0).Trnovr, TMoney::FromUnits(1000));
+    EXPECT_EQ(decl.Sources, (std::vector<std::string>{a, more}));
 }
 
 // On Windows a path in other letter case names the same file (tests/platform), and links need
@@ -126,16 +154,19 @@ TEST_F(RunStateTest, SameFileByAnotherPathIsRecognisedButOtherCaseIsAnotherFile)
 }
 #endif
 
-TEST_F(RunStateTest, UnreadableFileStopsTheBatchThere) {
+TEST_F(RunStateTest, UnreadableFileIsReportedAndTheBatchGoesOn) {
     std::string a = Dir.Write("a.txt", ClientListing("1", {"7"}));
     std::string missing = Dir.File("gone.txt");
     std::string c = Dir.Write("c.txt", ClientListing("3", {"7"}));
     Ui.OpenAnswers.push_back({a, missing, c});
-    EXPECT_EQ(test::ErrorOf<EFileError>([&] { State.OpenBtnClick(); }),
-              "Het bestand \"" + missing + "\" kan niet geopend worden. No such file or directory");
-    EXPECT_EQ(State.DeclList.Count(), 1);
-    EXPECT_EQ(State.FileList.size(), 2u); // the failed file's key stays taken
-    EXPECT_EQ(Ui.Status(), "BE0000000001");
+    EXPECT_TRUE(State.OpenBtnClick());
+    EXPECT_EQ(Ui.Errors, std::vector<std::string>{"Het bestand \"" + missing +
+                                                  "\" kan niet geopend worden. No such file or "
+                                                  "directory"});
+    EXPECT_EQ(State.NotReadFiles, std::vector<std::string>{missing});
+    EXPECT_EQ(State.DeclList.Count(), 2);
+    EXPECT_EQ(State.FileList.size(), 2u); // the failed file may be chosen again
+    EXPECT_EQ(Ui.Status(), "2 aangiftes ingelezen.");
 }
 
 TEST_F(RunStateTest, SettingsFileMissingGivesControlReferenceOne) {

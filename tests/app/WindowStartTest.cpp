@@ -64,7 +64,10 @@ TEST_F(WindowStartTest, FilesAreReadOnceTheWindowIsOnTheScreen) {
     ASSERT_TRUE(WaitForStatus(form));
     EXPECT_EQ(Status(form), "1 records ingelezen.");
     EXPECT_EQ(form.Shown, (std::vector<std::string>{"Bestand reeds ingelezen: " + a,
-                                                    "Ongeldig invoerbestand: " + bad}));
+                                                    "Ongeldig invoerbestand: " + bad +
+                                                        "\nrecord 1, kolommen 1-6 (recordcode): "
+                                                        "\"x\" gevonden; verwacht: 555555 "
+                                                        "(afzender) of 000000 (aangever)"}));
     EXPECT_EQ(form.OnScreen, std::vector<bool>(form.OnScreen.size(), true));
     EXPECT_GE(form.OnScreen.size(), 3u);
     auto* save = Child<QPushButton>(form, "SaveBtn");

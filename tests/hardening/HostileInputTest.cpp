@@ -1,6 +1,7 @@
 // Large and hostile input files, and the inputs the fuzz targets found faults with.
 #include "app/Settings.h"
 #include "input/ListingFile.h"
+#include "model/Errors.h"
 #include "output/IntervatDocument.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
@@ -26,10 +27,15 @@ struct TReader {
     TSenderProfile Profile;
     TDeclList DeclList;
 
+    // False for a refused file.
     bool Read(std::istream& in) {
         TReaderContext ctx{DeclType, Profile, DeclList, [](const std::string&) {},
                            [] { return true; }};
-        return ReadListing(in, ctx);
+        try {
+            return ReadListing(in, ctx);
+        } catch (const EInvalidListing&) {
+            return false;
+        }
     }
     bool Read(const std::string& bytes) {
         std::istringstream in(bytes);
@@ -124,7 +130,7 @@ TEST(LargeInputTest, LargeFileOnDiskThatIsNoListingIsRefused) {
     TReader reader;
     TReaderContext ctx{reader.DeclType, reader.Profile, reader.DeclList, [](const std::string&) {},
                        [] { return true; }};
-    EXPECT_FALSE(ReadListingFile(path, ctx));
+    EXPECT_THROW(ReadListingFile(path, ctx), EInvalidListing);
 }
 
 // An XML listing of the VatList vocabulary with one declarant; clients is inserted into its

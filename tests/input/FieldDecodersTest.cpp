@@ -8,7 +8,7 @@ namespace {
 struct TAmountCase {
     const char* Name;
     const char* Field;
-    std::int64_t Cents;
+    std::optional<std::int64_t> Cents; // nothing: not an amount
 };
 
 TEST(FieldDecodersTest, DecodeAmount) {
@@ -19,21 +19,27 @@ TEST(FieldDecodersTest, DecodeAmount) {
         {"leading minus", "-000001234", -1234},
         {"overpunch brace", "000001234}", -12340},
         {"leading blanks", "      1234", 1234},
-        {"trailing blanks", "1234      ", 0},
-        {"positive overpunch is not decoded", "000001234{", 0},
-        {"positive overpunch letter", "000001234A", 0},
-        {"lower-case letter", "000001234n", 0},
-        {"letter Z", "000001234Z", 0},
+        {"trailing blanks", "1234      ", 1234},
+        {"positive overpunch is not decoded", "000001234{", std::nullopt},
+        {"positive overpunch letter", "000001234A", std::nullopt},
+        {"lower-case letter", "000001234n", std::nullopt},
+        {"letter Z", "000001234Z", std::nullopt},
         {"EBCDIC byte D5", "000001234\u00D5", -12345},
         {"EBCDIC byte D0", "000001234\u00D0", -12340},
         {"dash and overpunch together", "-00001234J", -12341},
         {"single digit", "7", 7},
-        {"single dash", "-", 0},
+        {"single dash", "-", std::nullopt},
+        {"dash in a blank field", "     -    ", std::nullopt},
+        {"letter inside", "0000480A00", std::nullopt},
+        {"decimal comma", "00001234,5", std::nullopt},
+        {"blank inside", "12 345    ", std::nullopt},
+        {"overpunch before blanks", "259N      ", std::nullopt},
+        {"control characters only", "\t\r", 0},
         {"blank field", "          ", 0},
         {"empty", "", 0},
-        {"letters", "ABCDEFGHIJ", 0},
+        {"letters", "ABCDEFGHIJ", std::nullopt},
         {"thirteen digits", "9999999999999", 9999999999999},
-        {"beyond 64 bits", "99999999999999999999", 0},
+        {"beyond 64 bits", "99999999999999999999", std::nullopt},
         {"minimum negated stays readable", "-9223372036854775807", -9223372036854775807},
     };
     for (const auto& c : cases)
@@ -73,6 +79,16 @@ TEST(FieldDecodersTest, ReadInt32Field) {
                                                           {"-", 0}};
     for (auto [in, out] : cases)
         EXPECT_EQ(ReadInt32Field(in), out) << in;
+}
+
+TEST(FieldDecodersTest, DecodeNumber) {
+    const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
+        {"0000000001", 1},    {"1         ", 1},     {"0         ", 0},
+        {"   -12", -12},      {"          ", 0},     {"", 0},
+        {"ja", std::nullopt}, {"1 2", std::nullopt}, {"2147483648", std::nullopt},
+        {"-", std::nullopt}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(DecodeNumber(in), out) << in;
 }
 
 } // namespace

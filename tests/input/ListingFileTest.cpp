@@ -60,16 +60,26 @@ struct TReaderFixture {
     std::vector<std::string> Statuses;
     int Confirmations = 0;
     bool ConfirmAnswer = true;
+    // Why the last file was refused; empty when it was not.
+    std::string Refusal;
 
+    // False for a refused file (its reason in Refusal) or a declined confirmation.
     bool Read(const std::string& bytes) {
+        Refusal.clear();
         TReaderContext ctx{DeclType, Profile, DeclList,
                            [this](const std::string& text) { Statuses.push_back(text); },
                            [this] {
                                ++Confirmations;
                                return ConfirmAnswer;
                            }};
+        ctx.FileName = "listing.txt";
         std::istringstream in(bytes);
-        return ReadListing(in, ctx);
+        try {
+            return ReadListing(in, ctx);
+        } catch (const EInvalidListing& refusal) {
+            Refusal = refusal.what();
+            return false;
+        }
     }
 };
 
@@ -249,15 +259,84 @@ TEST(StructureTest, RecordsAfterTheGroupsAreIgnored) {
     EXPECT_EQ(f.DeclList.Count(), 1);
 }
 
-TEST(StructureTest, EndOfFileInsideDetailsIsInvalidButKeepsWhatWasStored) {
+TEST(StructureTest, AFileCutShortLeavesNothingAndSaysWhere) {
     TReaderFixture f;
+    ASSERT_TRUE(f.Read(JoinRecords({ListDeclarant("1"), ListClient("5", "1", "1"), kEnd})));
+    // The same declarant again, from a file that ends inside its second group.
     EXPECT_FALSE(f.Read(JoinRecords({ListDeclarant("1"), ListClient("5", "1", "1"), kEnd,
                                      ListDeclarant("2"), ListClient("6", "1", "1")})));
-    ASSERT_EQ(f.DeclList.Count(), 2);
-    EXPECT_EQ(f.DeclList.GetDeclaration(0).Declaration.Count(), 1);
-    EXPECT_EQ(f.DeclList.GetDeclaration(1).Declaration.Count(), 1);
+    EXPECT_EQ(f.Refusal, "het eindrecord 999999 ontbreekt: het bestand houdt op binnen de "
+                         "klanten van het aangeverrecord record 4");
+    ASSERT_EQ(f.DeclList.Count(), 1);
+    EXPECT_EQ(f.DeclList.GetDeclaration(0).Declaration.GetDetail(0).Trnovr, TMoney::FromUnits(1));
+    EXPECT_EQ(f.DeclList.GetDeclaration(0).Sources, std::vector<std::string>{"listing.txt"});
     TReaderFixture g;
     EXPECT_FALSE(g.Read(JoinRecords({ListDeclarant("1")})));
+    EXPECT_EQ(g.DeclList.Count(), 0);
+}
+
+// A field that is not a number in its format refuses the whole file with its place; blank
+// fields and every form of a number keep their value.
+TEST(FieldTest, AnUnreadableAmountOrNumberRefusesTheFile) {
+    struct TCase {
+        const char* Name;
+        TRecord Declarant, Client;
+        const char* Refusal; // "" when the file is read
+    };
+    const TCase cases[] = {
+        {"letter in a turnover", ListDeclarant("1"), ListClient("5", "0000480A00", "0000000001"),
+         "record 2, kolommen 101-110 (omzet): \"0000480A00\" gevonden; verwacht: een bedrag in "
+         "cent: cijfers, met een minteken of als laatste teken een negatief overpunch-teken (} of "
+         "J "
+         "tot R)"},
+        {"decimal comma", ListDeclarant("1"), ListClient("5", "0000001000", "00001234,5"),
+         "record 2, kolommen 111-120 (btw-bedrag): \"00001234,5\" gevonden; verwacht: een bedrag "
+         "in cent: cijfers, met een minteken of als laatste teken een negatief overpunch-teken (} "
+         "of J tot R)"},
+        {"positive overpunch", ListDeclarant("1"), ListClient("5", "000001234A", "0000000001"),
+         "record 2, kolommen 101-110 (omzet): \"000001234A\" gevonden; verwacht: een bedrag in "
+         "cent: cijfers, met een minteken of als laatste teken een negatief overpunch-teken (} of "
+         "J "
+         "tot R)"},
+        {"declarant's turnover", TRecord(ListDeclarant("1")).At(101, "12 345"),
+         ListClient("5", "0000001000", "0000000001"),
+         "record 1, kolommen 101-110 (omzet van de aangever): \"12 3450000\" gevonden; verwacht: "
+         "een bedrag in cent: cijfers, met een minteken of als laatste teken een negatief "
+         "overpunch-teken (} of J tot R)"},
+        {"farmer", TRecord(ListDeclarant("1")).At(111, "ja        "),
+         ListClient("5", "0000001000", "0000000001"),
+         "record 1, kolommen 111-120 (landbouwer): \"ja        \" gevonden; verwacht: een geheel "
+         "getal"},
+        {"control character shown", ListDeclarant("1"), ListClient("5", "00000\x1b]000", "1"),
+         "record 2, kolommen 101-110 (omzet): \"00000\\x1B]000\" gevonden; verwacht: een bedrag in "
+         "cent: cijfers, met een minteken of als laatste teken een negatief overpunch-teken (} of "
+         "J "
+         "tot R)"},
+        {"blank, left-aligned and overpunch amounts", ListDeclarant("1"),
+         ListClient("5", "          ", "259N      "),
+         "record 2, kolommen 111-120 (btw-bedrag): \"259N      \" gevonden; verwacht: een bedrag "
+         "in "
+         "cent: cijfers, met een minteken of als laatste teken een negatief overpunch-teken (} of "
+         "J "
+         "tot R)"},
+        {"blank and left-aligned are read", ListDeclarant("1"),
+         ListClient("5", "          ", "1234      "), ""},
+    };
+    for (const TCase& c : cases) {
+        TReaderFixture f;
+        EXPECT_EQ(f.Read(JoinRecords({ListSender(), c.Declarant, c.Client, kEnd})),
+                  *c.Refusal == '\0')
+            << c.Name;
+        // Record numbers count from the sender record, which is record 1 here.
+        std::string expected = c.Refusal;
+        for (auto [from, to] : {std::pair{"record 2,", "record 3,"}, {"record 1,", "record 2,"}})
+            if (expected.starts_with(from)) {
+                expected.replace(0, std::string_view(from).size(), to);
+                break;
+            }
+        EXPECT_EQ(f.Refusal, expected) << c.Name;
+        EXPECT_EQ(f.DeclList.Count(), *c.Refusal ? 0 : 1) << c.Name;
+    }
 }
 
 TEST(StructureTest, ShortRecordsWithLineBreaksAreReadOutOfStep) {
@@ -288,9 +367,8 @@ TEST(MergeTest, SameDeclarantInTwoFilesGivesOneDeclarationWithTheLastHeader) {
 }
 
 // A declarant of many customers has them added a batch at a time beside the reading. A sum out
-// of range late in the file stops the reading at that record, with every earlier record added
-// and no later one, as adding one by one would.
-TEST(LargeDeclarantTest, ASumOutOfRangeStopsAtItsRecord) {
+// of range late in the file refuses it, and nothing of it stays.
+TEST(LargeDeclarantTest, ASumOutOfRangeRefusesTheFile) {
     std::vector<TRecord> records{IntraDeclarant("1")};
     auto customer = [](int n) {
         char vat[16];
@@ -307,16 +385,9 @@ TEST(LargeDeclarantTest, ASumOutOfRangeStopsAtItsRecord) {
     records.push_back(kEnd);
 
     TReaderFixture f;
-    EXPECT_EQ(test::ErrorOf<EAmountRangeError>([&] { f.Read(JoinRecords(records)); }),
-              "Bedrag buiten bereik: de som van de bedragen is te groot.");
-    ASSERT_EQ(f.DeclList.Count(), 1);
-    const TDetlList& details = f.DeclList.GetDeclaration(0).Declaration;
-    ASSERT_EQ(details.Count(), 10001);
-    EXPECT_EQ(details.GetDetail(9999).DetVatN, customer(9999));
-    const TDetlObj& last = details.GetDetail(10000);
-    EXPECT_EQ(last.DetVatN, "999");
-    EXPECT_EQ(last.Amount,
-              TMoney::FromUnits(9999999999999) + TMoney::FromUnits(9999999999999 * 91));
+    EXPECT_FALSE(f.Read(JoinRecords(records)));
+    EXPECT_EQ(f.Refusal, "Bedrag buiten bereik: de som van de bedragen is te groot.");
+    EXPECT_EQ(f.DeclList.Count(), 0);
 }
 
 // Large declarants have their customers sorted in beside the reading of the next declarant; one
@@ -348,9 +419,9 @@ TEST(LargeDeclarantTest, ADeclarantThatComesAgainAddsToItsSortedList) {
     EXPECT_EQ(second.GetDetail(24999).DetVatN, "124999");
 }
 
-// A reading broken off (the window closed) keeps every record read before the break, whatever
-// batch it was in.
-TEST(LargeDeclarantTest, ABreakOffKeepsEveryRecordReadBefore) {
+// A reading broken off (the window closed) leaves nothing of the file, whatever batch the break
+// came in.
+TEST(LargeDeclarantTest, ABreakOffLeavesNothing) {
     std::vector<TRecord> records{ListDeclarant("1")};
     for (int n = 1; n <= 9000; ++n)
         records.push_back(ListClient(std::to_string(n).c_str(), "0000030000", "0000000001"));
@@ -390,21 +461,48 @@ TEST(LargeDeclarantTest, ABreakOffKeepsEveryRecordReadBefore) {
     TReaderContext ctx{f.DeclType, f.Profile, f.DeclList, [](const std::string&) {},
                        [] { return true; }};
     EXPECT_EQ(test::ErrorOf<std::runtime_error>([&] { ReadListing(in, ctx); }), "broken off");
-    ASSERT_EQ(f.DeclList.Count(), 1);
-    const TDetlList& details = f.DeclList.GetDeclaration(0).Declaration;
-    ASSERT_EQ(details.Count(), 6999);
-    for (int n : {1, 4096, 4097, 6999})
-        EXPECT_GE(details.IndexOf("BE" + std::string(10 - std::to_string(n).size(), '0') +
-                                  std::to_string(n)),
-                  0)
-            << n;
-    EXPECT_EQ(details.IndexOf("BE0000007000"), -1);
+    EXPECT_EQ(f.DeclList.Count(), 0);
 }
 
 TEST(EncodingTest, BytesAreWindows1252) {
     TReaderFixture f;
     ASSERT_TRUE(f.Read(JoinRecords({ListDeclarant("1", "2012", "Crème brûlée €"), kEnd})));
     EXPECT_EQ(f.DeclList.GetDeclaration(0).DclName, "Crème brûlée €");
+}
+
+// A refusal of the whole file says why in one sentence.
+TEST(RefusalTest, TheWholeFilesReasonIsNamed) {
+    // A record whose name was written in UTF-8: its bytes as such a file holds them.
+    std::string utf8Name = JoinRecords({ListDeclarant("1", "2012", "Creme"), kEnd});
+    utf8Name.replace(9, 2, "\xC3\xA8");
+    const struct {
+        const char* Name;
+        TDeclType Before;
+        std::string File;
+        const char* Refusal;
+    } cases[] = {
+        {"empty", dtUnknown, "", "het bestand is leeg"},
+        {"other record code", dtUnknown, JoinRecords({TRecord("123456"), kEnd}),
+         "record 1, kolommen 1-6 (recordcode): \"123456\" gevonden; verwacht: 555555 (afzender) "
+         "of 000000 (aangever)"},
+        {"intra file, list in force", dtVatList, JoinRecords({IntraDeclarant("1"), kEnd}),
+         "een intracommunautaire opgave, terwijl de geopende bestanden een klantenlisting zijn"},
+        {"list sender, intra in force", dtVatIntra, JoinRecords({ListSender(), kEnd}),
+         "een klantenlisting, terwijl de geopende bestanden een intracommunautaire opgave zijn"},
+        {"no mark", dtUnknown, JoinRecords({TRecord("000000"), kEnd}),
+         "het eerste aangeverrecord heeft geen \"E\" in kolom 121 (klantenlisting) of 124 "
+         "(intracommunautaire opgave)"},
+        {"byte-order mark", dtUnknown, "\xEF\xBB\xBF" + JoinRecords({ListDeclarant("1"), kEnd}),
+         "het bestand is UTF-8; verwacht wordt Windows-1252"},
+        {"UTF-8 name", dtUnknown, utf8Name, "het bestand is UTF-8; verwacht wordt Windows-1252"},
+    };
+    for (const auto& c : cases) {
+        TReaderFixture f;
+        f.DeclType = c.Before;
+        EXPECT_FALSE(f.Read(c.File)) << c.Name;
+        EXPECT_EQ(f.Refusal, c.Refusal) << c.Name;
+        EXPECT_EQ(f.DeclList.Count(), 0) << c.Name;
+    }
 }
 
 } // namespace
