@@ -194,12 +194,13 @@ std::string TOverview::Cell(int decl, int client, TOverviewColumn column) const 
         const TDeclObj& obj = Decl(decl);
         const TDeclSummary& sum = Summary(decl);
         switch (column) {
+        // What a file held is shown with its control characters made visible.
         case TOverviewColumn::VatNumber:
-            return "BE" + obj.DclVatN;
+            return "BE" + VisibleText(obj.DclVatN);
         case TOverviewColumn::Name:
-            return obj.DclName;
+            return VisibleText(obj.DclName);
         case TOverviewColumn::Period:
-            return PeriodText(obj.DclPeri);
+            return VisibleText(PeriodText(obj.DclPeri));
         case TOverviewColumn::Clients:
             return GroupedCount(sum.Submitted());
         case TOverviewColumn::Turnover:
@@ -216,12 +217,13 @@ std::string TOverview::Cell(int decl, int client, TOverviewColumn column) const 
     const TDetlObj& detail = Client(decl, client);
     switch (column) {
     case TOverviewColumn::VatNumber:
-        return detail.DetCtry + detail.DetVatN;
+        return VisibleText(detail.DetCtry + detail.DetVatN);
     case TOverviewColumn::Period:
-        return !ClientListing() && HasCorrectingPeriod(detail) ? PeriodText(detail.DetPeri.Str())
-                                                               : std::string();
+        return !ClientListing() && HasCorrectingPeriod(detail)
+                   ? VisibleText(PeriodText(detail.DetPeri.Str()))
+                   : std::string();
     case TOverviewColumn::Kind:
-        return ClientListing() ? std::string() : WrittenCode(detail.DetCode);
+        return ClientListing() ? std::string() : VisibleText(WrittenCode(detail.DetCode));
     case TOverviewColumn::Turnover:
         return ClientListing() ? EuroText(detail.Trnovr, true) : std::string();
     case TOverviewColumn::Amount:

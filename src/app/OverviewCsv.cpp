@@ -133,7 +133,8 @@ void WriteOverviewCsv(const TOverview& overview, const TOverviewWords& words, TB
         // The declaration's fields, the same on each of its lines.
         declarant.clear();
         for (const std::string& field :
-             {overview.Cell(decl, -1, TOverviewColumn::VatNumber), overview.Decl(decl).DclName,
+             {overview.Cell(decl, -1, TOverviewColumn::VatNumber),
+              overview.Cell(decl, -1, TOverviewColumn::Name),
               overview.Cell(decl, -1, TOverviewColumn::Period), listingType}) {
             if (!declarant.empty())
                 declarant += ';';
@@ -149,7 +150,7 @@ void WriteOverviewCsv(const TOverview& overview, const TOverviewWords& words, TB
         for (int client : overview.ClientsInOrder(decl)) {
             const TDetlObj& detail = overview.Client(decl, client);
             w.Fields(declarant);
-            w.Field(detail.DetCtry + detail.DetVatN);
+            w.Field(overview.Cell(decl, client, TOverviewColumn::VatNumber));
             if (clientListing) {
                 w.Field(EuroText(detail.Trnovr, false));
                 w.Field(EuroText(detail.Amount, false));

@@ -3,6 +3,7 @@
 #include "app/OverviewModel.h"
 
 #include "app/OverviewCsv.h"
+#include "model/Text.h"
 #include "model/TextForms.h"
 #include "output/ByteSink.h"
 #include "output/SaveNames.h"
@@ -48,8 +49,9 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A text in the summary; what a file held is shown with its control characters made visible.
 QString Html(const std::string& text) {
-    return Q(text).toHtmlEscaped();
+    return Q(VisibleText(text)).toHtmlEscaped();
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
@@ -620,7 +622,8 @@ QString TOverviewForm::SummaryHtml() const {
         html += QStringLiteral("</tr>");
     };
     for (int decl = 0; decl < o.DeclCount(); ++decl)
-        row({Html(o.Cell(decl, -1, TOverviewColumn::VatNumber)), Html(o.Decl(decl).DclName),
+        row({Html(o.Cell(decl, -1, TOverviewColumn::VatNumber)),
+             Html(o.Cell(decl, -1, TOverviewColumn::Name)),
              Html(o.Cell(decl, -1, TOverviewColumn::Period))},
             o.Summary(decl));
     if (o.DeclCount() > 1)

@@ -1,11 +1,12 @@
 #include "input/ReaderContext.h"
 
 #include "model/Errors.h"
+#include "model/Text.h"
 
 namespace lisvert {
 
 TDetlList& StoreDeclaration(TReaderContext& ctx, TDeclarationHeader header) {
-    ctx.SetStatus("BE" + header.VatN);
+    ctx.SetStatus("BE" + VisibleText(header.VatN));
     TDeclObj& decl = ctx.DeclList.FindOrAddCode(header.Period + header.VatN);
     decl.DclVatN = std::move(header.VatN);
     decl.DclName = std::move(header.Name);
@@ -21,7 +22,7 @@ TDetlList& StoreDeclaration(TReaderContext& ctx, TDeclarationHeader header) {
 
 bool ReadWholeOrNothing(TReaderContext& ctx, const std::function<bool(TReaderContext&)>& read) {
     TDeclList staged;
-    TReaderContext own{ctx.DeclType,         ctx.Profile,    staged,      ctx.SetStatus,
+    TReaderContext own{ctx.DeclType,          ctx.Profile,    staged,      ctx.SetStatus,
                        ctx.ConfirmSenderData, ctx.OnFileRead, ctx.FileName};
     try {
         if (!read(own))

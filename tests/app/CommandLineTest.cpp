@@ -150,6 +150,24 @@ TEST_F(CommandLineTest, SaveWritesTheContainerWithRelativePathsMadeAbsolute) {
     EXPECT_NE(test::ReadFile(Ini).find("LastControlRef=7\r\n"), std::string::npos);
 }
 
+// A file cannot send a terminal its control sequences through what is printed of it.
+TEST_F(CommandLineTest, CheckShowsControlCharactersFromTheFileVisibly) {
+    std::string intra = Dir.Write(
+        "intra.txt",
+        JoinRecords(
+            {TRecord("000000")
+                 .At(7, "Export\x1b[2J")
+                 .At(93, "0403002237")
+                 .At(119, "32025")
+                 .At(124, "E"),
+             TRecord("1").At(91, "\x1b]").At(93, "123456789").At(105, "L").At(106, "0000000010000"),
+             TRecord("999999")}));
+    TRun run = RunLisvert({"--settings", Ini, "--check", intra});
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Out.find('\x1b'), std::string::npos);
+    EXPECT_NE(run.Out.find("\\x1B]"), std::string::npos) << run.Out;
+}
+
 TEST_F(CommandLineTest, CheckPrintsTheProblemsAndTellsByItsStatus) {
     TRun good = RunLisvert({"--check", "--settings", Ini, A});
     EXPECT_EQ(good.Status, 0);

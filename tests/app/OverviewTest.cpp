@@ -394,9 +394,10 @@ TEST(OverviewCsvTest, IntraListingWithProblemsAndADeclarationWithoutClients) {
                       "Btw-nummer aangever;Naam aangever;Periode;Soort;Btw-nummer klant;Code;"
                       "Bedrag;Verbeterde periode;Probleem\r\n"
                       "BE0202239951;Leeg;maand 04/2025;Intracommunautaire opgave;;;;;\r\n"
-                      "BE0403002237;\"Transport\r\nClaes\";maand 03/2025;Intracommunautaire "
+                      // A control character from a file is shown, not written.
+                      "BE0403002237;Transport\\x0D\\x0AClaes;maand 03/2025;Intracommunautaire "
                       "opgave;DE123456789;S;-25,00;maand 02/2025;\r\n"
-                      "BE0403002237;\"Transport\r\nClaes\";maand 03/2025;Intracommunautaire "
+                      "BE0403002237;Transport\\x0D\\x0AClaes;maand 03/2025;Intracommunautaire "
                       "opgave;NL123456789B01;L;15000,00;;\r\n");
 }
 
