@@ -350,5 +350,51 @@ TEST(DetlListTest, CollectedCodesBehaveAsIfSortedAtOnce) {
     EXPECT_EQ(list.Count(), 0);
 }
 
+// A file's declarations are read into a list of their own and taken over once the file is read
+// whole: as if read into the run's list, or not at all.
+TEST(DeclListTest, TakeOverMergesAsReadingWouldOrChangesNothing) {
+    auto declaration = [](TDeclList& list, const char* vat, const char* name, const char* source) {
+        TDeclObj& d = list.FindOrAddCode(std::string("2025") + vat);
+        d.DclVatN = vat;
+        d.DclPeri = "2025";
+        d.DclName = name;
+        d.Sources.push_back(source);
+        return std::ref(d);
+    };
+    TDeclList run, file;
+    // Into an empty list: everything moves over.
+    declaration(file, "1", "First", "a.txt")
+        .get()
+        .Declaration.UpdateDetail("BE", "7", "", "", Cents(100), Cents(1));
+    run.TakeOver(file);
+    EXPECT_EQ(file.Count(), 0);
+    ASSERT_EQ(run.Count(), 1);
+
+    declaration(file, "1", "Again", "b.txt")
+        .get()
+        .Declaration.UpdateDetail("be", "7", "", "", Cents(50), Cents(2));
+    declaration(file, "2", "New", "b.txt").get().StatedFigures.push_back({"b.txt", "N", "1", "2"});
+    run.TakeOver(file);
+    ASSERT_EQ(run.Count(), 2);
+    const TDeclObj& merged = run.GetDeclaration(0);
+    EXPECT_EQ(merged.DclName, "Again");
+    EXPECT_EQ(merged.Sources, (std::vector<std::string>{"a.txt", "b.txt"}));
+    ASSERT_EQ(merged.Declaration.Count(), 1);
+    EXPECT_EQ(merged.Declaration.GetDetail(0).Trnovr, Cents(150));
+    EXPECT_EQ(merged.Declaration.GetDetail(0).DetCtry, "be");
+    EXPECT_EQ(run.GetDeclaration(1).StatedFigures.size(), 1u);
+
+    // A sum out of range anywhere leaves both lists as they were.
+    declaration(file, "2", "Third", "c.txt");
+    TDeclObj& big = declaration(file, "1", "Third", "c.txt");
+    big.Declaration.UpdateDetail("BE", "8", "", "", Cents(1), Cents(1));
+    big.Declaration.UpdateDetail("BE", "7", "", "", TMoney::FromCount(INT64_MAX), Cents(0));
+    EXPECT_THROW(run.TakeOver(file), EAmountRangeError);
+    EXPECT_EQ(run.GetDeclaration(0).DclName, "Again");
+    EXPECT_EQ(run.GetDeclaration(0).Declaration.Count(), 1);
+    EXPECT_EQ(run.GetDeclaration(1).DclName, "New");
+    EXPECT_EQ(file.Count(), 2);
+}
+
 } // namespace
 } // namespace lisvert
