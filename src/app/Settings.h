@@ -54,8 +54,9 @@ private:
 };
 
 // Reads the settings file at path, sets the keys of section in the given order and writes the
-// whole file again atomically. Throws EFileError on a failed read or write; the file on disk is
-// then unchanged.
+// whole file again atomically; a path that is a symbolic link stays one, and the file it leads
+// to is replaced (platform::WriteFileAtomically). Throws EFileError on a failed read or write;
+// the file on disk is then unchanged.
 void WriteSettingsKeys(const std::string& path, std::string_view section,
                        const std::vector<std::pair<std::string, std::string>>& keys);
 

@@ -2,6 +2,7 @@
 
 #include "model/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lisvert {
@@ -38,7 +39,140 @@ constexpr std::array<char16_t, 256> MakeFoldMap() {
 
 constexpr std::array<char16_t, 256> kFoldMap = MakeFoldMap();
 
+// Every byte as itself, for WrittenBytes to point into.
+constexpr std::array<char, 256> MakeLatin1() {
+    std::array<char, 256> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i);
+    return bytes;
+}
+
+constexpr std::array<char, 256> kLatin1 = MakeLatin1();
+
+// The plain form of a Windows-1252 character that ISO-8859-1 lacks; empty for any other.
+constexpr std::string_view PlainForm(char32_t c) {
+    switch (c) {
+    case U'\u20ac':
+        return "EUR";
+    case U'\u201a':
+        return ",";
+    case U'\u0192':
+        return "f";
+    case U'\u201e':
+        return ",,";
+    case U'\u2026':
+        return "...";
+    case U'\u2020':
+    case U'\u2021':
+        return "+";
+    case U'\u02c6':
+        return "^";
+    case U'\u2030':
+        return "%o";
+    case U'\u0160':
+        return "S";
+    case U'\u2039':
+        return "<";
+    case U'\u0152':
+        return "OE";
+    case U'\u017d':
+        return "Z";
+    case U'\u2018':
+    case U'\u2019':
+        return "'";
+    case U'\u201c':
+    case U'\u201d':
+        return "\"";
+    case U'\u2022':
+        return "*";
+    case U'\u2013':
+    case U'\u2014':
+        return "-";
+    case U'\u02dc':
+        return "~";
+    case U'\u2122':
+        return "TM";
+    case U'\u0161':
+        return "s";
+    case U'\u203a':
+        return ">";
+    case U'\u0153':
+        return "oe";
+    case U'\u017e':
+        return "z";
+    case U'\u0178':
+        return "Y";
+    default:
+        return {};
+    }
+}
+
+// Plain ASCII without control characters other than tab: written as it is held.
+bool WrittenAsHeld(std::string_view text) {
+    for (char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x80 || (byte < 0x20 && ch != '\t'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+std::string_view WrittenBytes(char32_t c) {
+    if (c == U'\r' || c == U'\n')
+        return " ";
+    if ((c < 0x20 && c != U'\t') || (c >= 0x80 && c < 0xA0))
+        return "?";
+    if (c <= 0xFF)
+        return {&kLatin1[c], 1};
+    std::string_view plain = PlainForm(c);
+    return plain.empty() ? "?" : plain;
+}
+
+std::string WrittenText(std::string_view text) {
+    if (WrittenAsHeld(text))
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
+            ++pos; // CR LF is one line break, one blank
+        for (char byte : WrittenBytes(NextCodePoint(text, pos)))
+            AppendUtf8(out, static_cast<unsigned char>(byte));
+    }
+    return out;
+}
+
+std::vector<char32_t> ReplacedCharacters(std::string_view text) {
+    std::vector<char32_t> replaced;
+    if (WrittenAsHeld(text))
+        return replaced;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t c = NextCodePoint(text, pos);
+        if (c == U'\r' || c == U'\n')
+            continue;
+        const std::string_view written = WrittenBytes(c);
+        const bool asHeld = written.size() == 1 && static_cast<unsigned char>(written[0]) == c;
+        if (!asHeld && std::find(replaced.begin(), replaced.end(), c) == replaced.end())
+            replaced.push_back(c);
+    }
+    return replaced;
+}
+
+std::string_view CutForWriting(std::string_view text, std::size_t maxChars) {
+    std::size_t written = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        written += WrittenBytes(NextCodePoint(text, pos)).size();
+        if (written > maxChars)
+            return text.substr(0, start);
+    }
+    return text;
+}
 
 std::string ZeroPad(std::int32_t value, std::int32_t width) {
     // Widen first so that the lowest value has a magnitude.

@@ -36,23 +36,24 @@ enum class TFileStep { Open, Create };
                                              : CannotCreateText(path, detail));
 }
 
-// Opens the container at target: the existing archive, or a new one when there is no file, the
-// file is not a ZIP archive or the archive is to be replaced.
-zip_t* OpenContainer(const std::string& target, TExistingArchive existing) {
+// Opens the container in file, the file that target leads to: the existing archive, or a new one
+// when there is no file, the file is not a ZIP archive or the archive is to be replaced. Errors
+// name target.
+zip_t* OpenContainer(const std::string& file, const std::string& target,
+                     TExistingArchive existing) {
     int code = 0;
-    zip_t* za =
-        zip_open(target.c_str(),
-                 existing == TExistingArchive::Replace ? ZIP_CREATE | ZIP_TRUNCATE : 0, &code);
+    zip_t* za = zip_open(
+        file.c_str(), existing == TExistingArchive::Replace ? ZIP_CREATE | ZIP_TRUNCATE : 0, &code);
     if (za)
         return za;
     if (code == ZIP_ER_NOENT)
-        za = zip_open(target.c_str(), ZIP_CREATE, &code);
+        za = zip_open(file.c_str(), ZIP_CREATE, &code);
     else if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
-        za = zip_open(target.c_str(), ZIP_TRUNCATE, &code);
+        za = zip_open(file.c_str(), ZIP_TRUNCATE, &code);
     if (za)
         return za;
     // libzip reports a folder at target as an unsupported operation; the system's text is clearer.
-    if (code == ZIP_ER_OPNOTSUPP && platform::IsDirectory(target))
+    if (code == ZIP_ER_OPNOTSUPP && platform::IsDirectory(file))
         RaiseCannotOpen(target, EISDIR);
     zip_error_t error;
     zip_error_init_with_code(&error, code);
@@ -430,7 +431,11 @@ void PackSource(const std::string& target, const std::string& entryName, const s
                 std::unique_ptr<TDeflatingSource> doc, const TEntryStamp& stamp,
                 TExistingArchive existing) {
 
-    zip_t* za = OpenContainer(target, existing);
+    // libzip writes the archive to a temporary file beside the one it opened and renames it over
+    // that one: a target that is a symbolic link must lead it to the link's file, or the link
+    // would be replaced by a file of its own.
+    const std::string file = platform::FollowLinks(target);
+    zip_t* za = OpenContainer(file, target, existing);
     auto fail = [&](TFileStep step, const std::string& path) {
         zip_error_t error;
         zip_error_init(&error);
@@ -477,7 +482,7 @@ void PackSource(const std::string& target, const std::string& entryName, const s
 
     if (zip_close(za) != 0)
         fail(TFileStep::Create, target);
-    platform::FlushFileToDisk(target);
+    platform::FlushFileToDisk(file);
 }
 
 } // namespace

@@ -32,7 +32,8 @@ enum class TExistingArchive {
 // entries unless existing says Replace; an entry of the same name (letter case aside) is
 // replaced. A file at target that is not a ZIP archive is replaced by a new container. The
 // container is written to a temporary file that is renamed over target and flushed to disk, so
-// a failure leaves target as it was. Throws EFileError (CannotOpenText or
+// a failure leaves target as it was; when target is a symbolic link, over the file at the end of
+// its links (platform::FollowLinks), and the link stays. Throws EFileError (CannotOpenText or
 // CannotCreateText) naming target (or source, when it cannot be read).
 void PackIntoContainer(const std::string& target, const std::string& entryName,
                        const std::string& source, const TEntryStamp& stamp,

@@ -128,65 +128,50 @@ private:
         }
     }
 
-    // Escapes and encodes UTF-8 text as Windows-1252 ("?" for what the code page lacks, and for
-    // the control characters that XML does not allow, which would make the document unreadable;
-    // a blank for a line break).
+    // Escapes UTF-8 text and writes it in ISO-8859-1, each character as WrittenBytes gives it:
+    // the plain form of what only Windows-1252 holds, "?" for control characters (C0 ones make
+    // the document unreadable, C1 ones would reach INTERVAT as controls) and for what neither
+    // code page holds. Plain ASCII is copied in runs.
     void AppendText(std::string_view text) {
         std::size_t pos = 0;
         std::size_t run = 0; // start of the plain ASCII bytes not yet copied
         while (pos < text.size()) {
-            auto byte = static_cast<unsigned char>(text[pos]);
-            if (!kNeedsCare[byte]) {
+            if (!kNeedsCare[static_cast<unsigned char>(text[pos])]) {
                 ++pos;
                 continue;
             }
-            if (byte >= 0x80) {
-                Buf_.append(text, run, pos - run);
-                int mapped = Cp1252ByteOf(NextCodePoint(text, pos));
-                Buf_ += mapped < 0 ? '?' : static_cast<char>(mapped);
-                run = pos;
-                continue;
-            }
-            const char* entity = nullptr;
-            std::size_t width = 1;
-            switch (byte) {
-            case '&':
-                entity = "&amp;";
-                break;
-            case '<':
-                entity = "&lt;";
-                break;
-            case '>':
-                entity = "&gt;";
-                break;
-            case '"':
-                entity = "&quot;";
-                break;
-            case '\r':
-                // A line break (CR LF, or a lone CR or LF) in a name or address becomes one
-                // blank: the published schema has no way to hold one.
-                entity = " ";
-                if (pos + 1 < text.size() && text[pos + 1] == '\n')
-                    width = 2;
-                break;
-            case '\n':
-                entity = " ";
-                break;
-            default:
-                if (byte < 0x20 && byte != '\t')
-                    entity = "?";
-                break;
-            }
-            if (entity) {
-                Buf_.append(text, run, pos - run);
-                Buf_ += entity;
-                pos += width;
-                run = pos;
-            } else {
+            Buf_.append(text, run, pos - run);
+            // The published schema has no way to hold a line break in a name or address: CR LF
+            // is one blank, as a lone CR or LF.
+            if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
                 ++pos;
-            }
+            AppendEscaped(WrittenBytes(NextCodePoint(text, pos)));
+            run = pos;
         }
         Buf_.append(text, run, pos - run);
+    }
+
+    // ISO-8859-1 bytes with markup escaped; a plain form may hold a quote, "<" or ">".
+    void AppendEscaped(std::string_view bytes) {
+        for (char byte : bytes) {
+            switch (byte) {
+            case '&':
+                Buf_ += "&amp;";
+                break;
+            case '<':
+                Buf_ += "&lt;";
+                break;
+            case '>':
+                Buf_ += "&gt;";
+                break;
+            case '"':
+                Buf_ += "&quot;";
+                break;
+            default:
+                Buf_ += byte;
+                break;
+            }
+        }
     }
 
     void MaybeFlush() {
@@ -199,6 +184,14 @@ private:
     TByteSink* Sink_ = nullptr;
     std::string Buf_;
 };
+
+// The town of a postcode-and-town text as written: the characters after the postcode, at most
+// 32 of them both as held and as written (a plain form such as "..." counts in full), cut of
+// blanks and control characters at both ends.
+std::string WrittenTown(std::string_view city) {
+    const std::string town = CharSubstr(city, kPostcodeLength);
+    return std::string(TrimControl(CutForWriting(town, 32)));
+}
 
 void WritePeriod(TDocWriter& w, int depth, std::string_view name, std::string_view period) {
     w.Open(depth, name);
@@ -214,7 +207,7 @@ void WriteRepresentative(TDocWriter& w, const TSenderProfile& p, std::int32_t ct
     w.Leaf(2, "Name", p.ExpName);
     w.Leaf(2, "Street", p.ExpStrt);
     w.Leaf(2, "PostCode", CityPostcode(p.ExpCity));
-    w.Leaf(2, "City", CityTown(p.ExpCity));
+    w.Leaf(2, "City", WrittenTown(p.ExpCity));
     w.Leaf(2, "CountryCode", "BE");
     w.Leaf(2, "EmailAddress", p.ExpMail);
     w.Leaf(2, "Phone", CleanPhone(p.ExpPhon));
@@ -261,7 +254,7 @@ void WriteDeclarant(TDocWriter& w, const TDeclObj& decl) {
     w.Leaf(3, "Name", decl.DclName);
     w.Leaf(3, "Street", decl.DclStrt);
     w.Leaf(3, "PostCode", CityPostcode(decl.DclCity));
-    w.Leaf(3, "City", CityTown(decl.DclCity));
+    w.Leaf(3, "City", WrittenTown(decl.DclCity));
     w.Leaf(3, "CountryCode", "BE");
     w.Close(2, "ns2:Declarant");
 }

@@ -31,9 +31,10 @@ struct TIntervatInput {
 };
 
 // Writes the INTERVAT document of every declaration in one pass to sink: a
-// ClientListingConsignment or an IntraConsignment in Windows-1252 bytes, CR LF lines, two blanks
-// of indentation per level. Counts happen on the way; the clients left out are deleted once the
-// document is written. Errors of the sink propagate, and the model is then unchanged.
+// ClientListingConsignment or an IntraConsignment in ISO-8859-1 bytes, as its declaration says
+// (each text as WrittenText gives it, escaped), CR LF lines, two blanks of indentation per level.
+// Counts happen on the way; the clients left out are deleted once the document is written. Errors
+// of the sink propagate, and the model is then unchanged.
 void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink);
 
 } // namespace lisvert

@@ -97,9 +97,17 @@ TLocalTime ToLocalTime(std::int64_t secondsSinceEpoch);
 // A missing file gives nothing.
 std::optional<std::string> ReadWholeFileIfExists(const std::string& path);
 
-// Writes bytes to path through a temporary file in the same folder that is renamed over path,
-// so a failed write never leaves a half-written or lost file. Throws EFileError
-// (CannotCreateText) naming path.
+// The file that a write to path is meant for: path itself, or, when path is a symbolic link, the
+// end of its chain of links, whether anything stands there or not (a relative link is taken from
+// its own link's folder). A file replaced by rename must be replaced there: renamed over the
+// link, the new file would take the link's place, and whatever reads the link's target would
+// go on reading the old one. Throws EFileError (CannotCreateText) naming path when a link
+// cannot be read or the chain does not end (a loop).
+std::string FollowLinks(const std::string& path);
+
+// Writes bytes to the file at path (FollowLinks: a link stays a link) through a temporary file in
+// that file's folder that is renamed over it, so a failed write never leaves a half-written or
+// lost file. Throws EFileError (CannotCreateText) naming path.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Removes a file; failures are ignored.

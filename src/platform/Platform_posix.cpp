@@ -128,8 +128,35 @@ std::optional<std::string> ReadWholeFileIfExists(const std::string& path) {
     return data;
 }
 
+std::string FollowLinks(const std::string& path) {
+    // As many links as the system itself follows in one path.
+    constexpr int kMaxLinks = 40;
+    std::string file = path;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return file;
+        if (links == kMaxLinks)
+            RaiseCannotCreate(path, ELOOP);
+        std::error_code ec;
+        const std::string target = fs::read_symlink(file, ec).string();
+        if (ec)
+            RaiseCannotCreate(path, ec.value());
+        if (target.empty())
+            RaiseCannotCreate(path, ENOENT);
+        // Not made lexically normal: ".." after a linked folder is the system's to resolve.
+        const std::string folder = FolderOf(file);
+        if (target.front() == '/' || folder.empty())
+            file = target;
+        else
+            file = folder + (folder.back() == '/' ? "" : "/") + target;
+    }
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string tmp = path + ".XXXXXX";
+    // Errors name path, the file the user knows; the work is done on the file it leads to.
+    const std::string file = FollowLinks(path);
+    std::string tmp = file + ".XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0)
         RaiseCannotCreate(path, errno);
@@ -140,7 +167,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     };
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat st {};
-    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
     if (::fchmod(fd, mode) != 0)
         fail(errno);
     std::size_t done = 0;
@@ -160,7 +187,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         ::unlink(tmp.c_str());
         RaiseCannotCreate(path, error);
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
         int error = errno;
         ::unlink(tmp.c_str());
         RaiseCannotCreate(path, error);

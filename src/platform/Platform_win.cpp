@@ -3,19 +3,24 @@
 
 #include "model/Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <random>
+#include <vector>
 
 #include <windows.h>
 // After windows.h, which they need.
 #include <io.h>
 #include <shellapi.h>
 #include <sys/stat.h>
+#include <winioctl.h>
 
 // The calls as Windows makes them: every path through the wide-character API, UTF-8 in the
 // program, UTF-16 for the system.
@@ -143,6 +148,76 @@ std::optional<std::wstring> FinalPath(const std::wstring& path) {
     if (result.rfind(L"\\\\?\\", 0) == 0)
         return result.substr(4);
     return result;
+}
+
+// The reparse data of a symbolic link as FSCTL_GET_REPARSE_POINT gives them: the layout of
+// the driver kit's REPARSE_DATA_BUFFER, which the user-mode headers lack.
+struct TSymlinkReparseData {
+    ULONG ReparseTag;
+    USHORT ReparseDataLength;
+    USHORT Reserved;
+    USHORT SubstituteNameOffset;
+    USHORT SubstituteNameLength;
+    USHORT PrintNameOffset;
+    USHORT PrintNameLength;
+    ULONG Flags;
+    WCHAR PathBuffer[1];
+};
+constexpr ULONG kSymlinkFlagRelative = 1;        // SYMLINK_FLAG_RELATIVE
+constexpr DWORD kMaxReparseDataSize = 16 * 1024; // MAXIMUM_REPARSE_DATA_BUFFER_SIZE
+
+struct TLinkTarget {
+    std::wstring Target;
+    bool Relative = false;
+};
+
+// The target of the symbolic link at link as it is stored, read from the link itself (so that
+// a link to nothing has one too); nothing when link is another kind of reparse point. error is
+// the system's error when the link cannot be read, else 0.
+std::optional<TLinkTarget> ReadSymbolicLink(const std::wstring& link, DWORD& error) {
+    error = 0;
+    HANDLE handle = ::CreateFileW(
+        link.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = ::GetLastError();
+        return std::nullopt;
+    }
+    std::vector<unsigned char> buffer(kMaxReparseDataSize);
+    DWORD size = 0;
+    const BOOL read = ::DeviceIoControl(handle, FSCTL_GET_REPARSE_POINT, nullptr, 0, buffer.data(),
+                                        static_cast<DWORD>(buffer.size()), &size, nullptr);
+    if (!read)
+        error = ::GetLastError();
+    ::CloseHandle(handle);
+    if (!read)
+        return std::nullopt;
+    constexpr std::size_t kHead = offsetof(TSymlinkReparseData, PathBuffer);
+    TSymlinkReparseData head{};
+    if (size < sizeof head.ReparseTag) {
+        error = ERROR_INVALID_REPARSE_DATA;
+        return std::nullopt;
+    }
+    std::memcpy(&head, buffer.data(), std::min<std::size_t>(size, kHead));
+    if (head.ReparseTag != IO_REPARSE_TAG_SYMLINK)
+        return std::nullopt;
+    if (size < kHead || kHead + head.SubstituteNameOffset + head.SubstituteNameLength > size) {
+        error = ERROR_INVALID_REPARSE_DATA;
+        return std::nullopt;
+    }
+    TLinkTarget target;
+    target.Target.resize(head.SubstituteNameLength / sizeof(WCHAR));
+    std::memcpy(target.Target.data(), buffer.data() + kHead + head.SubstituteNameOffset,
+                target.Target.size() * sizeof(WCHAR));
+    target.Relative = (head.Flags & kSymlinkFlagRelative) != 0;
+    // An absolute target is stored in the NT form: "\??\C:\..." or "\??\UNC\server\...".
+    if (!target.Relative) {
+        if (target.Target.rfind(L"\\??\\UNC\\", 0) == 0)
+            target.Target = L"\\\\" + target.Target.substr(8);
+        else if (target.Target.rfind(L"\\??\\", 0) == 0)
+            target.Target = target.Target.substr(4);
+    }
+    return target;
 }
 
 // A new file of a unique name beside path; its name, or nothing with errno set.
@@ -328,8 +403,41 @@ std::optional<std::string> ReadWholeFileIfExists(const std::string& path) {
     return data;
 }
 
+std::string FollowLinks(const std::string& path) {
+    // As many links as the system itself follows in one path.
+    constexpr int kMaxLinks = 63;
+    std::wstring file = Wide(path);
+    for (int links = 0;; ++links) {
+        // The attributes of a link itself, not of its target.
+        const DWORD attributes = ::GetFileAttributesW(file.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return Narrow(file);
+        DWORD error = 0;
+        std::optional<TLinkTarget> link = ReadSymbolicLink(file, error);
+        if (error != 0)
+            RaiseCannotCreate(path, ErrnoOf(error));
+        // Another kind of reparse point (a file kept in the cloud, say) is the file itself.
+        if (!link)
+            return Narrow(file);
+        if (links == kMaxLinks)
+            RaiseCannotCreate(path, ELOOP);
+        if (link->Target.empty())
+            RaiseCannotCreate(path, ENOENT);
+        if (link->Relative) {
+            const std::wstring folder = Wide(FolderOf(Narrow(file)));
+            const bool separated =
+                folder.empty() || folder.back() == L'\\' || folder.back() == L'/';
+            file = folder + (separated ? L"" : L"\\") + link->Target;
+        } else {
+            file = link->Target;
+        }
+    }
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    auto tmp = CreateUniqueFile(path);
+    // Errors name path, the file the user knows; the work is done on the file it leads to.
+    const std::string file = FollowLinks(path);
+    auto tmp = CreateUniqueFile(file);
     if (!tmp)
         RaiseCannotCreate(path, errno);
     const std::wstring wideTmp = Wide(*tmp);
@@ -358,7 +466,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         fail(error);
     }
     ::CloseHandle(handle);
-    if (!::MoveFileExW(wideTmp.c_str(), Wide(path).c_str(),
+    if (!::MoveFileExW(wideTmp.c_str(), Wide(file).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         fail(LastErrno());
 }

@@ -160,15 +160,17 @@ TEST(SettingsLocationTest, RunStateMakesTheUserFolderOnlyForTheLocationThatAsksF
     EXPECT_EQ(state.IniFileName, ini);
     EXPECT_NE(test::ReadFile(ini).find("SenderVatNumber=0123456749\r\n"), std::string::npos);
 
-    // A named settings file in a folder that does not exist stays an error.
+    // A named settings file in a folder that does not exist stays an error, shown for the file
+    // whose sender data could not be stored.
     std::string named = dir.File("elsewhere/lisvert.INI");
     test::TUiRecorder otherUi;
     TRunState other(otherUi, named);
     otherUi.OpenAnswers.push_back({listing});
     otherUi.SenderAnswers.push_back(profile);
-    EXPECT_EQ(test::ErrorOf<EFileError>([&] { other.OpenBtnClick(); }),
-              "Het bestand \"" + named +
-                  "\" kan niet aangemaakt worden. No such file or directory");
+    other.OpenBtnClick();
+    EXPECT_EQ(otherUi.Errors, (std::vector<std::string>{
+                                  "Het bestand \"" + named +
+                                  "\" kan niet aangemaakt worden. No such file or directory"}));
     EXPECT_FALSE(std::filesystem::exists(dir.File("elsewhere")));
 }
 

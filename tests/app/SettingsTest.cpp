@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
@@ -150,6 +153,94 @@ TEST(SettingsWriteTest, UnwritableFolderRaisesCannotCreate) {
               }),
               "Het bestand \"" + path + "\" kan niet aangemaakt worden. No such file or directory");
 }
+
+#ifndef _WIN32
+// Whatever reads the file behind a link must see every control reference written: the write
+// replaces the file at the end of the links, and each link stays a link.
+class SettingsLinkTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(Dir.File("links"));
+        std::filesystem::create_directories(Dir.File("shared/deeper"));
+    }
+    std::string Link(const std::string& name, const std::string& to) {
+        std::filesystem::create_symlink(to, Dir.File(name));
+        return Dir.File(name);
+    }
+    // Every file and link in the test's folders, with what a link holds.
+    std::vector<std::string> Entries() {
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Dir.Path())) {
+            std::string name = entry.path().lexically_relative(Dir.Path()).string();
+            if (entry.is_symlink())
+                name += " -> " + std::filesystem::read_symlink(entry.path()).string();
+            else if (entry.is_directory())
+                continue;
+            entries.push_back(name);
+        }
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }
+    TTempDir Dir;
+    const std::string Old = "[Lisvert]\r\nLastControlRef=7\r\n";
+    const std::string New = "[Lisvert]\r\nLastControlRef=8\r\n\r\n";
+};
+
+TEST_F(SettingsLinkTest, WriteReplacesTheFileAtTheEndOfTheLinks) {
+    const std::string shared = Dir.File("shared/lisvert.INI");
+    struct TCase {
+        const char* What;
+        std::string Link;
+        std::vector<std::string> Entries;
+    } cases[] = {
+        {"to a file in another folder", Link("links/a.INI", shared), {"links/a.INI -> " + shared}},
+        {"a chain of two",
+         Link("links/b.INI", Link("links/b2.INI", shared)),
+         {"links/b.INI -> " + Dir.File("links/b2.INI"), "links/b2.INI -> " + shared}},
+        // From the link's folder, not the current one.
+        {"relative",
+         Link("links/c.INI", "../shared/lisvert.INI"),
+         {"links/c.INI -> ../shared/lisvert.INI"}},
+        {"relative in a chain",
+         Link("links/d.INI", "../shared/deeper/d2.INI"),
+         {"links/d.INI -> ../shared/deeper/d2.INI"}},
+    };
+    Link("shared/deeper/d2.INI", "../lisvert.INI");
+    for (const TCase& c : cases) {
+        Dir.Write("shared/lisvert.INI", Old);
+        WriteSettingsKeys(c.Link, "Lisvert", {{"LastControlRef", "8"}});
+        EXPECT_EQ(ReadFile(shared), New) << c.What;
+        EXPECT_TRUE(std::filesystem::is_symlink(c.Link)) << c.What;
+    }
+    // Nothing else came or went: no file in the links' place, no temporary file left over.
+    EXPECT_EQ(Entries(), (std::vector<std::string>{
+                             "links/a.INI -> " + shared,
+                             "links/b.INI -> " + Dir.File("links/b2.INI"),
+                             "links/b2.INI -> " + shared,
+                             "links/c.INI -> ../shared/lisvert.INI",
+                             "links/d.INI -> ../shared/deeper/d2.INI",
+                             "shared/deeper/d2.INI -> ../lisvert.INI",
+                             "shared/lisvert.INI",
+                         }));
+}
+
+TEST_F(SettingsLinkTest, LinkToNothingGetsItsFileWhereItsFolderExists) {
+    const std::string link = Link("links/new.INI", "../shared/new.INI");
+    WriteSettingsKeys(link, "Lisvert", {{"LastControlRef", "1"}});
+    EXPECT_EQ(ReadFile(Dir.File("shared/new.INI")), "[Lisvert]\r\nLastControlRef=1\r\n\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+
+    // No folder to make the file in: the error names the link, which stays as it was.
+    const std::string nowhere = Link("links/nowhere.INI", Dir.File("missing/lisvert.INI"));
+    EXPECT_EQ(test::ErrorOf<EFileError>([&] {
+                  WriteSettingsKeys(nowhere, "Lisvert", {{"LastControlRef", "1"}});
+              }),
+              "Het bestand \"" + nowhere + "\" kan niet aangemaakt worden. " +
+                  SystemErrorText(ENOENT));
+    EXPECT_TRUE(std::filesystem::is_symlink(nowhere));
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("missing")));
+}
+#endif
 
 TEST(SettingsPathTest, ExtensionIsReplacedByIni) {
     EXPECT_EQ(platform::ChangeExtension("/opt/lisvert/lisvert.exe", ".INI"),

@@ -1,5 +1,7 @@
 #include "model/TextForms.h"
 
+#include "model/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -101,6 +103,61 @@ TEST(TextFormsTest, StripVatNumber) {
                                                          {" . - ", "     "}};
     for (const auto& [in, expected] : cases)
         EXPECT_EQ(StripVatNumber(in), expected) << in;
+}
+
+// The document is ISO-8859-1: what only Windows-1252 holds takes its plain form, controls and
+// what neither holds become "?", a line break one blank; the rest stays.
+TEST(TextFormsTest, WrittenText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"Peeters BV", "Peeters BV"},
+        {"\u20ac\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u017d",
+         "EUR,f,,...++^%oS<OEZ"},
+        {"\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u017e\u0178",
+         "''\"\"*--~TMs>oezY"},
+        {"L\u2019\u00e9t\u00e9 \u00bd \u00ff\u00a0", "L'\u00e9t\u00e9 \u00bd \u00ff\u00a0"},
+        // The C1 controls, the five that Windows-1252 leaves unassigned among them.
+        {"a\u0081\u008d\u008f\u0090\u009d\u0080\u0093\u009f", "a????????"},
+        {"a\r\nb\rc\nd\x01 \tf\x7f", "a b c d? \tf\x7f"},
+        {"\u0141\u00f3d\u017a \U0001F600", "?\u00f3d? ?"},
+        // Malformed UTF-8: each byte as a Latin-1 character.
+        {"a\xC3 \x93", "a\u00c3 ?"}};
+    for (const auto& [in, expected] : cases)
+        EXPECT_EQ(WrittenText(in), expected) << in;
+    // The bytes themselves are ISO-8859-1.
+    EXPECT_EQ(WrittenBytes(U'\u00e9'), "\xE9");
+    EXPECT_EQ(WrittenBytes(U'\u0152'), "OE");
+    EXPECT_EQ(WrittenBytes(U'\u0081'), "?");
+}
+
+TEST(TextFormsTest, ReplacedCharactersAreEachListedOnceInOrder) {
+    const std::pair<const char*, std::vector<char32_t>> cases[] = {
+        {"Peeters BV", {}},
+        {"\u00c9glise\r\nbus\t2\x7f", {}},
+        {"L\u2019atelier \u201c\u0152uvre\u201d \u2013 l\u2019\u00e9t\u00e9",
+         {U'\u2019', U'\u201c', U'\u0152', U'\u201d', U'\u2013'}},
+        {"\x01\u0141x\u0081\x01", {U'\x01', U'\u0141', U'\u0081'}}};
+    for (const auto& [in, expected] : cases)
+        EXPECT_EQ(ReplacedCharacters(in), expected) << in;
+}
+
+TEST(TextFormsTest, CutForWritingKeepsPlainFormsWhole) {
+    const std::tuple<const char*, std::size_t, const char*> cases[] = {
+        {"abcdef", 4, "abcd"},
+        {"abc", 4, "abc"},
+        {"", 4, ""},
+        {"\u00e9\u00e8\u00e0", 2, "\u00e9\u00e8"},
+        {"ab\u2026", 5, "ab\u2026"},
+        {"ab\u2026c", 4, "ab"},
+        {"\u0152uvre", 2, "\u0152"},
+        {"\u0152uvre", 1, ""},
+        {"\u0141\u00f3d\u017a", 3, "\u0141\u00f3d"},
+        // As held, CR LF counts two.
+        {"a\r\nb", 3, "a\r\n"}};
+    for (const auto& [in, max, expected] : cases) {
+        EXPECT_EQ(CutForWriting(in, max), expected) << in << " " << max;
+        EXPECT_LE(CharCount(WrittenText(CutForWriting(in, max))), max) << in;
+    }
 }
 
 TEST(TextFormsTest, PeriodParts) {

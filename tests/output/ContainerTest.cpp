@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace lisvert {
 namespace {
 
@@ -152,6 +155,38 @@ TEST_F(ContainerTest, NonAsciiNameIsStoredInUtf8WithFlagBit11) {
     EXPECT_EQ(entries[0].Name, "aangifte \u00e9\u00e9n.XML");
     EXPECT_EQ(entries[0].Flags & 0x0800, 0x0800);
 }
+
+#ifndef _WIN32
+// A container reached through a symbolic link is written where the link leads, as the settings
+// file is; the link stays.
+TEST_F(ContainerTest, TargetThatIsASymbolicLinkKeepsItsLink) {
+    std::filesystem::create_directory(Dir.File("archive"));
+    const std::string archive = Dir.File("archive/LST0007.LK");
+    test::WriteZip(archive, {{"readme.txt", "keep me"}});
+    std::filesystem::create_symlink("archive/LST0007.LK", Target);
+    PackIntoContainer(Target, "LST0007.XML", Source, Stamp);
+    EXPECT_TRUE(std::filesystem::is_symlink(Target));
+    std::vector<TZipEntry> entries = ReadZip(archive);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Contents, "keep me");
+    ExpectPackedDocument(entries[1], Doc, Stamp);
+
+    // A link to nothing yet: the container is made where it leads.
+    const std::string link = Dir.File("LST0008.LK");
+    std::filesystem::create_symlink("archive/LST0008.LK", link);
+    PackIntoContainer(link, "LST0008.XML", Source, Stamp);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    ASSERT_EQ(ReadZip(Dir.File("archive/LST0008.LK")).size(), 1u);
+
+    // No temporary file is left beside the links or the containers.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Dir.Path()))
+        names.push_back(entry.path().lexically_relative(Dir.Path()).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"LST0007.LK", "LST0007.XML", "LST0008.LK", "archive",
+                                               "archive/LST0007.LK", "archive/LST0008.LK"}));
+}
+#endif
 
 TEST_F(ContainerTest, FailuresThrowAndLeaveTheTargetAsItWas) {
     test::WriteZip(Target, {{"readme.txt", "keep me"}});

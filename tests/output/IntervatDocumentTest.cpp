@@ -1,6 +1,7 @@
 #include "output/IntervatDocument.h"
 
 #include "model/Text.h"
+#include "model/TextForms.h"
 #include "output/SchemaCheck.h"
 #include "support/TempDir.h"
 
@@ -420,6 +421,8 @@ TEST(IntervatDocumentTest, ClientLinesWhateverTheirTexts) {
         {"IT", long32, "S", "issuedBy=\"IT\">" + long32 + "</ns2:CompanyVATNumber>\n"},
         {"IT", long33, "S", "issuedBy=\"IT\">" + long33 + "</ns2:CompanyVATNumber>\n"},
         {"PL", "9", "T&", "<ns2:Code>T&amp;</ns2:Code>\n        <ns2:Amount>0.01</"},
+        {"NL", "12\u201334", "\u201cS\u201d",
+         "issuedBy=\"NL\">12-34</ns2:CompanyVATNumber>\n        <ns2:Code>&quot;S&quot;<"},
     };
     for (const TCase& c : cases) {
         TDeclList list;
@@ -433,6 +436,104 @@ TEST(IntervatDocumentTest, ClientLinesWhateverTheirTexts) {
         EXPECT_NE(doc.find(Expected(c.Lines)), std::string::npos) << c.Vat;
         EXPECT_NE(doc.find("</ns2:Amount>\r\n      </ns2:IntraClient>\r\n"), std::string::npos)
             << c.Vat;
+    }
+}
+
+// The document says ISO-8859-1 and holds nothing else: what only Windows-1252 holds is written in
+// its plain form, escaped where that is markup; a plain form counts in full in the town's 32
+// characters and is written whole or not at all; C1 controls are written as "?".
+TSenderProfile PlainFormsSender() {
+    return {"0123456749",
+            "L\u2019Atelier \u201cZo\u00eb\u201d \u2013 \u0152uvres\u2026",
+            "Rue du Pont \u20393\u203a \u2013 \u20ac 5",
+            "1000Sint-Agatha-Berchem Koekelberg\u2026",
+            "info@atelier.be",
+            " +32 2 123 45 67"};
+}
+
+void FillPlainForms(TDeclList& list) {
+    TDeclObj& d = AddDeclaration(list, "0403002237", "Brouwerij \u0081De Koninck\u0093 \u2122",
+                                 "Kerkstraat 1 \u2022 bus 2", "9000Gent\u2026", "2012");
+    d.Declaration.UpdateDetail("BE", "0876543270", "", "", Cents(30000), Cents(6300));
+}
+
+constexpr std::string_view kPlainForms = R"(<?xml version="1.0" encoding="ISO-8859-1" ?>
+  <ns2:ClientListingConsignment ClientListingsNbr="1" xmlns:ns2="http://www.minfin.fgov.be/ClientListingConsignment" xmlns="http://www.minfin.fgov.be/InputCommon">
+    <ns2:Representative>
+      <RepresentativeID issuedBy="BE" identificationType="NVAT">0123456749</RepresentativeID>
+      <Name>L'Atelier &quot;Zoë&quot; - OEuvres...</Name>
+      <Street>Rue du Pont &lt;3&gt; - EUR 5</Street>
+      <PostCode>1000</PostCode>
+      <City>Sint-Agatha-Berchem Koekelberg</City>
+      <CountryCode>BE</CountryCode>
+      <EmailAddress>info@atelier.be</EmailAddress>
+      <Phone>+3221234567</Phone>
+    </ns2:Representative>
+    <ns2:RepresentativeReference>01234567490007</ns2:RepresentativeReference>
+    <ns2:ClientListing SequenceNumber="1" ClientsNbr="1" TurnOverSum="300.00" VATAmountSum="63.00">
+      <ns2:Declarant>
+        <VATNumber>0403002237</VATNumber>
+        <Name>Brouwerij ?De Koninck? TM</Name>
+        <Street>Kerkstraat 1 * bus 2</Street>
+        <PostCode>9000</PostCode>
+        <City>Gent...</City>
+        <CountryCode>BE</CountryCode>
+      </ns2:Declarant>
+      <ns2:Period>2012</ns2:Period>
+      <ns2:Client SequenceNumber="1">
+        <ns2:CompanyVATNumber issuedBy="BE">0876543270</ns2:CompanyVATNumber>
+        <ns2:TurnOver>300.00</ns2:TurnOver>
+        <ns2:VATAmount>63.00</ns2:VATAmount>
+      </ns2:Client>
+    </ns2:ClientListing>
+  </ns2:ClientListingConsignment>
+)";
+
+TEST(IntervatDocumentTest, CharactersOnlyWindows1252HoldsAreWrittenPlainly) {
+    TDeclList list;
+    FillPlainForms(list);
+    const std::string bytes = Write(dtVatList, list, PlainFormsSender()).Bytes;
+    EXPECT_EQ(bytes, Expected(kPlainForms));
+    EXPECT_TRUE(std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F;
+    }));
+}
+
+TEST(IntervatDocumentTest, PlainFormsAreValidAgainstThePublishedSchema) {
+    if (test::SharedDirForPublishedTest().empty())
+        GTEST_SKIP() << "no shared schemas";
+    TDeclList list;
+    FillPlainForms(list);
+    EXPECT_EQ(test::SchemaErrors(Write(dtVatList, list, PlainFormsSender()).Bytes), "");
+}
+
+// The review counts and reads texts through WrittenText: the document holds exactly that,
+// escaped.
+TEST(IntervatDocumentTest, TextsAreWrittenAsWrittenTextGivesThem) {
+    auto escaped = [](std::string_view text) {
+        std::string out;
+        for (char c : text)
+            out += c == '&'   ? "&amp;"
+                   : c == '<' ? "&lt;"
+                   : c == '>' ? "&gt;"
+                   : c == '"' ? "&quot;"
+                              : std::string(1, c);
+        return out;
+    };
+    const char* names[] = {
+        "\u20ac\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u017d\u2018\u2019"
+        "\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u017e\u0178",
+        "a\u0081\u008d\u0090\u0080\u009f\x01\x7f\tb",
+        "Dupr\u00e9 & <Fils> \"NV\"\r\nbus\r2\n\u00ff", "\u0141\u00f3d\u017a \U0001F600 \xC3 \x93"};
+    TDeclList list;
+    AddDeclaration(list, "0403002237", "N", "S", "9000GENT", "2012");
+    for (const char* name : names) {
+        TSenderProfile sender = Sender();
+        sender.ExpName = name;
+        const std::string doc = Write(dtVatList, list, sender).Bytes;
+        EXPECT_NE(doc.find(Expected("<Name>" + escaped(WrittenText(name)) + "</Name>")),
+                  std::string::npos)
+            << name;
     }
 }
 

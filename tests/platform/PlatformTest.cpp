@@ -5,13 +5,16 @@
 #include "platform/Memory.h"
 
 #include "app/CommandLine.h"
+#include "model/Errors.h"
 #include "output/ZipCheck.h"
+#include "support/ErrorOf.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -148,7 +151,8 @@ TEST(PathCaseTest, DuplicateCheckComparesPathsAsTheSystemDoes) {
     EXPECT_EQ(platform::PathCompareKey(lower), platform::PathCompareKey(upper));
     EXPECT_EQ(platform::CanonicalPath(upper), platform::CanonicalPath(lower));
 #else
-    dir.Write("KLANTEN.TXT", ClientListing());
+    // Another file, with other bytes: the same bytes would be the same content read twice.
+    dir.Write("KLANTEN.TXT", ClientListing() + "\r\n");
     TRun run = RunLisvert({"--settings", ini, lower, upper});
     EXPECT_EQ(run.Err, "");
     EXPECT_NE(platform::PathCompareKey(lower), platform::PathCompareKey(upper));
@@ -177,6 +181,22 @@ TEST(PathFormTest, FolderAndFileNameParts) {
         EXPECT_EQ(platform::FileNameOf(c.Path), c.Name) << c.Path;
     }
 }
+
+#ifndef _WIN32
+// Links that lead to one another without end: the write stops with the system's error, naming
+// the path it was given, and leaves them as they were.
+TEST(WriteThroughLinksTest, LinksInALoopAreAnError) {
+    test::TTempDir dir;
+    const std::string a = dir.File("a.INI"), b = dir.File("b.INI");
+    std::filesystem::create_symlink(b, a);
+    std::filesystem::create_symlink("a.INI", b);
+    EXPECT_EQ(test::ErrorOf<EFileError>([&] { platform::WriteFileAtomically(a, "x"); }),
+              "Het bestand \"" + a + "\" kan niet aangemaakt worden. " + SystemErrorText(ELOOP));
+    EXPECT_EQ(std::filesystem::read_symlink(a), b);
+    EXPECT_EQ(std::filesystem::read_symlink(b), "a.INI");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+}
+#endif
 
 #ifdef _WIN32
 // Windows' own attributes: a hidden or system file is not found by the file stamp's search (its
