@@ -79,68 +79,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
-       lisvert --check [--lang LANG] [--settings FILE] FILE...
-       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
-Reads the listing files in the order given and, with --save, writes the INTERVAT
-submission to the container TARGET, as the window&apos;s Open and Save would.
-  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME
-                   or ~/.config for an installed program, lisvert.INI beside the
-                   executable for a build tree)
-  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT
-                   would refuse is printed to standard error, each line starting
-                   with &quot;Waarschuwing: &quot;, and the save goes on
-  --strict         with --save: stops before writing anything when INTERVAT would
-                   refuse the submission
-  --check          prints every problem of what was read on standard output, one a
-                   line, what INTERVAT would refuse (&quot;Wordt geweigerd: &quot;) before what
-                   is worth a look (&quot;Nakijken: &quot;); writes nothing
-  --window         starts the window and reads the files there, as its Open would
-  --lang LANG      the language of the messages and the window: nl (Dutch), fr
-                   (French) or en (English); without it the settings file&apos;s
-                   Language key, else the system&apos;s language (French and English
-                   give fr and en, every other one nl)
-  --help           shows this text
-Without arguments Lisvert starts its window.
-Exit status without --window: 0 when a container was written (without --save: when a
-declaration was read; with --check: and nothing would be refused), 1 when no
-declaration was read, 2 for a usage error or an error that ended the run, 3 when
-INTERVAT would refuse the submission (--check, or --save with --strict).
-</source>
-        <translation>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]]
-               FILE...
-       lisvert --check [--lang LANG] [--settings FILE] FILE...
-       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
-Reads the listing files in the order given and, with --save, writes the
-INTERVAT submission to the container TARGET, as the window&apos;s Open and Save
-would.
-  --settings FILE  the settings file (default: lisvert/lisvert.INI in
-                   $XDG_CONFIG_HOME or ~/.config for an installed program,
-                   lisvert.INI beside the executable for a build tree)
-  --save TARGET    the container to write, for example LST0007.LK; what
-                   INTERVAT would refuse is printed to standard error, each
-                   line starting with &quot;Warning: &quot;, and the save goes on
-  --strict         with --save: stops before writing anything when INTERVAT
-                   would refuse the submission
-  --check          prints every problem of what was read on standard output,
-                   one a line, what INTERVAT would refuse (&quot;Will be refused: &quot;)
-                   before what is worth a look (&quot;To check: &quot;); writes nothing
-  --window         starts the window and reads the files there, as its Open
-                   would
-  --lang LANG      the language of the messages and the window: nl (Dutch), fr
-                   (French) or en (English); without it the settings file&apos;s
-                   Language key, else the system&apos;s language (French and English
-                   give fr and en, every other one nl)
-  --help           shows this text
-Without arguments Lisvert starts its window.
-Exit status without --window: 0 when a container was written (without --save:
-when a declaration was read; with --check: and nothing would be refused), 1
-when no declaration was read, 2 for a usage error or an error that ended the
-run, 3 when INTERVAT would refuse the submission (--check, or --save with
---strict).
-</translation>
-    </message>
-    <message>
         <source>%1 given twice</source>
         <translation>%1 given twice</translation>
     </message>
@@ -184,6 +122,71 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
         <source>--window is not a run without the window</source>
         <translation>--window is not a run without the window</translation>
     </message>
+    <message>
+        <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
+       lisvert --check [--lang LANG] [--settings FILE] FILE...
+       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
+Reads the listing files in the order given and, with --save, writes the INTERVAT
+submission to the container TARGET, as the window&apos;s Open and Save would.
+  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME
+                   or ~/.config for an installed program, lisvert.INI beside the
+                   executable for a build tree)
+  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT
+                   would refuse is printed to standard error, each line starting
+                   with &quot;Waarschuwing: &quot;, and the save goes on
+  --strict         with --save: stops before writing anything when INTERVAT would
+                   refuse the submission
+  --check          prints every problem of what was read on standard output, one a
+                   line, what INTERVAT would refuse (&quot;Wordt geweigerd: &quot;) before what
+                   is worth a look (&quot;Nakijken: &quot;); writes nothing
+  --window         starts the window and reads the files there, as its Open would
+  --lang LANG      the language of the messages and the window: nl (Dutch), fr
+                   (French) or en (English); without it the settings file&apos;s
+                   Language key, else the system&apos;s language (French and English
+                   give fr and en, every other one nl)
+  --help           shows this text
+Without arguments Lisvert starts its window.
+Exit status without --window: 0 when a container was written (without --save: when a
+declaration was read; with --check: and nothing would be refused), 1 when no
+declaration was read, 2 for a usage error or an error that ended the run, 3 when
+INTERVAT would refuse the submission (--check, or --save with --strict), 4 when a
+file named was not read (refused, not to be opened, or the sender data incomplete):
+then nothing is written and --check prints no problems.
+</source>
+        <translation>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]]
+               FILE...
+       lisvert --check [--lang LANG] [--settings FILE] FILE...
+       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
+Reads the listing files in the order given and, with --save, writes the
+INTERVAT submission to the container TARGET, as the window&apos;s Open and Save
+would.
+  --settings FILE  the settings file (default: lisvert/lisvert.INI in
+                   $XDG_CONFIG_HOME or ~/.config for an installed program,
+                   lisvert.INI beside the executable for a build tree)
+  --save TARGET    the container to write, for example LST0007.LK; what
+                   INTERVAT would refuse is printed to standard error, each
+                   line starting with &quot;Warning: &quot;, and the save goes on
+  --strict         with --save: stops before writing anything when INTERVAT
+                   would refuse the submission
+  --check          prints every problem of what was read on standard output,
+                   one a line, what INTERVAT would refuse (&quot;Will be refused: &quot;)
+                   before what is worth a look (&quot;To check: &quot;); writes nothing
+  --window         starts the window and reads the files there, as its Open
+                   would
+  --lang LANG      the language of the messages and the window: nl (Dutch), fr
+                   (French) or en (English); without it the settings file&apos;s
+                   Language key, else the system&apos;s language (French and English
+                   give fr and en, every other one nl)
+  --help           shows this text
+Without arguments Lisvert starts its window.
+Exit status without --window: 0 when a container was written (without --save:
+when a declaration was read; with --check: and nothing would be refused), 1
+when no declaration was read, 2 for a usage error or an error that ended the
+run, 3 when INTERVAT would refuse the submission (--check, or --save with
+--strict), 4 when a file named was not read (refused, not to be opened, or the
+sender data incomplete): then nothing is written and --check prints no problems.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeclModel</name>
@@ -224,6 +227,170 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
     <message>
         <source>%1, %2: %3 gevonden; verwacht: %4</source>
         <translation>%1, %2: found %3; expected: %4</translation>
+    </message>
+    <message>
+        <source>kolom %1 (%2)</source>
+        <translation>column %1 (%2)</translation>
+    </message>
+    <message>
+        <source>kolommen %1-%2 (%3)</source>
+        <translation>columns %1-%2 (%3)</translation>
+    </message>
+    <message>
+        <source>omzet</source>
+        <translation>turnover</translation>
+    </message>
+    <message>
+        <source>btw-bedrag</source>
+        <translation>VAT amount</translation>
+    </message>
+    <message>
+        <source>bedrag</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>omzet van de aangever</source>
+        <translation>declarant&apos;s turnover</translation>
+    </message>
+    <message>
+        <source>een bedrag in cent: cijfers, met een minteken of als laatste teken een negatief overpunch-teken (} of J tot R)</source>
+        <translation>an amount in cents: digits, with a minus sign or a negative overpunch sign (} or J to R) as the last character</translation>
+    </message>
+    <message>
+        <source>een bedrag van hoogstens 922337203685477 cent</source>
+        <translation>an amount of at most 922337203685477 cents</translation>
+    </message>
+    <message>
+        <source>landbouwer</source>
+        <translation>farmer</translation>
+    </message>
+    <message>
+        <source>een geheel getal</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>het bestand is UTF-8; verwacht wordt Windows-1252</source>
+        <translation>the file is UTF-8; Windows-1252 is expected</translation>
+    </message>
+    <message>
+        <source>het bestand is leeg</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>het afzenderrecord telt geen aangiftes: kolommen 101-110 (klantenlisting) en 119-124 (intracommunautaire opgave) geven geen getal groter dan 0</source>
+        <translation>the sender record counts no declarations: columns 101-110 (client listing) and 119-124 (intra-community listing) give no number above 0</translation>
+    </message>
+    <message>
+        <source>het eerste aangeverrecord heeft geen &quot;E&quot; in kolom 121 (klantenlisting) of 124 (intracommunautaire opgave)</source>
+        <translation>the first declarant record has no &quot;E&quot; in column 121 (client listing) or 124 (intra-community listing)</translation>
+    </message>
+    <message>
+        <source>recordcode</source>
+        <translation>record code</translation>
+    </message>
+    <message>
+        <source>555555 (afzender) of 000000 (aangever)</source>
+        <translation>555555 (sender) or 000000 (declarant)</translation>
+    </message>
+    <message>
+        <source>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van het aangeverrecord %1</source>
+        <translation>the end record 999999 is missing: the file stops inside the clients of the declarant record %1</translation>
+    </message>
+    <message>
+        <source>een klantenlisting, terwijl de geopende bestanden een intracommunautaire opgave zijn</source>
+        <translation>a client listing, while the files opened are an intra-community listing</translation>
+    </message>
+    <message>
+        <source>een intracommunautaire opgave, terwijl de geopende bestanden een klantenlisting zijn</source>
+        <translation>an intra-community listing, while the files opened are a client listing</translation>
+    </message>
+    <message>
+        <source>geen klantenlisting, terwijl de geopende bestanden klantenlistings zijn</source>
+        <translation>not a client listing, while the files opened are client listings</translation>
+    </message>
+    <message>
+        <source>geen intracommunautaire opgave, terwijl de geopende bestanden intracommunautaire opgaven zijn</source>
+        <translation>not an intra-community listing, while the files opened are intra-community listings</translation>
+    </message>
+    <message>
+        <source>documentelement</source>
+        <translation>document element</translation>
+    </message>
+    <message>
+        <source>ClientListingConsignment, IntraConsignment, VatList of VatIntra</source>
+        <translation>ClientListingConsignment, IntraConsignment, VatList or VatIntra</translation>
+    </message>
+    <message>
+        <source>het bestand bevat geen aangifte: geen element %1</source>
+        <translation>the file holds no declaration: no element %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 ontbreekt</source>
+        <translation>%1, %2: %3 is missing</translation>
+    </message>
+    <message>
+        <source>%1, %2: bevat geen elementen</source>
+        <translation>%1, %2: holds no elements</translation>
+    </message>
+    <message>
+        <source>een bedrag met een punt als decimaalteken, bijvoorbeeld 1234.56</source>
+        <translation>an amount with a point as decimal separator, for example 1234.56</translation>
+    </message>
+    <message>
+        <source>een bedrag tussen -9223372036854.77 en 9223372036854.77</source>
+        <translation>an amount between -9223372036854.77 and 9223372036854.77</translation>
+    </message>
+    <message>
+        <source>een jaar van vier cijfers, bijvoorbeeld 2025</source>
+        <translation>a year of four digits, for example 2025</translation>
+    </message>
+    <message>
+        <source>een maand van 1 tot 12</source>
+        <translation>a month from 1 to 12</translation>
+    </message>
+    <message>
+        <source>een kwartaal van 1 tot 4</source>
+        <translation>a quarter from 1 to 4</translation>
+    </message>
+    <message>
+        <source>een periode als 032025 (maand), 312025 of 12025 (kwartaal), 002025 of 02025 (jaar)</source>
+        <translation>a period such as 032025 (month), 312025 or 12025 (quarter), 002025 or 02025 (year)</translation>
+    </message>
+    <message>
+        <source>het bestand veranderde terwijl het gelezen werd</source>
+        <translation>the file changed while it was being read</translation>
+    </message>
+    <message>
+        <source>%1: het bestand is UTF-8 verklaard maar is geen geldige UTF-8</source>
+        <translation>%1: the file is declared UTF-8 but is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>%1: een bestand zonder XML-declaratie is UTF-8, maar dit is geen geldige UTF-8</source>
+        <translation>%1: a file without XML declaration is UTF-8, but this is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>%1: een NUL-teken, dat XML niet toelaat</source>
+        <translation>%1: a NUL character, which XML does not allow</translation>
+    </message>
+    <message>
+        <source>%1: geen goedgevormde XML (%2)</source>
+        <translation>%1: not well-formed XML (%2)</translation>
+    </message>
+    <message>
+        <source>%1: een tweede documentelement (%2)</source>
+        <translation>%1: a second document element (%2)</translation>
+    </message>
+    <message>
+        <source>%1: een documenttypedeclaratie (DOCTYPE), die niet aanvaard wordt</source>
+        <translation>%1: a document type declaration (DOCTYPE), which is not accepted</translation>
+    </message>
+    <message>
+        <source>%1: tekst buiten het documentelement</source>
+        <translation>%1: text outside the document element</translation>
+    </message>
+    <message>
+        <source>het bestand bevat geen documentelement</source>
+        <translation>the file holds no document element</translation>
     </message>
 </context>
 <context>
@@ -432,6 +599,30 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
             <numerusform>%n clients with a turnover below 250.00 euros (%1 euros in total) are not included in the listing.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>als</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>%1 bevat tekens die INTERVAT niet kent; ze worden geschreven als: %2.</source>
+        <translation>%1 holds characters that INTERVAT does not know; they are written as: %2.</translation>
+    </message>
+    <message>
+        <source>Deze aangifte komt uit %1 bestanden: %2; de bedragen zijn opgeteld. Kijk na of geen bestand dezelfde verrichtingen nog eens bevat.</source>
+        <translation>This declaration comes from %1 files: %2; the amounts were added up. Check that no file holds the same transactions again.</translation>
+    </message>
+    <message>
+        <source>Het bestand %1 vermeldt %2=%3, maar ingelezen is %4. Kijk na of het bestand volledig en zonder fouten gemaakt is.</source>
+        <translation>The file %1 states %2=%3, but %4 was read. Check that the file was made complete and without errors.</translation>
+    </message>
+    <message>
+        <source>De postcode en plaats van de afzender</source>
+        <translation>The sender&apos;s postcode and town</translation>
+    </message>
+    <message>
+        <source>De postcode en plaats van de aangever</source>
+        <translation>The declarant&apos;s postcode and town</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -473,6 +664,10 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
             <numerusform>%n record read.</numerusform>
             <numerusform>%n records read.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>met dezelfde inhoud als %1</source>
+        <translation>with the same content as %1</translation>
     </message>
 </context>
 <context>

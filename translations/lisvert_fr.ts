@@ -79,73 +79,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
-       lisvert --check [--lang LANG] [--settings FILE] FILE...
-       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
-Reads the listing files in the order given and, with --save, writes the INTERVAT
-submission to the container TARGET, as the window&apos;s Open and Save would.
-  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME
-                   or ~/.config for an installed program, lisvert.INI beside the
-                   executable for a build tree)
-  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT
-                   would refuse is printed to standard error, each line starting
-                   with &quot;Waarschuwing: &quot;, and the save goes on
-  --strict         with --save: stops before writing anything when INTERVAT would
-                   refuse the submission
-  --check          prints every problem of what was read on standard output, one a
-                   line, what INTERVAT would refuse (&quot;Wordt geweigerd: &quot;) before what
-                   is worth a look (&quot;Nakijken: &quot;); writes nothing
-  --window         starts the window and reads the files there, as its Open would
-  --lang LANG      the language of the messages and the window: nl (Dutch), fr
-                   (French) or en (English); without it the settings file&apos;s
-                   Language key, else the system&apos;s language (French and English
-                   give fr and en, every other one nl)
-  --help           shows this text
-Without arguments Lisvert starts its window.
-Exit status without --window: 0 when a container was written (without --save: when a
-declaration was read; with --check: and nothing would be refused), 1 when no
-declaration was read, 2 for a usage error or an error that ended the run, 3 when
-INTERVAT would refuse the submission (--check, or --save with --strict).
-</source>
-        <translation>Utilisation : lisvert [--lang LANGUE] [--settings FICHIER]
-                      [--save CIBLE [--strict]] FICHIER...
-              lisvert --check [--lang LANGUE] [--settings FICHIER] FICHIER...
-              lisvert --window [--lang LANGUE] [--settings FICHIER]
-                      [FICHIER...]
-Lit les fichiers de listing dans l&apos;ordre donné et, avec --save, écrit le dépôt
-INTERVAT dans le conteneur CIBLE, comme le feraient Ouvrir et Enregistrer dans
-la fenêtre.
-  --settings FICHIER  le fichier de paramètres (par défaut :
-                      lisvert/lisvert.INI dans $XDG_CONFIG_HOME ou ~/.config
-                      pour un programme installé, lisvert.INI à côté de
-                      l&apos;exécutable pour un répertoire de compilation)
-  --save CIBLE        le conteneur à écrire, par exemple LST0007.LK ; ce
-                      qu&apos;INTERVAT refuserait est écrit sur la sortie d&apos;erreur
-                      standard, chaque ligne commençant par &quot;Avertissement : &quot;,
-                      et l&apos;enregistrement se poursuit
-  --strict            avec --save : s&apos;arrête sans rien écrire lorsqu&apos;INTERVAT
-                      refuserait le dépôt
-  --check             écrit chaque problème de ce qui a été lu sur la sortie
-                      standard, un par ligne, ce qu&apos;INTERVAT refuserait
-                      (&quot;Sera refusé : &quot;) avant ce qui mérite d&apos;être vérifié
-                      (&quot;À vérifier : &quot;) ; n&apos;enregistre rien
-  --window            ouvre la fenêtre et y lit les fichiers, comme le ferait
-                      Ouvrir dans la fenêtre
-  --lang LANGUE       la langue des messages et de la fenêtre : nl
-                      (néerlandais), fr (français) ou en (anglais) ; à défaut,
-                      la clé Language du fichier de paramètres, sinon la
-                      langue du système (le français et l&apos;anglais donnent fr
-                      et en, toute autre langue nl)
-  --help              affiche ce texte
-Sans arguments, Lisvert ouvre sa fenêtre.
-Code de sortie sans --window : 0 lorsqu&apos;un conteneur a été écrit (sans
---save : lorsqu&apos;une déclaration a été lue ; avec --check : et que rien ne
-serait refusé), 1 lorsqu&apos;aucune déclaration n&apos;a été lue, 2 pour une erreur
-d&apos;utilisation ou une erreur qui a mis fin à l&apos;exécution, 3 lorsqu&apos;INTERVAT
-refuserait le dépôt (--check, ou --save avec --strict).
-</translation>
-    </message>
-    <message>
         <source>%1 given twice</source>
         <translation>%1 indiqué deux fois</translation>
     </message>
@@ -189,6 +122,77 @@ refuserait le dépôt (--check, ou --save avec --strict).
         <source>--window is not a run without the window</source>
         <translation>--window ne convient pas à une exécution sans fenêtre</translation>
     </message>
+    <message>
+        <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
+       lisvert --check [--lang LANG] [--settings FILE] FILE...
+       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
+Reads the listing files in the order given and, with --save, writes the INTERVAT
+submission to the container TARGET, as the window&apos;s Open and Save would.
+  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME
+                   or ~/.config for an installed program, lisvert.INI beside the
+                   executable for a build tree)
+  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT
+                   would refuse is printed to standard error, each line starting
+                   with &quot;Waarschuwing: &quot;, and the save goes on
+  --strict         with --save: stops before writing anything when INTERVAT would
+                   refuse the submission
+  --check          prints every problem of what was read on standard output, one a
+                   line, what INTERVAT would refuse (&quot;Wordt geweigerd: &quot;) before what
+                   is worth a look (&quot;Nakijken: &quot;); writes nothing
+  --window         starts the window and reads the files there, as its Open would
+  --lang LANG      the language of the messages and the window: nl (Dutch), fr
+                   (French) or en (English); without it the settings file&apos;s
+                   Language key, else the system&apos;s language (French and English
+                   give fr and en, every other one nl)
+  --help           shows this text
+Without arguments Lisvert starts its window.
+Exit status without --window: 0 when a container was written (without --save: when a
+declaration was read; with --check: and nothing would be refused), 1 when no
+declaration was read, 2 for a usage error or an error that ended the run, 3 when
+INTERVAT would refuse the submission (--check, or --save with --strict), 4 when a
+file named was not read (refused, not to be opened, or the sender data incomplete):
+then nothing is written and --check prints no problems.
+</source>
+        <translation>Utilisation : lisvert [--lang LANGUE] [--settings FICHIER]
+                      [--save CIBLE [--strict]] FICHIER...
+              lisvert --check [--lang LANGUE] [--settings FICHIER] FICHIER...
+              lisvert --window [--lang LANGUE] [--settings FICHIER]
+                      [FICHIER...]
+Lit les fichiers de listing dans l&apos;ordre donné et, avec --save, écrit le dépôt
+INTERVAT dans le conteneur CIBLE, comme le feraient Ouvrir et Enregistrer dans
+la fenêtre.
+  --settings FICHIER  le fichier de paramètres (par défaut :
+                      lisvert/lisvert.INI dans $XDG_CONFIG_HOME ou ~/.config
+                      pour un programme installé, lisvert.INI à côté de
+                      l&apos;exécutable pour un répertoire de compilation)
+  --save CIBLE        le conteneur à écrire, par exemple LST0007.LK ; ce
+                      qu&apos;INTERVAT refuserait est écrit sur la sortie d&apos;erreur
+                      standard, chaque ligne commençant par &quot;Avertissement : &quot;,
+                      et l&apos;enregistrement se poursuit
+  --strict            avec --save : s&apos;arrête sans rien écrire lorsqu&apos;INTERVAT
+                      refuserait le dépôt
+  --check             écrit chaque problème de ce qui a été lu sur la sortie
+                      standard, un par ligne, ce qu&apos;INTERVAT refuserait
+                      (&quot;Sera refusé : &quot;) avant ce qui mérite d&apos;être vérifié
+                      (&quot;À vérifier : &quot;) ; n&apos;enregistre rien
+  --window            ouvre la fenêtre et y lit les fichiers, comme le ferait
+                      Ouvrir dans la fenêtre
+  --lang LANGUE       la langue des messages et de la fenêtre : nl
+                      (néerlandais), fr (français) ou en (anglais) ; à défaut,
+                      la clé Language du fichier de paramètres, sinon la
+                      langue du système (le français et l&apos;anglais donnent fr
+                      et en, toute autre langue nl)
+  --help              affiche ce texte
+Sans arguments, Lisvert ouvre sa fenêtre.
+Code de sortie sans --window : 0 lorsqu&apos;un conteneur a été écrit (sans
+--save : lorsqu&apos;une déclaration a été lue ; avec --check : et que rien ne
+serait refusé), 1 lorsqu&apos;aucune déclaration n&apos;a été lue, 2 pour une erreur
+d&apos;utilisation ou une erreur qui a mis fin à l&apos;exécution, 3 lorsqu&apos;INTERVAT
+refuserait le dépôt (--check, ou --save avec --strict), 4 lorsqu&apos;un fichier
+indiqué n&apos;a pas été lu (refusé, impossible à ouvrir, ou données de l&apos;expéditeur
+incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun problème.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeclModel</name>
@@ -229,6 +233,170 @@ refuserait le dépôt (--check, ou --save avec --strict).
     <message>
         <source>%1, %2: %3 gevonden; verwacht: %4</source>
         <translation>%1, %2 : %3 trouvé ; attendu : %4</translation>
+    </message>
+    <message>
+        <source>kolom %1 (%2)</source>
+        <translation>colonne %1 (%2)</translation>
+    </message>
+    <message>
+        <source>kolommen %1-%2 (%3)</source>
+        <translation>colonnes %1-%2 (%3)</translation>
+    </message>
+    <message>
+        <source>omzet</source>
+        <translation>chiffre d&apos;affaires</translation>
+    </message>
+    <message>
+        <source>btw-bedrag</source>
+        <translation>montant de la TVA</translation>
+    </message>
+    <message>
+        <source>bedrag</source>
+        <translation>montant</translation>
+    </message>
+    <message>
+        <source>omzet van de aangever</source>
+        <translation>chiffre d&apos;affaires du déclarant</translation>
+    </message>
+    <message>
+        <source>een bedrag in cent: cijfers, met een minteken of als laatste teken een negatief overpunch-teken (} of J tot R)</source>
+        <translation>un montant en cents : des chiffres, avec un signe moins ou, comme dernier caractère, un signe overpunch négatif (} ou J à R)</translation>
+    </message>
+    <message>
+        <source>een bedrag van hoogstens 922337203685477 cent</source>
+        <translation>un montant d&apos;au plus 922337203685477 cents</translation>
+    </message>
+    <message>
+        <source>landbouwer</source>
+        <translation>agriculteur</translation>
+    </message>
+    <message>
+        <source>een geheel getal</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>het bestand is UTF-8; verwacht wordt Windows-1252</source>
+        <translation>le fichier est en UTF-8 ; Windows-1252 est attendu</translation>
+    </message>
+    <message>
+        <source>het bestand is leeg</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>het afzenderrecord telt geen aangiftes: kolommen 101-110 (klantenlisting) en 119-124 (intracommunautaire opgave) geven geen getal groter dan 0</source>
+        <translation>l&apos;enregistrement de l&apos;expéditeur ne compte aucune déclaration : les colonnes 101-110 (listing clients) et 119-124 (relevé intracommunautaire) ne donnent aucun nombre supérieur à 0</translation>
+    </message>
+    <message>
+        <source>het eerste aangeverrecord heeft geen &quot;E&quot; in kolom 121 (klantenlisting) of 124 (intracommunautaire opgave)</source>
+        <translation>le premier enregistrement de déclarant n&apos;a pas de « E » en colonne 121 (listing clients) ou 124 (relevé intracommunautaire)</translation>
+    </message>
+    <message>
+        <source>recordcode</source>
+        <translation>code d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>555555 (afzender) of 000000 (aangever)</source>
+        <translation>555555 (expéditeur) ou 000000 (déclarant)</translation>
+    </message>
+    <message>
+        <source>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van het aangeverrecord %1</source>
+        <translation>l&apos;enregistrement de fin 999999 manque : le fichier s&apos;arrête dans les clients de l&apos;enregistrement de déclarant %1</translation>
+    </message>
+    <message>
+        <source>een klantenlisting, terwijl de geopende bestanden een intracommunautaire opgave zijn</source>
+        <translation>un listing clients, alors que les fichiers ouverts sont un relevé intracommunautaire</translation>
+    </message>
+    <message>
+        <source>een intracommunautaire opgave, terwijl de geopende bestanden een klantenlisting zijn</source>
+        <translation>un relevé intracommunautaire, alors que les fichiers ouverts sont un listing clients</translation>
+    </message>
+    <message>
+        <source>geen klantenlisting, terwijl de geopende bestanden klantenlistings zijn</source>
+        <translation>pas un listing clients, alors que les fichiers ouverts sont des listings clients</translation>
+    </message>
+    <message>
+        <source>geen intracommunautaire opgave, terwijl de geopende bestanden intracommunautaire opgaven zijn</source>
+        <translation>pas un relevé intracommunautaire, alors que les fichiers ouverts sont des relevés intracommunautaires</translation>
+    </message>
+    <message>
+        <source>documentelement</source>
+        <translation>élément racine</translation>
+    </message>
+    <message>
+        <source>ClientListingConsignment, IntraConsignment, VatList of VatIntra</source>
+        <translation>ClientListingConsignment, IntraConsignment, VatList ou VatIntra</translation>
+    </message>
+    <message>
+        <source>het bestand bevat geen aangifte: geen element %1</source>
+        <translation>le fichier ne contient aucune déclaration : aucun élément %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 ontbreekt</source>
+        <translation>%1, %2 : %3 manque</translation>
+    </message>
+    <message>
+        <source>%1, %2: bevat geen elementen</source>
+        <translation>%1, %2 : ne contient aucun élément</translation>
+    </message>
+    <message>
+        <source>een bedrag met een punt als decimaalteken, bijvoorbeeld 1234.56</source>
+        <translation>un montant avec un point comme séparateur décimal, par exemple 1234.56</translation>
+    </message>
+    <message>
+        <source>een bedrag tussen -9223372036854.77 en 9223372036854.77</source>
+        <translation>un montant entre -9223372036854.77 et 9223372036854.77</translation>
+    </message>
+    <message>
+        <source>een jaar van vier cijfers, bijvoorbeeld 2025</source>
+        <translation>une année de quatre chiffres, par exemple 2025</translation>
+    </message>
+    <message>
+        <source>een maand van 1 tot 12</source>
+        <translation>un mois de 1 à 12</translation>
+    </message>
+    <message>
+        <source>een kwartaal van 1 tot 4</source>
+        <translation>un trimestre de 1 à 4</translation>
+    </message>
+    <message>
+        <source>een periode als 032025 (maand), 312025 of 12025 (kwartaal), 002025 of 02025 (jaar)</source>
+        <translation>une période comme 032025 (mois), 312025 ou 12025 (trimestre), 002025 ou 02025 (année)</translation>
+    </message>
+    <message>
+        <source>het bestand veranderde terwijl het gelezen werd</source>
+        <translation>le fichier a changé pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>%1: het bestand is UTF-8 verklaard maar is geen geldige UTF-8</source>
+        <translation>%1 : le fichier est déclaré en UTF-8 mais n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>%1: een bestand zonder XML-declaratie is UTF-8, maar dit is geen geldige UTF-8</source>
+        <translation>%1 : un fichier sans déclaration XML est en UTF-8, mais celui-ci n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>%1: een NUL-teken, dat XML niet toelaat</source>
+        <translation>%1 : un caractère NUL, que le XML n&apos;admet pas</translation>
+    </message>
+    <message>
+        <source>%1: geen goedgevormde XML (%2)</source>
+        <translation>%1 : XML mal formé (%2)</translation>
+    </message>
+    <message>
+        <source>%1: een tweede documentelement (%2)</source>
+        <translation>%1 : un deuxième élément racine (%2)</translation>
+    </message>
+    <message>
+        <source>%1: een documenttypedeclaratie (DOCTYPE), die niet aanvaard wordt</source>
+        <translation>%1 : une déclaration de type de document (DOCTYPE), qui n&apos;est pas acceptée</translation>
+    </message>
+    <message>
+        <source>%1: tekst buiten het documentelement</source>
+        <translation>%1 : du texte en dehors de l&apos;élément racine</translation>
+    </message>
+    <message>
+        <source>het bestand bevat geen documentelement</source>
+        <translation>le fichier ne contient aucun élément racine</translation>
     </message>
 </context>
 <context>
@@ -437,6 +605,30 @@ refuserait le dépôt (--check, ou --save avec --strict).
             <numerusform>%n clients dont le chiffre d&apos;affaires est inférieur à 250,00 euros (au total %1 euros) ne sont pas repris dans le listing.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>als</source>
+        <translation>comme</translation>
+    </message>
+    <message>
+        <source>%1 bevat tekens die INTERVAT niet kent; ze worden geschreven als: %2.</source>
+        <translation>%1 contient des caractères qu&apos;INTERVAT ne connaît pas ; ils sont écrits ainsi : %2.</translation>
+    </message>
+    <message>
+        <source>Deze aangifte komt uit %1 bestanden: %2; de bedragen zijn opgeteld. Kijk na of geen bestand dezelfde verrichtingen nog eens bevat.</source>
+        <translation>Cette déclaration provient de %1 fichiers : %2 ; les montants ont été additionnés. Vérifiez qu&apos;aucun fichier ne contient une seconde fois les mêmes opérations.</translation>
+    </message>
+    <message>
+        <source>Het bestand %1 vermeldt %2=%3, maar ingelezen is %4. Kijk na of het bestand volledig en zonder fouten gemaakt is.</source>
+        <translation>Le fichier %1 indique %2=%3, mais %4 a été lu. Vérifiez que le fichier a été produit complet et sans erreur.</translation>
+    </message>
+    <message>
+        <source>De postcode en plaats van de afzender</source>
+        <translation>Le code postal et la localité de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>De postcode en plaats van de aangever</source>
+        <translation>Le code postal et la localité du déclarant</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -478,6 +670,10 @@ refuserait le dépôt (--check, ou --save avec --strict).
             <numerusform>%n enregistrement lu.</numerusform>
             <numerusform>%n enregistrements lus.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>met dezelfde inhoud als %1</source>
+        <translation>avec le même contenu que %1</translation>
     </message>
 </context>
 <context>

@@ -79,72 +79,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
-       lisvert --check [--lang LANG] [--settings FILE] FILE...
-       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
-Reads the listing files in the order given and, with --save, writes the INTERVAT
-submission to the container TARGET, as the window&apos;s Open and Save would.
-  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME
-                   or ~/.config for an installed program, lisvert.INI beside the
-                   executable for a build tree)
-  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT
-                   would refuse is printed to standard error, each line starting
-                   with &quot;Waarschuwing: &quot;, and the save goes on
-  --strict         with --save: stops before writing anything when INTERVAT would
-                   refuse the submission
-  --check          prints every problem of what was read on standard output, one a
-                   line, what INTERVAT would refuse (&quot;Wordt geweigerd: &quot;) before what
-                   is worth a look (&quot;Nakijken: &quot;); writes nothing
-  --window         starts the window and reads the files there, as its Open would
-  --lang LANG      the language of the messages and the window: nl (Dutch), fr
-                   (French) or en (English); without it the settings file&apos;s
-                   Language key, else the system&apos;s language (French and English
-                   give fr and en, every other one nl)
-  --help           shows this text
-Without arguments Lisvert starts its window.
-Exit status without --window: 0 when a container was written (without --save: when a
-declaration was read; with --check: and nothing would be refused), 1 when no
-declaration was read, 2 for a usage error or an error that ended the run, 3 when
-INTERVAT would refuse the submission (--check, or --save with --strict).
-</source>
-        <translation>Gebruik: lisvert [--lang TAAL] [--settings BESTAND] [--save DOEL [--strict]]
-                 BESTAND...
-         lisvert --check [--lang TAAL] [--settings BESTAND] BESTAND...
-         lisvert --window [--lang TAAL] [--settings BESTAND] [BESTAND...]
-Leest de listingbestanden in de gegeven volgorde in en schrijft met --save de
-indiening voor INTERVAT naar de container DOEL, zoals Openen en Opslaan in het
-venster dat zouden doen.
-  --settings BESTAND  het instellingenbestand (standaard: lisvert/lisvert.INI
-                      in $XDG_CONFIG_HOME of ~/.config voor een geïnstalleerd
-                      programma, lisvert.INI naast het programma in een
-                      buildmap)
-  --save DOEL         de container die geschreven wordt, bijvoorbeeld
-                      LST0007.LK; wat INTERVAT zou weigeren, komt op de
-                      standaardfoutuitvoer, elke regel beginnend met
-                      &quot;Waarschuwing: &quot;, en het opslaan gaat door
-  --strict            met --save: stopt voor er iets geschreven wordt als
-                      INTERVAT de indiening zou weigeren
-  --check             schrijft elk probleem van wat ingelezen is op de
-                      standaarduitvoer, één per regel, wat INTERVAT zou
-                      weigeren (&quot;Wordt geweigerd: &quot;) vóór wat het nakijken
-                      waard is (&quot;Nakijken: &quot;); slaat niets op
-  --window            opent het venster en leest de bestanden daar in, zoals
-                      Openen in het venster dat zou doen
-  --lang TAAL         de taal van de meldingen en het venster: nl (Nederlands),
-                      fr (Frans) of en (Engels); zonder deze optie de sleutel
-                      Language in het instellingenbestand, anders de taal van
-                      het systeem (Frans geeft fr, Engels geeft en, elke andere
-                      taal nl)
-  --help              toont deze tekst
-Zonder argumenten opent Lisvert zijn venster.
-Afsluitstatus zonder --window: 0 als een container geschreven is (zonder
---save: als een aangifte ingelezen is; met --check: en niets geweigerd zou
-worden), 1 als geen aangifte ingelezen is, 2 bij een gebruiksfout of een fout
-die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
-(--check, of --save met --strict).
-</translation>
-    </message>
-    <message>
         <source>%1 given twice</source>
         <translation>%1 twee keer opgegeven</translation>
     </message>
@@ -188,6 +122,76 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
         <source>--window is not a run without the window</source>
         <translation>--window hoort niet bij een uitvoering zonder venster</translation>
     </message>
+    <message>
+        <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
+       lisvert --check [--lang LANG] [--settings FILE] FILE...
+       lisvert --window [--lang LANG] [--settings FILE] [FILE...]
+Reads the listing files in the order given and, with --save, writes the INTERVAT
+submission to the container TARGET, as the window&apos;s Open and Save would.
+  --settings FILE  the settings file (default: lisvert/lisvert.INI in $XDG_CONFIG_HOME
+                   or ~/.config for an installed program, lisvert.INI beside the
+                   executable for a build tree)
+  --save TARGET    the container to write, for example LST0007.LK; what INTERVAT
+                   would refuse is printed to standard error, each line starting
+                   with &quot;Waarschuwing: &quot;, and the save goes on
+  --strict         with --save: stops before writing anything when INTERVAT would
+                   refuse the submission
+  --check          prints every problem of what was read on standard output, one a
+                   line, what INTERVAT would refuse (&quot;Wordt geweigerd: &quot;) before what
+                   is worth a look (&quot;Nakijken: &quot;); writes nothing
+  --window         starts the window and reads the files there, as its Open would
+  --lang LANG      the language of the messages and the window: nl (Dutch), fr
+                   (French) or en (English); without it the settings file&apos;s
+                   Language key, else the system&apos;s language (French and English
+                   give fr and en, every other one nl)
+  --help           shows this text
+Without arguments Lisvert starts its window.
+Exit status without --window: 0 when a container was written (without --save: when a
+declaration was read; with --check: and nothing would be refused), 1 when no
+declaration was read, 2 for a usage error or an error that ended the run, 3 when
+INTERVAT would refuse the submission (--check, or --save with --strict), 4 when a
+file named was not read (refused, not to be opened, or the sender data incomplete):
+then nothing is written and --check prints no problems.
+</source>
+        <translation>Gebruik: lisvert [--lang TAAL] [--settings BESTAND] [--save DOEL [--strict]]
+                 BESTAND...
+         lisvert --check [--lang TAAL] [--settings BESTAND] BESTAND...
+         lisvert --window [--lang TAAL] [--settings BESTAND] [BESTAND...]
+Leest de listingbestanden in de gegeven volgorde in en schrijft met --save de
+indiening voor INTERVAT naar de container DOEL, zoals Openen en Opslaan in het
+venster dat zouden doen.
+  --settings BESTAND  het instellingenbestand (standaard: lisvert/lisvert.INI
+                      in $XDG_CONFIG_HOME of ~/.config voor een geïnstalleerd
+                      programma, lisvert.INI naast het programma in een
+                      buildmap)
+  --save DOEL         de container die geschreven wordt, bijvoorbeeld
+                      LST0007.LK; wat INTERVAT zou weigeren, komt op de
+                      standaardfoutuitvoer, elke regel beginnend met
+                      &quot;Waarschuwing: &quot;, en het opslaan gaat door
+  --strict            met --save: stopt voor er iets geschreven wordt als
+                      INTERVAT de indiening zou weigeren
+  --check             schrijft elk probleem van wat ingelezen is op de
+                      standaarduitvoer, één per regel, wat INTERVAT zou
+                      weigeren (&quot;Wordt geweigerd: &quot;) vóór wat het nakijken
+                      waard is (&quot;Nakijken: &quot;); slaat niets op
+  --window            opent het venster en leest de bestanden daar in, zoals
+                      Openen in het venster dat zou doen
+  --lang TAAL         de taal van de meldingen en het venster: nl (Nederlands),
+                      fr (Frans) of en (Engels); zonder deze optie de sleutel
+                      Language in het instellingenbestand, anders de taal van
+                      het systeem (Frans geeft fr, Engels geeft en, elke andere
+                      taal nl)
+  --help              toont deze tekst
+Zonder argumenten opent Lisvert zijn venster.
+Afsluitstatus zonder --window: 0 als een container geschreven is (zonder
+--save: als een aangifte ingelezen is; met --check: en niets geweigerd zou
+worden), 1 als geen aangifte ingelezen is, 2 bij een gebruiksfout of een fout
+die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
+(--check, of --save met --strict), 4 als een genoemd bestand niet ingelezen is
+(geweigerd, niet te openen, of de afzendergegevens onvolledig): dan wordt niets
+geschreven en toont --check geen problemen.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeclModel</name>
@@ -228,6 +232,170 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
     <message>
         <source>%1, %2: %3 gevonden; verwacht: %4</source>
         <translation>%1, %2: %3 gevonden; verwacht: %4</translation>
+    </message>
+    <message>
+        <source>kolom %1 (%2)</source>
+        <translation>kolom %1 (%2)</translation>
+    </message>
+    <message>
+        <source>kolommen %1-%2 (%3)</source>
+        <translation>kolommen %1-%2 (%3)</translation>
+    </message>
+    <message>
+        <source>omzet</source>
+        <translation>omzet</translation>
+    </message>
+    <message>
+        <source>btw-bedrag</source>
+        <translation>btw-bedrag</translation>
+    </message>
+    <message>
+        <source>bedrag</source>
+        <translation>bedrag</translation>
+    </message>
+    <message>
+        <source>omzet van de aangever</source>
+        <translation>omzet van de aangever</translation>
+    </message>
+    <message>
+        <source>een bedrag in cent: cijfers, met een minteken of als laatste teken een negatief overpunch-teken (} of J tot R)</source>
+        <translation>een bedrag in cent: cijfers, met een minteken of als laatste teken een negatief overpunch-teken (} of J tot R)</translation>
+    </message>
+    <message>
+        <source>een bedrag van hoogstens 922337203685477 cent</source>
+        <translation>een bedrag van hoogstens 922337203685477 cent</translation>
+    </message>
+    <message>
+        <source>landbouwer</source>
+        <translation>landbouwer</translation>
+    </message>
+    <message>
+        <source>een geheel getal</source>
+        <translation>een geheel getal</translation>
+    </message>
+    <message>
+        <source>het bestand is UTF-8; verwacht wordt Windows-1252</source>
+        <translation>het bestand is UTF-8; verwacht wordt Windows-1252</translation>
+    </message>
+    <message>
+        <source>het bestand is leeg</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>het afzenderrecord telt geen aangiftes: kolommen 101-110 (klantenlisting) en 119-124 (intracommunautaire opgave) geven geen getal groter dan 0</source>
+        <translation>het afzenderrecord telt geen aangiftes: kolommen 101-110 (klantenlisting) en 119-124 (intracommunautaire opgave) geven geen getal groter dan 0</translation>
+    </message>
+    <message>
+        <source>het eerste aangeverrecord heeft geen &quot;E&quot; in kolom 121 (klantenlisting) of 124 (intracommunautaire opgave)</source>
+        <translation>het eerste aangeverrecord heeft geen &quot;E&quot; in kolom 121 (klantenlisting) of 124 (intracommunautaire opgave)</translation>
+    </message>
+    <message>
+        <source>recordcode</source>
+        <translation>recordcode</translation>
+    </message>
+    <message>
+        <source>555555 (afzender) of 000000 (aangever)</source>
+        <translation>555555 (afzender) of 000000 (aangever)</translation>
+    </message>
+    <message>
+        <source>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van het aangeverrecord %1</source>
+        <translation>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van het aangeverrecord %1</translation>
+    </message>
+    <message>
+        <source>een klantenlisting, terwijl de geopende bestanden een intracommunautaire opgave zijn</source>
+        <translation>een klantenlisting, terwijl de geopende bestanden een intracommunautaire opgave zijn</translation>
+    </message>
+    <message>
+        <source>een intracommunautaire opgave, terwijl de geopende bestanden een klantenlisting zijn</source>
+        <translation>een intracommunautaire opgave, terwijl de geopende bestanden een klantenlisting zijn</translation>
+    </message>
+    <message>
+        <source>geen klantenlisting, terwijl de geopende bestanden klantenlistings zijn</source>
+        <translation>geen klantenlisting, terwijl de geopende bestanden klantenlistings zijn</translation>
+    </message>
+    <message>
+        <source>geen intracommunautaire opgave, terwijl de geopende bestanden intracommunautaire opgaven zijn</source>
+        <translation>geen intracommunautaire opgave, terwijl de geopende bestanden intracommunautaire opgaven zijn</translation>
+    </message>
+    <message>
+        <source>documentelement</source>
+        <translation>documentelement</translation>
+    </message>
+    <message>
+        <source>ClientListingConsignment, IntraConsignment, VatList of VatIntra</source>
+        <translation>ClientListingConsignment, IntraConsignment, VatList of VatIntra</translation>
+    </message>
+    <message>
+        <source>het bestand bevat geen aangifte: geen element %1</source>
+        <translation>het bestand bevat geen aangifte: geen element %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 ontbreekt</source>
+        <translation>%1, %2: %3 ontbreekt</translation>
+    </message>
+    <message>
+        <source>%1, %2: bevat geen elementen</source>
+        <translation>%1, %2: bevat geen elementen</translation>
+    </message>
+    <message>
+        <source>een bedrag met een punt als decimaalteken, bijvoorbeeld 1234.56</source>
+        <translation>een bedrag met een punt als decimaalteken, bijvoorbeeld 1234.56</translation>
+    </message>
+    <message>
+        <source>een bedrag tussen -9223372036854.77 en 9223372036854.77</source>
+        <translation>een bedrag tussen -9223372036854.77 en 9223372036854.77</translation>
+    </message>
+    <message>
+        <source>een jaar van vier cijfers, bijvoorbeeld 2025</source>
+        <translation>een jaar van vier cijfers, bijvoorbeeld 2025</translation>
+    </message>
+    <message>
+        <source>een maand van 1 tot 12</source>
+        <translation>een maand van 1 tot 12</translation>
+    </message>
+    <message>
+        <source>een kwartaal van 1 tot 4</source>
+        <translation>een kwartaal van 1 tot 4</translation>
+    </message>
+    <message>
+        <source>een periode als 032025 (maand), 312025 of 12025 (kwartaal), 002025 of 02025 (jaar)</source>
+        <translation>een periode als 032025 (maand), 312025 of 12025 (kwartaal), 002025 of 02025 (jaar)</translation>
+    </message>
+    <message>
+        <source>het bestand veranderde terwijl het gelezen werd</source>
+        <translation>het bestand veranderde terwijl het gelezen werd</translation>
+    </message>
+    <message>
+        <source>%1: het bestand is UTF-8 verklaard maar is geen geldige UTF-8</source>
+        <translation>%1: het bestand is UTF-8 verklaard maar is geen geldige UTF-8</translation>
+    </message>
+    <message>
+        <source>%1: een bestand zonder XML-declaratie is UTF-8, maar dit is geen geldige UTF-8</source>
+        <translation>%1: een bestand zonder XML-declaratie is UTF-8, maar dit is geen geldige UTF-8</translation>
+    </message>
+    <message>
+        <source>%1: een NUL-teken, dat XML niet toelaat</source>
+        <translation>%1: een NUL-teken, dat XML niet toelaat</translation>
+    </message>
+    <message>
+        <source>%1: geen goedgevormde XML (%2)</source>
+        <translation>%1: geen goedgevormde XML (%2)</translation>
+    </message>
+    <message>
+        <source>%1: een tweede documentelement (%2)</source>
+        <translation>%1: een tweede documentelement (%2)</translation>
+    </message>
+    <message>
+        <source>%1: een documenttypedeclaratie (DOCTYPE), die niet aanvaard wordt</source>
+        <translation>%1: een documenttypedeclaratie (DOCTYPE), die niet aanvaard wordt</translation>
+    </message>
+    <message>
+        <source>%1: tekst buiten het documentelement</source>
+        <translation>%1: tekst buiten het documentelement</translation>
+    </message>
+    <message>
+        <source>het bestand bevat geen documentelement</source>
+        <translation>het bestand bevat geen documentelement</translation>
     </message>
 </context>
 <context>
@@ -436,6 +604,30 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
             <numerusform>%n klanten met een omzet onder 250,00 euro (samen %1 euro) worden niet in de listing opgenomen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>als</source>
+        <translation>als</translation>
+    </message>
+    <message>
+        <source>%1 bevat tekens die INTERVAT niet kent; ze worden geschreven als: %2.</source>
+        <translation>%1 bevat tekens die INTERVAT niet kent; ze worden geschreven als: %2.</translation>
+    </message>
+    <message>
+        <source>Deze aangifte komt uit %1 bestanden: %2; de bedragen zijn opgeteld. Kijk na of geen bestand dezelfde verrichtingen nog eens bevat.</source>
+        <translation>Deze aangifte komt uit %1 bestanden: %2; de bedragen zijn opgeteld. Kijk na of geen bestand dezelfde verrichtingen nog eens bevat.</translation>
+    </message>
+    <message>
+        <source>Het bestand %1 vermeldt %2=%3, maar ingelezen is %4. Kijk na of het bestand volledig en zonder fouten gemaakt is.</source>
+        <translation>Het bestand %1 vermeldt %2=%3, maar ingelezen is %4. Kijk na of het bestand volledig en zonder fouten gemaakt is.</translation>
+    </message>
+    <message>
+        <source>De postcode en plaats van de afzender</source>
+        <translation>De postcode en plaats van de afzender</translation>
+    </message>
+    <message>
+        <source>De postcode en plaats van de aangever</source>
+        <translation>De postcode en plaats van de aangever</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -477,6 +669,10 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
             <numerusform>%n records ingelezen.</numerusform>
             <numerusform>%n records ingelezen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>met dezelfde inhoud als %1</source>
+        <translation>met dezelfde inhoud als %1</translation>
     </message>
 </context>
 <context>

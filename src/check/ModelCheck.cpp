@@ -58,35 +58,6 @@ constexpr std::size_t kMaxPhoneDigits = 20;
 // A declaration with this many clients or more has them checked on two threads.
 constexpr int kSharedWalkFrom = 20000;
 
-// A text as the document holds it once read back: the writer's substitutions ("?" for what
-// the code page lacks and for control characters, a blank for a line break) applied.
-std::string WrittenText(std::string_view text) {
-    // Plain ASCII without line breaks and control characters stays as it is: most values are.
-    if (std::all_of(text.begin(), text.end(), [](char c) {
-            auto byte = static_cast<unsigned char>(c);
-            return (byte >= 0x20 && byte < 0x80) || c == '\t';
-        }))
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        char32_t c = NextCodePoint(text, pos);
-        if (c == U'\r') {
-            if (pos < text.size() && text[pos] == '\n')
-                ++pos;
-            out += ' ';
-        } else if (c == U'\n') {
-            out += ' ';
-        } else if ((c < 0x20 && c != U'\t') || Cp1252ByteOf(c) < 0) {
-            out += '?';
-        } else {
-            AppendUtf8(out, c);
-        }
-    }
-    return out;
-}
-
 bool IsXmlBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -190,8 +161,9 @@ bool InRange(TMoney cents) {
     return count < limit && count > -limit;
 }
 
+// A value from a file in a sentence: in quotes, its control characters shown.
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return QuotedText(text);
 }
 
 // Why a number of ten digits is no Belgian VAT number, as the end of a sentence.
@@ -256,6 +228,7 @@ private:
     // what: the text's name, as a sentence starts with it ("De naam van de afzender").
     void CheckLength(std::string_view text, std::size_t max, const char* field,
                      const std::string& what) {
+        CheckWrittenPlainly(text, field, what);
         std::size_t length = CharCount(WrittenText(text));
         if (length > max)
             Refuse(TProblemId::TextTooLong, field,
@@ -263,6 +236,50 @@ private:
                    FormatText(Tr("ModelCheck", "%1 telt %2 tekens; INTERVAT aanvaardt er "
                                                "hoogstens %3. Kort het in."),
                               {what, std::to_string(length), std::to_string(max)}));
+    }
+
+    // Characters that ISO-8859-1, the document's code page, lacks: INTERVAT receives another
+    // form of them.
+    void CheckWrittenPlainly(std::string_view text, const char* field, const std::string& what) {
+        std::vector<char32_t> replaced = ReplacedCharacters(text);
+        if (replaced.empty())
+            return;
+        std::string forms;
+        for (char32_t c : replaced) {
+            std::string one;
+            AppendUtf8(one, c);
+            forms += (forms.empty() ? "" : ", ") + Quoted(one) + " " + Tr("ModelCheck", "als") +
+                     " " + Quoted(WrittenText(one));
+        }
+        Look(TProblemId::CharactersWrittenPlainly, field, {what, forms},
+             FormatText(Tr("ModelCheck", "%1 bevat tekens die INTERVAT niet kent; ze worden "
+                                         "geschreven als: %2."),
+                        {what, forms}));
+    }
+
+    // What is said of the declaration's files: that it comes from more than one, and what a
+    // file states of it that differs from what was read.
+    void CheckSources(const TDeclObj& decl) {
+        if (decl.Sources.size() > 1) {
+            std::string files;
+            for (const std::string& source : decl.Sources)
+                files += (files.empty() ? "" : ", ") + VisibleText(source);
+            const auto count = static_cast<long long>(decl.Sources.size());
+            Look(TProblemId::SeveralSources, "", {std::to_string(count), files},
+                 FormatText(Tr("ModelCheck",
+                               "Deze aangifte komt uit %1 bestanden: %2; de bedragen zijn "
+                               "opgeteld. Kijk na of geen bestand dezelfde verrichtingen nog eens "
+                               "bevat."),
+                            {std::to_string(count), files}));
+        }
+        for (const TStatedFigure& figure : decl.StatedFigures)
+            Look(TProblemId::StatedFigureDiffers, figure.Name,
+                 {figure.Source, figure.Name, figure.Stated, figure.Read},
+                 FormatText(Tr("ModelCheck",
+                               "Het bestand %1 vermeldt %2=%3, maar ingelezen is %4. Kijk na of "
+                               "het bestand volledig en zonder fouten gemaakt is."),
+                            {VisibleText(figure.Source), figure.Name, Quoted(figure.Stated),
+                             Quoted(figure.Read)}));
     }
 
     void CheckAmount(TMoney cents, const char* field, const std::string& what) {
@@ -312,6 +329,8 @@ private:
         CheckLength(p.ExpName, kMaxNameLength, "Name", Tr("ModelCheck", "De naam van de afzender"));
         CheckLength(p.ExpStrt, kMaxStreetLength, "Street",
                     Tr("ModelCheck", "De straat van de afzender"));
+        CheckWrittenPlainly(p.ExpCity, "City",
+                            Tr("ModelCheck", "De postcode en plaats van de afzender"));
 
         std::string mail = Collapsed(WrittenText(TrimControl(p.ExpMail)));
         if (mail.empty())
@@ -384,6 +403,9 @@ private:
                     Tr("ModelCheck", "De naam van de aangever"));
         CheckLength(decl.DclStrt, kMaxStreetLength, "Street",
                     Tr("ModelCheck", "De straat van de aangever"));
+        CheckWrittenPlainly(decl.DclCity, "City",
+                            Tr("ModelCheck", "De postcode en plaats van de aangever"));
+        CheckSources(decl);
 
         if (ClientListing()) {
             std::string year = Collapsed(WrittenText(decl.DclPeri));
@@ -697,7 +719,18 @@ private:
 } // namespace
 
 std::vector<TProblem> CheckModel(const TCheckInput& input) {
-    return TChecker(input).Run();
+    std::vector<TProblem> problems = TChecker(input).Run();
+    // What a file held is shown, its control characters too, never sent raw to a terminal or a
+    // window.
+    for (TProblem& p : problems) {
+        p.Text = VisibleText(p.Text);
+        p.DeclVatN = VisibleText(p.DeclVatN);
+        p.Period = VisibleText(p.Period);
+        p.ClientVatN = VisibleText(p.ClientVatN);
+        for (std::string& value : p.Values)
+            value = VisibleText(value);
+    }
+    return problems;
 }
 
 std::vector<TProblem> CheckContainerSize(std::uintmax_t bytes) {

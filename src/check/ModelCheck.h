@@ -50,6 +50,9 @@ enum class TProblemId {
     ClientsBelowThreshold,
     DuplicateClient,
     RepresentativeIsDeclarant,
+    SeveralSources,           // a declaration added up from more than one file
+    StatedFigureDiffers,      // a count or total a file states of itself is not what was read
+    CharactersWrittenPlainly, // characters ISO-8859-1 lacks, written in a plain form
 };
 
 struct TProblem {

@@ -239,6 +239,38 @@ TEST(ModelCheckTest, WorthALook) {
                                                            TProblemId::DuplicateClient}));
 }
 
+// What the reading of the files tells: a declaration added up from two files, what a file states
+// of itself that was not read, characters ISO-8859-1 lacks. Each is worth a look, in words.
+TEST(ModelCheckTest, WhatTheFilesTell) {
+    TModel list(dtVatList);
+    list.First().Sources = {"/data/a.xml", "/data/b.xml"};
+    list.First().StatedFigures.push_back({"/data/a.xml", "ClientsNbr", "3", "2"});
+    list.First().DclName = "Bakkerij \u2018t Hoekske \u20ac";
+    std::vector<TProblem> problems = list.Check();
+    ASSERT_EQ(Ids(problems), (std::vector<TProblemId>{TProblemId::CharactersWrittenPlainly,
+                                                      TProblemId::SeveralSources,
+                                                      TProblemId::StatedFigureDiffers}));
+    for (const TProblem& p : problems)
+        EXPECT_EQ(p.Kind, TProblemKind::WorthALook);
+    EXPECT_EQ(problems[0].Text, "De naam van de aangever bevat tekens die INTERVAT niet kent; ze "
+                                "worden geschreven als: \"\u2018\" als \"'\", \"\u20ac\" als "
+                                "\"EUR\".");
+    EXPECT_EQ(problems[1].Text, "Deze aangifte komt uit 2 bestanden: /data/a.xml, /data/b.xml; de "
+                                "bedragen zijn opgeteld. Kijk na of geen bestand dezelfde "
+                                "verrichtingen nog eens bevat.");
+    EXPECT_EQ(problems[2].Text, "Het bestand /data/a.xml vermeldt ClientsNbr=\"3\", maar "
+                                "ingelezen is \"2\". Kijk na of het bestand volledig en zonder "
+                                "fouten gemaakt is.");
+    // A value with control characters shows them, in the sentence and in the values.
+    TModel intra(dtVatIntra);
+    intra.Client(0).DetCtry = "\x1b]";
+    problems = intra.Check();
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].Text.find("\"\\x1B]\""), std::string::npos) << problems[0].Text;
+    for (const TProblem& p : problems)
+        EXPECT_EQ((p.Text + p.ClientVatN).find('\x1b'), std::string::npos);
+}
+
 // A declaration of many clients is checked in two halves at once: the problems still come in
 // the clients' order, the clients under the threshold of both halves are counted together, and
 // a duplicate whose two codes lie in different halves is found.
