@@ -25,6 +25,8 @@ void ReadOnce(const std::string& bytes, TReaderContext& ctx) {
         ReadListing(in, ctx);
     } catch (const EAmountRangeError&) {
         // Sums beyond the amount's range end the action with an error, by design.
+    } catch (const EInvalidListing&) {
+        // A refused file leaves nothing in the model, by design.
     }
 }
 

@@ -18,7 +18,17 @@ constexpr std::int64_t kExponentLimit = 1'000'000'000;
 
 } // namespace
 
-TMoney ParseDecimalAmount(std::string_view text) {
+std::optional<TMoney> ParseDecimalAmount(std::string_view text, TAmountFault* fault) {
+    auto notANumber = [fault]() -> std::optional<TMoney> {
+        if (fault)
+            *fault = TAmountFault::NotANumber;
+        return std::nullopt;
+    };
+    auto outOfRange = [fault]() -> std::optional<TMoney> {
+        if (fault)
+            *fault = TAmountFault::OutOfRange;
+        return std::nullopt;
+    };
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ')
@@ -47,7 +57,7 @@ TMoney ParseDecimalAmount(std::string_view text) {
         }
     }
     if (!anyDigit && !point)
-        return {};
+        return notANumber();
 
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
@@ -55,7 +65,7 @@ TMoney ParseDecimalAmount(std::string_view text) {
         if (i < n && (text[i] == '+' || text[i] == '-'))
             expNegative = text[i++] == '-';
         if (i == n || !IsDigit(text[i]))
-            return {};
+            return notANumber();
         std::int64_t exponent = 0;
         for (; i < n && IsDigit(text[i]); ++i)
             if (exponent < kExponentLimit)
@@ -64,8 +74,11 @@ TMoney ParseDecimalAmount(std::string_view text) {
     }
     while (i < n && text[i] == ' ')
         ++i;
-    if (i != n || digits.empty())
-        return {};
+    if (i != n)
+        return notANumber();
+    // Only zeros, or a point alone: zero, whatever the exponent.
+    if (digits.empty())
+        return TMoney();
 
     // The value in ten-thousandths is digits * 10^(scale + 4): keep the digits above the fourth
     // decimal, round on the ones below it.
@@ -76,7 +89,7 @@ TMoney ParseDecimalAmount(std::string_view text) {
         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     const std::uint64_t limit = negative ? kMaxMagnitude + 1 : kMaxMagnitude;
     if (kept > 20)
-        return {};
+        return outOfRange();
 
     std::uint64_t count = 0;
     for (std::int64_t k = 0; k < kept; ++k) {
@@ -84,7 +97,7 @@ TMoney ParseDecimalAmount(std::string_view text) {
             k < length ? static_cast<unsigned>(digits[static_cast<std::size_t>(k)] - '0') : 0;
         if (__builtin_mul_overflow(count, 10u, &count) ||
             __builtin_add_overflow(count, digit, &count))
-            return {};
+            return outOfRange();
     }
     if (kept < length) {
         // Digits dropped: round half to even. With kept < 0 the dropped part starts with
@@ -97,10 +110,10 @@ TMoney ParseDecimalAmount(std::string_view text) {
             up = first > '5' || (first == '5' && (restNonZero || count % 2 == 1));
         }
         if (up && __builtin_add_overflow(count, 1u, &count))
-            return {};
+            return outOfRange();
     }
     if (count > limit)
-        return {};
+        return outOfRange();
     if (negative)
         return TMoney::FromCount(count == kMaxMagnitude + 1
                                      ? std::numeric_limits<std::int64_t>::min()

@@ -2,17 +2,25 @@
 
 #include "input/DecimalAmount.h"
 #include "input/FieldDecoders.h"
+#include "input/Refusal.h"
+#include "model/Numbers.h"
 #include "model/Text.h"
+#include "model/TextForms.h"
+#include "model/Tr.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lisvert {
@@ -48,17 +56,49 @@ bool IsXmlSpace(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
 }
 
-// True when the XML declaration at the start (after blanks and control characters) names the
-// encoding UTF-8, in any letter case. Every other file is read as Windows-1252.
-bool DeclaresUtf8(std::string_view bytes) {
-    std::size_t start = 0;
+// True when a byte above ASCII is among bytes. Eight bytes at a time: most listings are ASCII.
+bool HasHighBytes(std::string_view bytes) {
+    std::uint64_t high = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        high |= word;
+    }
+    for (; at < bytes.size(); ++at)
+        high |= static_cast<unsigned char>(bytes[at]);
+    return (high & 0x8080808080808080u) != 0;
+}
+
+// How the bytes of a listing are read as text.
+struct TXmlEncoding {
+    bool Utf8 = false;     // UTF-8; otherwise every byte is one Windows-1252 character
+    bool Declared = false; // UTF-8 because the file says so, not only for want of a declaration
+    std::size_t Bom = 0;   // the bytes of a UTF-8 byte-order mark in front, not part of the text
+};
+
+// The encoding a listing's first bytes tell. A UTF-8 byte-order mark is skipped. An XML
+// declaration (after blanks and control characters) that names an encoding decides: UTF-8 when
+// it names UTF-8 in any letter case, Windows-1252 for any other name. A declaration without an
+// encoding means Windows-1252, or UTF-8 behind a byte-order mark. A file without a declaration
+// is UTF-8, as XML has it.
+TXmlEncoding EncodingOf(std::string_view bytes) {
+    TXmlEncoding encoding;
+    if (bytes.starts_with(kUtf8Bom))
+        encoding.Bom = kUtf8Bom.size();
+    std::size_t start = encoding.Bom;
     while (start < bytes.size() && static_cast<unsigned char>(bytes[start]) <= 32)
         ++start;
-    if (bytes.substr(start, 5) != "<?xml")
-        return false;
+    if (bytes.substr(start, 5) != "<?xml" || start + 5 >= bytes.size() ||
+        !IsXmlSpace(bytes[start + 5])) {
+        encoding.Utf8 = true;
+        encoding.Declared = encoding.Bom != 0;
+        return encoding;
+    }
+    encoding.Utf8 = encoding.Declared = encoding.Bom != 0;
     std::size_t end = bytes.find("?>", start);
     if (end == std::string_view::npos)
-        return false;
+        return encoding;
     std::string_view decl = bytes.substr(start + 5, end - start - 5);
     constexpr std::string_view kEncoding = "encoding";
     for (std::size_t at = decl.find(kEncoding); at != std::string_view::npos;
@@ -77,10 +117,81 @@ bool DeclaresUtf8(std::string_view bytes) {
             continue;
         std::size_t close = decl.find(decl[i], i + 1);
         if (close == std::string_view::npos)
-            return false;
-        return AsciiUpper(decl.substr(i + 1, close - i - 1)) == "UTF-8";
+            return encoding;
+        encoding.Utf8 = encoding.Declared =
+            AsciiUpper(decl.substr(i + 1, close - i - 1)) == "UTF-8";
+        return encoding;
     }
-    return false;
+    return encoding;
+}
+
+// Counts lines and columns over a listing's bytes, fed in order from its first byte: a line
+// ends at LF, CR LF or a lone CR; a column is a character (a UTF-8 sequence, or a byte); the
+// byte-order mark counts for nothing.
+class TPlaceCounter {
+public:
+    explicit TPlaceCounter(const TXmlEncoding& encoding)
+        : Utf8_(encoding.Utf8), Skip_(encoding.Bom) {}
+
+    void Feed(std::string_view bytes) {
+        const std::size_t skip = std::min(Skip_, bytes.size());
+        Skip_ -= skip;
+        for (char ch : bytes.substr(skip)) {
+            if (ch == '\r' || (ch == '\n' && !AfterCr_)) {
+                ++Line_;
+                Column_ = 0;
+            } else if (ch != '\n' && (!Utf8_ || (static_cast<unsigned char>(ch) & 0xC0) != 0x80)) {
+                ++Column_;
+            }
+            AfterCr_ = ch == '\r';
+        }
+    }
+
+    // The place of the byte that follows the bytes fed.
+    std::string Place() const { return LinePlace(Line_, Column_ + 1); }
+
+private:
+    bool Utf8_;
+    std::size_t Skip_;
+    std::uint64_t Line_ = 1;
+    std::uint64_t Column_ = 0;
+    bool AfterCr_ = false;
+};
+
+// The place of the byte at offset in the listing that starts at start in the stream, counted
+// over the bytes read again: the parser's copy of the text is no longer as the file has it.
+// Nothing when the stream cannot go back.
+std::optional<std::string> PlaceInStream(std::istream& in, std::istream::pos_type start,
+                                         std::uint64_t offset, const TXmlEncoding& encoding) {
+    if (start == std::istream::pos_type(-1))
+        return std::nullopt;
+    in.clear();
+    if (!in.seekg(start))
+        return std::nullopt;
+    TPlaceCounter counter(encoding);
+    std::string block(std::size_t{1} << 16, '\0');
+    while (offset > 0) {
+        const auto want =
+            static_cast<std::streamsize>(std::min<std::uint64_t>(block.size(), offset));
+        in.read(block.data(), want);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0)
+            break;
+        counter.Feed(std::string_view(block).substr(0, got));
+        offset -= got;
+    }
+    return counter.Place();
+}
+
+// The first byte of text that is no part of a well-formed UTF-8 sequence.
+std::size_t FirstInvalidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t before = pos;
+        NextCodePoint(text, pos);
+        if (!IsValidUtf8(text.substr(before, pos - before)))
+            return before;
+    }
+    return text.size();
 }
 
 // Decodes one reference starting at text[at] ("&"); gives its length, 0 when it is none of
@@ -243,29 +354,6 @@ std::string WithoutCountryPrefix(std::string text) {
     return text;
 }
 
-// A count of cents to the model's amount; a count the amount cannot hold reads as 0, like any
-// other unreadable number.
-TMoney CentsToMoney(std::int64_t cents) {
-    std::int64_t count = 0;
-    if (__builtin_mul_overflow(cents, TMoney::kScale, &count))
-        return {};
-    return TMoney::FromCount(count);
-}
-
-// An amount of the INTERVAT vocabulary (a decimal number of euros) in cents.
-TMoney IntervatAmount(const std::string& text) {
-    std::int64_t count = 0;
-    if (__builtin_mul_overflow(ParseDecimalAmount(text).Count(), 100, &count))
-        return {};
-    return TMoney::FromCount(count);
-}
-
-// An amount of the VatList vocabulary (a whole number of cents, with the sign rules of the
-// fixed records).
-TMoney VatListAmount(const std::string& text) {
-    return CentsToMoney(DecodeAmount(text));
-}
-
 std::string Prefixed(std::string_view prefix, std::string_view local) {
     std::string name(prefix);
     name.append(local);
@@ -306,38 +394,126 @@ struct TInnerNames {
     std::string RepresentativeID, VATNumber, Name, Street, PostCode, City, EmailAddress, Phone;
 };
 
-// Reads the children of one document element into the run state.
+// An attribute by name, letter case ignored; a null attribute when there is none.
+pugi::xml_attribute FindAttribute(pugi::xml_node element, std::string_view name) {
+    for (pugi::xml_attribute attr : element.attributes())
+        if (CompareText(attr.name(), name) == 0)
+            return attr;
+    return {};
+}
+
+// Sums of a listing's amounts: wide enough for any number of amounts the model can hold.
+__extension__ typedef __int128 TWideCount;
+__extension__ typedef unsigned __int128 TWideMagnitude;
+
+// A sum of amounts in cents, in euros with a point and two decimals as the document writes
+// them.
+std::string EurosText(TWideCount cents) {
+    if (cents >= std::numeric_limits<std::int64_t>::min() &&
+        cents <= std::numeric_limits<std::int64_t>::max())
+        return FormatCents(TMoney::FromCount(static_cast<std::int64_t>(cents)));
+    // Beyond the amount's range: whole cents, halves away from zero.
+    const bool negative = cents < 0;
+    auto magnitude = static_cast<TWideMagnitude>(negative ? -cents : cents);
+    magnitude = (magnitude + TMoney::kScale / 2) / TMoney::kScale;
+    std::string digits;
+    for (; magnitude != 0 || digits.size() < 3; magnitude /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+    digits.insert(digits.size() - 2, 1, '.');
+    return negative ? "-" + digits : digits;
+}
+
+bool IsDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// A year as the model holds it: four digits, 1000 to 9999.
+bool IsYear(std::string_view text) {
+    return text.size() == 4 && IsDigits(text) && text[0] != '0';
+}
+
+// An intra-community period code: the month (01 to 12), "3" and the quarter (1 to 4), or
+// "00", then the year.
+bool IsPeriodCode(std::string_view code) {
+    if (code.size() != 6 || !IsDigits(code.substr(0, 2)) || !IsYear(code.substr(2)))
+        return false;
+    const int head = (code[0] - '0') * 10 + (code[1] - '0');
+    return head <= 12 || (head >= 31 && head <= 34);
+}
+
+// The document elements and the listing type each names.
+std::optional<TDeclType> TypeOfRoot(std::string_view localName) {
+    if (localName == "ClientListingConsignment" || localName == "VatList")
+        return dtVatList;
+    if (localName == "IntraConsignment" || localName == "VatIntra")
+        return dtVatIntra;
+    return std::nullopt;
+}
+
+// Refuses a document element that names no listing.
+[[noreturn]] void RefuseDocumentElement(const std::string& place, std::string_view name) {
+    RefuseValue(place, Tr("Input", "documentelement"), name,
+                Tr("Input", "ClientListingConsignment, IntraConsignment, VatList of VatIntra"));
+}
+
+// An expected form of a value, for a refusal; given only when a value is refused.
+using TExpected = std::string (*)();
+
+// Reads the children of one document element into the run state. A value that is not what the
+// file's vocabulary allows refuses the file with its place.
 class TXmlListingReader {
 public:
-    TXmlListingReader(TReaderContext& ctx, std::string_view rootPrefix)
-        : Ctx_(ctx), P_(rootPrefix) {}
+    // Gives the place of a byte of the parsed text being read.
+    using TPlaceOf = std::function<std::string(const char* at)>;
 
-    // True when at least one listing element was read.
+    // The listing elements, each with the name of its clients' elements.
+    enum class TListingKind { None, ClientListing, IntraListing, DeclarantList };
+
+    // rootName: the document element's name in the parser's text.
+    TXmlListingReader(TReaderContext& ctx, std::string_view rootName)
+        : Ctx_(ctx), Local_(rootName.substr(PrefixOf(rootName).size())), P_(PrefixOf(rootName)) {}
+
+    void SetPlaces(TPlaceOf placeOf) { PlaceOf_ = std::move(placeOf); }
+
+    // Reads a whole document element. True when at least one listing element was read; false
+    // when the user declined the sender data at the first.
     bool Read(pugi::xml_node root) {
-        bool result = false;
+        bool anyListing = false;
+        for (pugi::xml_node child = root.first_child(); child && !anyListing;
+             child = child.next_sibling())
+            anyListing = child.type() == pugi::node_element &&
+                         ListingKind(child.name()) != TListingKind::None;
+        if (!anyListing)
+            RefuseWithoutListing();
         for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element)
                 continue;
             TListingKind kind = ReadRootChild(child);
             if (kind == TListingKind::None)
                 continue;
-            // A declined confirmation or a declarant without children stops the file; what
-            // earlier listings stored stays.
+            // A declined confirmation stops the file; what earlier listings stored stays.
             TDetlList* details = StartListing(kind, child);
             if (!details)
-                return result;
+                break;
             const std::string& clientName = ClientName(kind);
             for (pugi::xml_node client = child.first_child(); client;
                  client = client.next_sibling())
                 if (IsNamed(client, clientName))
                     ReadClient(kind, client, *details);
-            result = true;
+            FinishListing(kind, child);
         }
-        return result;
+        FinishFile(root);
+        return ListingsRead_ > 0;
     }
 
-    // The listing elements, each with the name of its clients' elements.
-    enum class TListingKind { None, ClientListing, IntraListing, DeclarantList };
+    // Refuses a file whose document element holds no listing element.
+    [[noreturn]] void RefuseWithoutListing() const {
+        const std::string& listing = Local_ == "ClientListingConsignment" ? P_.ClientListing
+                                     : Local_ == "IntraConsignment"       ? P_.IntraListing
+                                                                          : P_.DeclarantList;
+        RefuseFile(FormatText(Tr("Input", "het bestand bevat geen aangifte: geen element %1"),
+                              {VisibleText(listing)}));
+    }
 
     // Reads a child of the document element that is no listing (the sender's elements); tells
     // which listing it is otherwise.
@@ -371,24 +547,23 @@ public:
         return node.type() == pugi::node_element && CompareText(node.name(), name) == 0;
     }
 
-    // Confirms the sender data and stores the listing's declaration, read from the children of
-    // listing other than its clients; gives its detail lines, or null when the listing stops
-    // the file.
+    // Reads the listing's declaration from its children other than its clients, confirms the
+    // sender data and stores the declaration; gives its detail lines, or null when the user
+    // declined.
     TDetlList* StartListing(TListingKind kind, pugi::xml_node listing) {
-        switch (kind) {
-        case TListingKind::ClientListing:
-            return StartClientListing(listing);
-        case TListingKind::IntraListing:
-            return StartIntraListing(listing);
-        case TListingKind::DeclarantList:
-            return StartDeclarantList(listing);
-        case TListingKind::None:
-            break;
-        }
-        return nullptr;
+        TDeclarationHeader header = kind == TListingKind::DeclarantList
+                                        ? DeclarantListHeader(listing)
+                                        : DeclarantHeader(kind, listing);
+        if (!Ctx_.ConfirmSenderData())
+            return nullptr;
+        Tally_ = {};
+        ListingCode_ = header.Period + header.VatN;
+        Codes_.push_back(ListingCode_);
+        return &StoreDeclaration(Ctx_, std::move(header));
     }
 
     void ReadClient(TListingKind kind, pugi::xml_node client, TDetlList& details) {
+        ++Tally_.Clients;
         switch (kind) {
         case TListingKind::ClientListing:
             ReadClientListingClient(client, details);
@@ -404,9 +579,146 @@ public:
         }
     }
 
+    // After a listing's clients: what the listing states of them, where it differs from what
+    // was read, is kept with its declaration.
+    void FinishListing(TListingKind kind, pugi::xml_node listing) {
+        ++ListingsRead_;
+        std::vector<TStatedFigure> figures;
+        auto add = [&figures](std::optional<TStatedFigure> figure) {
+            if (figure)
+                figures.push_back(std::move(*figure));
+        };
+        if (kind == TListingKind::ClientListing) {
+            add(StatedCount(listing, "ClientsNbr", Tally_.Clients));
+            add(StatedSum(listing, "TurnOverSum", Tally_.Sums[0]));
+            add(StatedSum(listing, "VATAmountSum", Tally_.Sums[1]));
+        } else if (kind == TListingKind::IntraListing) {
+            add(StatedCount(listing, "ClientsNbr", Tally_.Clients));
+            add(StatedSum(listing, "AmountSum", Tally_.Sums[0]));
+        }
+        if (figures.empty())
+            return;
+        std::vector<TStatedFigure>& kept = Ctx_.DeclList.FindOrAddCode(ListingCode_).StatedFigures;
+        std::move(figures.begin(), figures.end(), std::back_inserter(kept));
+    }
+
+    // After the last listing: the number of listings the document element states, where it
+    // differs from the number read, is kept with every declaration of the file.
+    void FinishFile(pugi::xml_node root) {
+        const char* name = Local_ == "ClientListingConsignment" ? "ClientListingsNbr"
+                           : Local_ == "IntraConsignment"       ? "IntraListingsNbr"
+                                                                : nullptr;
+        std::optional<TStatedFigure> figure;
+        if (name)
+            figure = StatedCount(root, name, ListingsRead_);
+        if (!figure)
+            return;
+        std::sort(Codes_.begin(), Codes_.end());
+        Codes_.erase(std::unique(Codes_.begin(), Codes_.end()), Codes_.end());
+        for (const std::string& code : Codes_)
+            Ctx_.DeclList.FindOrAddCode(code).StatedFigures.push_back(*figure);
+    }
+
 private:
+    // What was read of the clients of the listing being read.
+    struct TTally {
+        std::uint64_t Clients = 0;
+        // Turnovers and VAT amounts of a client listing, amounts of an intra-community listing.
+        TWideCount Sums[2] = {0, 0};
+    };
+
     std::string Text(pugi::xml_node parent, const std::string& name) const {
         return ElementText(Child(parent, name));
+    }
+
+    std::string PlaceOf(pugi::xml_node element) const { return PlaceOf_(element.name() - 1); }
+
+    [[noreturn]] void Refuse(pugi::xml_node element, std::string_view found,
+                             TExpected expected) const {
+        RefuseValue(PlaceOf(element), VisibleText(element.name()), found, expected());
+    }
+
+    [[noreturn]] void RefuseMissing(pugi::xml_node parent, const std::string& child) const {
+        RefuseFile(FormatText(Tr("Input", "%1, %2: %3 ontbreekt"),
+                              {PlaceOf(parent), VisibleText(parent.name()), VisibleText(child)}));
+    }
+
+    // The child element of that name, which must be there.
+    pugi::xml_node Required(pugi::xml_node parent, const std::string& name) const {
+        pugi::xml_node child = Child(parent, name);
+        if (!child)
+            RefuseMissing(parent, name);
+        return child;
+    }
+
+    // The child element of that name, which must be there with children of its own.
+    pugi::xml_node RequiredWithChildren(pugi::xml_node parent, const std::string& name) const {
+        pugi::xml_node child = Required(parent, name);
+        if (!FirstChildElement(child))
+            RefuseFile(FormatText(Tr("Input", "%1, %2: bevat geen elementen"),
+                                  {PlaceOf(child), VisibleText(child.name())}));
+        return child;
+    }
+
+    // An amount of the INTERVAT vocabulary (a decimal number of euros) in cents; 0 when blank or
+    // missing.
+    TMoney IntervatAmount(pugi::xml_node element) const {
+        if (!element)
+            return {};
+        const std::string text = ElementText(element);
+        if (TrimControl(text).empty())
+            return {};
+        TAmountFault fault = TAmountFault::NotANumber;
+        std::optional<TMoney> euros = ParseDecimalAmount(text, &fault);
+        std::int64_t cents = 0;
+        if (euros && !__builtin_mul_overflow(euros->Count(), 100, &cents))
+            return TMoney::FromCount(cents);
+        if (!euros && fault == TAmountFault::NotANumber)
+            Refuse(element, text, [] {
+                return Tr("Input",
+                          "een bedrag met een punt als decimaalteken, bijvoorbeeld 1234.56");
+            });
+        Refuse(element, text, [] {
+            return Tr("Input", "een bedrag tussen -9223372036854.77 en 9223372036854.77");
+        });
+    }
+
+    // An amount of the VatList vocabulary (a whole number of cents, with the sign rules of the
+    // fixed records); 0 when blank or missing.
+    TMoney VatListAmount(pugi::xml_node element) const {
+        if (!element)
+            return {};
+        const std::string text = ElementText(element);
+        std::optional<std::int64_t> cents = DecodeAmount(text);
+        std::int64_t count = 0;
+        if (!cents)
+            Refuse(element, text, [] {
+                return Tr("Input", "een bedrag in cent: cijfers, met een minteken of als laatste "
+                                   "teken een negatief overpunch-teken (} of J tot R)");
+            });
+        if (__builtin_mul_overflow(*cents, TMoney::kScale, &count))
+            Refuse(element, text,
+                   [] { return Tr("Input", "een bedrag van hoogstens 922337203685477 cent"); });
+        return TMoney::FromCount(count);
+    }
+
+    // A whole number of the schema's integer form (blanks around it, an optional sign, leading
+    // zeros) from low to high.
+    std::int64_t SchemaInteger(pugi::xml_node element, std::int64_t low, std::int64_t high,
+                               TExpected expected) const {
+        const std::string text = ElementText(element);
+        std::optional<std::int64_t> value = ParseDecimalInt64(text);
+        if (!value || *value < low || *value > high)
+            Refuse(element, text, expected);
+        return *value;
+    }
+
+    static std::string ExpectedYear() {
+        return Tr("Input", "een jaar van vier cijfers, bijvoorbeeld 2025");
+    }
+
+    std::string Year(pugi::xml_node element) const {
+        return std::to_string(SchemaInteger(element, 1000, 9999, ExpectedYear));
     }
 
     // The inner prefix is taken once per file, from the first child whose parent is read.
@@ -440,125 +752,167 @@ private:
         profile.ExpCity = Text(info, P_.CityAndZipCode);
     }
 
-    // The declarant of a ClientListing or IntraListing; nothing when the listing stops the file.
-    std::optional<TDeclarationHeader> ReadDeclarant(pugi::xml_node listing) {
-        pugi::xml_node declarant = Child(listing, P_.Declarant);
-        if (!FirstChildElement(declarant))
-            return std::nullopt;
+    // The declaration of a ClientListing or IntraListing.
+    TDeclarationHeader DeclarantHeader(TListingKind kind, pugi::xml_node listing) {
+        pugi::xml_node declarant = RequiredWithChildren(listing, P_.Declarant);
         const TInnerNames& q = Inner(declarant);
         TDeclarationHeader header;
         header.VatN = Text(declarant, q.VATNumber);
         header.Name = Text(declarant, q.Name);
         header.Street = Text(declarant, q.Street);
         header.City = Text(declarant, q.PostCode) + Text(declarant, q.City);
+        if (kind == TListingKind::ClientListing) {
+            header.Period = Year(Required(listing, P_.Period));
+            header.FranchTO = IntervatAmount(Child(listing, P_.TurnOver));
+            header.Farmer = AsciiUpper(Text(listing, P_.Farmer)) == "YES" ? 1 : 0;
+        } else {
+            header.Period = PeriodCode(Required(listing, P_.Period));
+        }
         return header;
-    }
-
-    TDetlList* StartClientListing(pugi::xml_node listing) {
-        if (!Ctx_.ConfirmSenderData())
-            return nullptr;
-        std::optional<TDeclarationHeader> header = ReadDeclarant(listing);
-        if (!header)
-            return nullptr;
-        header->Period = Text(listing, P_.Period);
-        header->FranchTO = IntervatAmount(Text(listing, P_.TurnOver));
-        header->Farmer = AsciiUpper(Text(listing, P_.Farmer)) == "YES" ? 1 : 0;
-        return &StoreDeclaration(Ctx_, std::move(*header));
     }
 
     void ReadClientListingClient(pugi::xml_node client, TDetlList& details) {
         pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
+        const TMoney turnOver = IntervatAmount(Child(client, P_.TurnOver));
+        const TMoney vatAmount = IntervatAmount(Child(client, P_.VATAmount));
+        // A client left out still counts in what the listing states of its clients.
+        Tally_.Sums[0] += turnOver.Count();
+        Tally_.Sums[1] += vatAmount.Count();
         std::string vatN = ElementText(vatNumber);
         if (vatN == kEmptyVatNumber)
             return;
-        details.UpdateDetail(AttributeText(vatNumber, "issuedBy"), vatN, "", "",
-                             IntervatAmount(Text(client, P_.TurnOver)),
-                             IntervatAmount(Text(client, P_.VATAmount)));
+        details.UpdateDetail(AttributeText(vatNumber, "issuedBy"), vatN, "", "", turnOver,
+                             vatAmount);
     }
 
-    // Month and year, "3" with the quarter and year, or "00" and the year.
+    // Month and year, "3" with the quarter and year, or "00" and the year; each a whole number
+    // of the schema's form.
     std::string PeriodCode(pugi::xml_node period) const {
+        pugi::xml_node year = Required(period, P_.Year);
         std::string code = "00";
         if (pugi::xml_node month = Child(period, P_.Month)) {
-            code = ElementText(month);
+            code = ZeroPad(static_cast<std::int32_t>(SchemaInteger(
+                               month, 1, 12, [] { return Tr("Input", "een maand van 1 tot 12"); })),
+                           2);
         } else if (pugi::xml_node quarter = Child(period, P_.Quarter)) {
-            code = ElementText(quarter);
-            code.insert(code.begin(), '3');
+            code = "3" + std::to_string(SchemaInteger(quarter, 1, 4, [] {
+                       return Tr("Input", "een kwartaal van 1 tot 4");
+                   }));
         }
-        return code.append(Text(period, P_.Year));
-    }
-
-    TDetlList* StartIntraListing(pugi::xml_node listing) {
-        if (!Ctx_.ConfirmSenderData())
-            return nullptr;
-        std::optional<TDeclarationHeader> header = ReadDeclarant(listing);
-        if (!header)
-            return nullptr;
-        header->Period = PeriodCode(Child(listing, P_.Period));
-        return &StoreDeclaration(Ctx_, std::move(*header));
+        return code + Year(year);
     }
 
     void ReadIntraClient(pugi::xml_node client, TDetlList& details) {
         pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
         pugi::xml_node correcting = Child(client, P_.CorrectingPeriod);
+        const TMoney amount = IntervatAmount(Child(client, P_.Amount));
+        Tally_.Sums[0] += amount.Count();
         details.UpdateDetail(AttributeText(vatNumber, "issuedBy"), ElementText(vatNumber),
                              correcting ? PeriodCode(correcting) : std::string(),
-                             Text(client, P_.Code), TMoney(),
-                             IntervatAmount(Text(client, P_.Amount)));
+                             Text(client, P_.Code), TMoney(), amount);
     }
 
-    // A period of the VatList vocabulary: an intra-community period of five characters (the
-    // quarter digit and the year, or "0" and the year) gets its third character in front.
-    std::string VatListPeriod(std::string text) const {
-        if (Ctx_.DeclType != dtVatIntra || CharCount(text) != 5)
+    // A period of the VatList vocabulary: the year of a client listing, or the period code of an
+    // intra-community listing, where five characters (the quarter digit or "0", and the year) get
+    // "3" or "0" in front. A client's period may be missing or empty: then it is empty.
+    std::string VatListPeriod(pugi::xml_node owner, bool required) const {
+        pugi::xml_node period = required ? Required(owner, P_.Period) : Child(owner, P_.Period);
+        std::string text = ElementText(period);
+        if (!required && text.empty())
             return text;
-        std::string code(1, text[0] == '0' ? '0' : '3');
-        return code.append(text);
+        if (Ctx_.DeclType != dtVatIntra) {
+            if (!IsYear(text))
+                Refuse(period, text, ExpectedYear);
+            return text;
+        }
+        std::string code = text;
+        if (code.size() == 5)
+            code.insert(code.begin(), code[0] == '0' ? '0' : '3');
+        if (!IsPeriodCode(code))
+            Refuse(period, text, [] {
+                return Tr("Input", "een periode als 032025 (maand), 312025 of 12025 (kwartaal), "
+                                   "002025 of 02025 (jaar)");
+            });
+        return code;
     }
 
-    TDetlList* StartDeclarantList(pugi::xml_node listing) {
-        if (!Ctx_.ConfirmSenderData())
-            return nullptr;
-        pugi::xml_node info = Child(listing, P_.CompanyInfo);
-        if (!FirstChildElement(info))
-            return nullptr;
-        return &StoreDeclaration(Ctx_, {Text(info, P_.VATNum), Text(info, P_.Name),
-                                        Text(info, P_.Street), Text(info, P_.CityAndZipCode),
-                                        VatListPeriod(Text(listing, P_.Period)),
-                                        VatListAmount(Text(listing, P_.TurnOver)),
-                                        ReadInt32Field(Text(listing, P_.Farmer))});
+    // The declaration of a DeclarantList.
+    TDeclarationHeader DeclarantListHeader(pugi::xml_node listing) {
+        pugi::xml_node info = RequiredWithChildren(listing, P_.CompanyInfo);
+        TDeclarationHeader header;
+        header.VatN = Text(info, P_.VATNum);
+        header.Name = Text(info, P_.Name);
+        header.Street = Text(info, P_.Street);
+        header.City = Text(info, P_.CityAndZipCode);
+        header.Period = VatListPeriod(listing, true);
+        header.FranchTO = VatListAmount(Child(listing, P_.TurnOver));
+        if (pugi::xml_node farmer = Child(listing, P_.Farmer)) {
+            const std::string text = ElementText(farmer);
+            std::optional<std::int32_t> value = DecodeNumber(text);
+            if (!value)
+                Refuse(farmer, text, [] { return Tr("Input", "een geheel getal"); });
+            header.Farmer = *value;
+        }
+        return header;
     }
 
     void ReadDeclarantListClient(pugi::xml_node client, TDetlList& details) {
         pugi::xml_node clientInfo = Child(client, P_.CompanyInfo);
         std::string vatN = Text(clientInfo, P_.VATNum);
         if (Ctx_.DeclType == dtVatIntra) {
-            details.UpdateDetail(Text(clientInfo, P_.Country), vatN,
-                                 VatListPeriod(Text(client, P_.Period)), Text(client, P_.Code),
-                                 TMoney(), VatListAmount(Text(client, P_.Amount)));
-        } else if (vatN != kEmptyVatNumber) {
-            details.UpdateDetail("BE", vatN, "", "", VatListAmount(Text(client, P_.TurnOver)),
-                                 VatListAmount(Text(client, P_.Amount)));
+            std::string period = VatListPeriod(client, false);
+            details.UpdateDetail(Text(clientInfo, P_.Country), vatN, period, Text(client, P_.Code),
+                                 TMoney(), VatListAmount(Child(client, P_.Amount)));
+            return;
         }
+        const TMoney turnOver = VatListAmount(Child(client, P_.TurnOver));
+        const TMoney amount = VatListAmount(Child(client, P_.Amount));
+        if (vatN != kEmptyVatNumber)
+            details.UpdateDetail("BE", vatN, "", "", turnOver, amount);
+    }
+
+    // The figure an attribute states, when the attribute is there and states another count than
+    // the one read (or no count at all).
+    std::optional<TStatedFigure> StatedCount(pugi::xml_node element, std::string_view name,
+                                             std::uint64_t count) const {
+        pugi::xml_attribute attr = FindAttribute(element, name);
+        if (!attr)
+            return std::nullopt;
+        std::string stated = ValueText(attr.value());
+        std::optional<std::int64_t> value = ParseDecimalInt64(stated);
+        if (value && *value >= 0 && static_cast<std::uint64_t>(*value) == count)
+            return std::nullopt;
+        return TStatedFigure{Ctx_.FileName, attr.name(), std::move(stated), std::to_string(count)};
+    }
+
+    // As StatedCount, for a sum of amounts in cents, compared as the document writes it.
+    std::optional<TStatedFigure> StatedSum(pugi::xml_node element, std::string_view name,
+                                           TWideCount sum) const {
+        pugi::xml_attribute attr = FindAttribute(element, name);
+        if (!attr)
+            return std::nullopt;
+        std::string stated = ValueText(attr.value());
+        std::string read = EurosText(sum);
+        std::optional<TMoney> value = ParseDecimalAmount(stated);
+        if (value && value == ParseDecimalAmount(read))
+            return std::nullopt;
+        return TStatedFigure{Ctx_.FileName, attr.name(), std::move(stated), std::move(read)};
     }
 
     TReaderContext& Ctx_;
+    const std::string Local_; // the document element's name without its prefix
     const TOuterNames P_;
     std::optional<TInnerNames> Q_;
+    TPlaceOf PlaceOf_;
+    TTally Tally_;
+    std::string ListingCode_;        // the declaration of the listing being read
+    std::vector<std::string> Codes_; // the declarations of the file
+    std::uint64_t ListingsRead_ = 0;
 };
-
-// The document elements and the listing type each names.
-std::optional<TDeclType> TypeOfRoot(std::string_view localName) {
-    if (localName == "ClientListingConsignment" || localName == "VatList")
-        return dtVatList;
-    if (localName == "IntraConsignment" || localName == "VatIntra")
-        return dtVatIntra;
-    return std::nullopt;
-}
 
 // Comments, the XML declaration and processing instructions are skipped; references and line
 // ends are left as written for ValueText. Document type declarations and text outside the
-// document element are kept as nodes so that DocumentElement can refuse them.
+// document element are kept as nodes so that they can be refused.
 constexpr unsigned kParseOptions =
     pugi::parse_cdata | pugi::parse_doctype | pugi::parse_embed_pcdata | pugi::parse_fragment;
 
@@ -574,23 +928,22 @@ pugi::xml_node DocumentElement(const pugi::xml_document& doc) {
     return root;
 }
 
-// False when the first bytes of the file show a document element that is not a listing, so that
-// a large XML file of another kind is refused without reading it whole. True otherwise (also
-// when the first start tag lies further on, or behind a document type declaration): the whole
-// file then decides. The stream is left where it was.
-bool MayHoldListing(std::istream& in) {
+// Refuses the file when its first bytes show a document element that is not a listing, so that
+// a large XML file of another kind is refused without reading it whole. Otherwise (also when the
+// first start tag lies further on, or behind a document type declaration) the whole file
+// decides. The stream is left where it was.
+void RefuseOtherDocument(std::istream& in) {
     const std::istream::pos_type start = in.tellg();
     if (start == std::istream::pos_type(-1))
-        return true;
+        return;
     std::string head(std::size_t{1} << 16, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
     in.clear();
     in.seekg(start);
 
-    std::string_view rest = head;
-    if (rest.starts_with(kUtf8Bom))
-        rest.remove_prefix(kUtf8Bom.size());
+    const TXmlEncoding encoding = EncodingOf(head);
+    std::string_view rest = std::string_view(head).substr(encoding.Bom);
     for (;;) {
         while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32)
             rest.remove_prefix(1);
@@ -601,19 +954,27 @@ bool MayHoldListing(std::istream& in) {
             break;
         std::size_t end = rest.find(close, 2);
         if (end == std::string_view::npos)
-            return true;
+            return;
         rest.remove_prefix(end + close.size());
     }
     if (rest.size() < 2 || rest[0] != '<' || rest[1] == '!')
-        return true;
+        return;
     std::size_t end = 1;
     while (end < rest.size() && static_cast<unsigned char>(rest[end]) > 32 && rest[end] != '/' &&
            rest[end] != '>')
         ++end;
     if (end == rest.size())
-        return true;
-    std::string_view name = rest.substr(1, end - 1);
-    return TypeOfRoot(name.substr(PrefixOf(name).size())).has_value();
+        return;
+    const std::string_view name = rest.substr(1, end - 1);
+    if (TypeOfRoot(name.substr(PrefixOf(name).size())))
+        return;
+    TPlaceCounter counter(encoding);
+    counter.Feed(std::string_view(head).substr(0, head.size() - rest.size()));
+    RefuseDocumentElement(counter.Place(), encoding.Utf8 ? std::string(name) : Cp1252ToUtf8(name));
+}
+
+[[noreturn]] void RefuseChangedFile() {
+    RefuseFile(Tr("Input", "het bestand veranderde terwijl het gelezen werd"));
 }
 
 // A set of bytes that the scanner below looks for.
@@ -629,15 +990,16 @@ constexpr TByteSet kQuoteOrGt = ByteSet("\"'>"), kNameEnd = ByteSet(" \t\r\n/>")
 // Reads a large listing in pieces, so that neither the whole file nor its whole tree is held:
 // a scanner follows the markup down to the listings' children and cuts the text into pieces of
 // whole elements, which the parser reads one at a time with the same options as a whole
-// document. A listing's own children other than its clients (declarant, period, ...) are
-// collected in the first pass, so that the declaration is stored before its clients, as the
-// whole document's reading does.
+// document. A listing's start tag and its own children other than its clients (declarant,
+// period, ...) are collected in the first pass, so that the declaration is stored before its
+// clients, as the whole document's reading does.
 //
 // The file is read twice: the first pass only checks that every piece parses and that the
 // elements the scanner follows are well formed, so that a file the parser refuses leaves no
-// trace, as before. Anything the scanner does not follow (a document type declaration, text
-// outside the document element, a byte-order mark, a file that ends early, a piece the parser
-// refuses) is left to the whole document's reading, which then decides.
+// trace. Anything the scanner does not follow (a document type declaration, text outside the
+// document element, a file that ends early, markup the parser refuses) is left to the whole
+// document's reading, which then gives the reason. What the second pass refuses (a value that
+// is not what the vocabulary allows) is refused with its place, as the whole reading does.
 class TChunkedXmlReader {
 public:
     enum class TOutcome { Read, NotRead, Undecided };
@@ -652,22 +1014,30 @@ public:
         Checking_ = true;
         if (!Scan())
             return TOutcome::Undecided;
-        std::string_view prefix = PrefixOf(RootName_);
+        const std::string rootName = ParserText(RootName_);
+        std::string_view prefix = PrefixOf(rootName);
         std::optional<TDeclType> type =
-            TypeOfRoot(std::string_view(RootName_).substr(prefix.size()));
+            TypeOfRoot(std::string_view(rootName).substr(prefix.size()));
         if (!type)
-            return TOutcome::NotRead;
+            RefuseDocumentElement(PlaceAt(RootAt_), rootName);
         if (Ctx_.DeclType != dtUnknown && Ctx_.DeclType != *type)
-            return TOutcome::NotRead;
+            RefuseListingType(*type, Ctx_.DeclType);
         Ctx_.DeclType = *type;
+        if (Heads_.empty())
+            Names_->RefuseWithoutListing();
 
         In_.clear();
         In_.seekg(Start_);
         Checking_ = false;
-        Reader_.emplace(Ctx_, prefix);
+        Reader_.emplace(Ctx_, rootName);
         if (!Scan())
-            // The file changed between the two passes.
-            return Result_ ? TOutcome::Read : TOutcome::NotRead;
+            RefuseChangedFile();
+        pugi::xml_document tag;
+        std::string text;
+        bool converted = false;
+        if (!Parse(RootTag_, tag, text, converted))
+            RefuseChangedFile();
+        Reader_->FinishFile(DocumentElement(tag));
         return Result_ ? TOutcome::Read : TOutcome::NotRead;
     }
 
@@ -675,6 +1045,27 @@ private:
     using TKind = TXmlListingReader::TListingKind;
     static constexpr std::size_t kBlock = std::size_t{1} << 20;
     static constexpr std::size_t npos = std::string::npos;
+
+    // A listing's start tag, its children other than its clients and its end tag, with where
+    // each part stands in the file.
+    struct THead {
+        std::string Bytes;
+        std::vector<std::pair<std::size_t, std::size_t>> Parts; // offset in Bytes, in the file
+
+        void Add(std::size_t fileOffset, std::string_view bytes) {
+            Parts.emplace_back(Bytes.size(), fileOffset);
+            Bytes += bytes;
+        }
+        std::size_t FileOffset(std::size_t at) const {
+            auto part =
+                std::upper_bound(Parts.begin(), Parts.end(),
+                                 std::make_pair(at, std::numeric_limits<std::size_t>::max()));
+            if (part == Parts.begin())
+                return 0;
+            --part;
+            return part->second + (at - part->first);
+        }
+    };
 
     // Reads the next block, dropping what lies before KeepFrom_; false at the end.
     bool Fill() {
@@ -753,34 +1144,88 @@ private:
         }
     }
 
-    // The text as the parser reads it: UTF-8, converted from Windows-1252 unless declared so.
+    // The text as the parser reads it: UTF-8, converted from Windows-1252 unless the file is
+    // UTF-8.
     std::string ParserText(std::string_view bytes) const {
-        if (Utf8_ || std::none_of(bytes.begin(), bytes.end(), [](char ch) { return ch & 0x80; }))
+        if (Utf8_ || !HasHighBytes(bytes))
             return std::string(bytes);
         return Cp1252ToUtf8(bytes);
     }
 
-    // Parses a piece of whole nodes; false when the parser refuses it.
-    bool Parse(std::string_view bytes, pugi::xml_document& doc, std::string& text) const {
-        text = ParserText(bytes);
+    // A name as written in the file against a name in the parser's text, letter case ignored.
+    // Under a root prefix of ASCII only, a name written with other bytes is none of the names
+    // looked for in either form.
+    bool SameName(std::string_view written, const std::string& name) const {
+        if (Utf8_ || PlainNames_)
+            return CompareText(written, name) == 0;
+        return CompareText(ParserText(written), name) == 0;
+    }
+
+    // The listing a child of the document element is, from its name as written.
+    TKind ListingKind(const TXmlListingReader& names, std::string_view written) const {
+        return Utf8_ || PlainNames_ ? names.ListingKind(written)
+                                    : names.ListingKind(ParserText(written));
+    }
+
+    // Parses bytes of whole nodes; false when the parser refuses them, or (checked in the first
+    // pass) for a null byte, at which the parser would stop as at the end of the text.
+    // converted: the text differs from the bytes.
+    bool Parse(std::string_view bytes, pugi::xml_document& doc, std::string& text,
+               bool& converted) const {
+        if (Checking_ && bytes.find('\0') != npos)
+            return false;
+        converted = !Utf8_ && HasHighBytes(bytes);
+        text = converted ? Cp1252ToUtf8(bytes) : std::string(bytes);
         return doc.load_buffer_inplace(text.data(), text.size(), kParseOptions,
                                        pugi::encoding_utf8);
     }
 
-    // A start tag of an element the scanner follows, checked on its own as an empty element.
-    bool ValidStartTag(std::size_t lt, std::size_t gt, bool empty) const {
-        std::string tag(Slice(lt, empty ? gt - 1 : gt));
-        tag += "/>";
+    // Markup the scanner skips outside the document element (a comment, a processing
+    // instruction), checked by the parser.
+    bool ValidMarkup(std::size_t from, std::size_t to) const {
         pugi::xml_document doc;
         std::string text;
-        if (!Parse(tag, doc, text))
+        bool converted = false;
+        return Parse(Slice(from, to), doc, text, converted) && !doc.first_child();
+    }
+
+    // A start tag of an element the scanner follows, as an empty element.
+    std::string EmptyTag(std::size_t lt, std::size_t gt, bool empty) const {
+        std::string tag(Slice(lt, empty ? gt - 1 : gt));
+        tag += "/>";
+        return tag;
+    }
+
+    // A start tag of an element the scanner follows, checked on its own as an empty element.
+    bool ValidStartTag(std::size_t lt, std::size_t gt, bool empty) const {
+        pugi::xml_document doc;
+        std::string text;
+        bool converted = false;
+        if (!Parse(EmptyTag(lt, gt, empty), doc, text, converted))
             return false;
         pugi::xml_node element = DocumentElement(doc);
         return element && !element.first_child();
     }
 
-    // Every byte up to to is valid UTF-8 when the file says it is UTF-8. Checked in pieces that
-    // end before a "<", so that no character is cut.
+    // The place of a byte of the file.
+    std::string PlaceAt(std::size_t offset) const {
+        return PlaceInStream(In_, Start_, offset, Encoding_).value_or(LinePlace(0, 0));
+    }
+
+    // Places in a parsed text: at is in text, the parser's copy of bytes that start at offset
+    // from in the file (or, with a head, at its offset from).
+    void SetPlaces(const std::string& text, bool converted, std::size_t from,
+                   const THead* head = nullptr) {
+        Reader_->SetPlaces([this, &text, converted, from, head](const char* at) {
+            const auto offset = static_cast<std::size_t>(at - text.data());
+            std::size_t raw =
+                from + (converted ? CharCount(std::string_view(text).substr(0, offset)) : offset);
+            return PlaceAt(head ? head->FileOffset(raw) : raw);
+        });
+    }
+
+    // Every byte up to to is valid UTF-8 when the file is UTF-8. Checked in pieces that end
+    // before a "<", so that no character is cut.
     bool CheckedUpTo(std::size_t to) {
         if (Checking_ && Utf8_ && !IsValidUtf8(Slice(CheckedTo_, to)))
             return false;
@@ -794,10 +1239,12 @@ private:
             return true;
         pugi::xml_document doc;
         std::string text;
-        if (!Parse(Slice(from, to), doc, text))
+        bool converted = false;
+        if (!Parse(Slice(from, to), doc, text, converted))
             return false;
         if (Checking_ || Stopped_)
             return true;
+        SetPlaces(text, converted, from);
         for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element)
                 continue;
@@ -806,33 +1253,52 @@ private:
             else if (TXmlListingReader::IsNamed(node, Reader_->ClientName(Kind_)))
                 Reader_->ReadClient(Kind_, node, *Details_);
         }
+        Reader_->SetPlaces({});
         return true;
     }
 
-    void BeginListing() {
+    void BeginListing(std::size_t lt, std::size_t gt) {
         if (Checking_) {
-            Heads_.emplace_back();
+            Heads_.emplace_back().Add(lt, Slice(lt, gt + 1));
             return;
         }
-        // A listing the first pass did not see: the file changed in between. It stops here.
+        // A listing the first pass did not see: the file changed in between.
         if (ListingIndex_ >= Heads_.size())
-            Stopped_ = true;
+            RefuseChangedFile();
         if (Stopped_)
             return;
-        pugi::xml_document head;
-        std::string text;
-        Parse(Heads_[ListingIndex_], head, text);
-        // A declined confirmation or a declarant without children stops the file.
-        Details_ = Reader_->StartListing(Kind_, head);
+        const THead& head = Heads_[ListingIndex_];
+        bool converted = false;
+        if (!Parse(head.Bytes, HeadDoc_, HeadText_, converted))
+            RefuseChangedFile();
+        HeadListing_ = DocumentElement(HeadDoc_);
+        SetPlaces(HeadText_, converted, 0, &head);
+        // A declined confirmation stops the file.
+        Details_ = Reader_->StartListing(Kind_, HeadListing_);
+        Reader_->SetPlaces({});
         if (!Details_)
             Stopped_ = true;
     }
 
-    void EndListing() {
-        if (!Checking_ && !Stopped_)
+    // At the end of a listing; its end tag from lt to gt, none for an empty element.
+    bool EndListing(std::size_t lt, std::size_t gt) {
+        if (Checking_) {
+            THead& head = Heads_.back();
+            if (lt != npos)
+                head.Add(lt, Slice(lt, gt + 1));
+            // The head is read on its own in the second pass.
+            pugi::xml_document doc;
+            std::string text;
+            bool converted = false;
+            if (!Parse(head.Bytes, doc, text, converted) || !DocumentElement(doc))
+                return false;
+        } else if (!Stopped_) {
+            Reader_->FinishListing(Kind_, HeadListing_);
             Result_ = true;
+        }
         ++ListingIndex_;
         Kind_ = TKind::None;
+        return true;
     }
 
     bool IsBlank(std::string_view text) const {
@@ -851,16 +1317,16 @@ private:
         // The XML declaration, when there is one, tells the encoding.
         while (Buf_.find("?>") == npos && End() < kBlock && Fill()) {
         }
-        if (Buf_.starts_with(kUtf8Bom))
-            return false;
         if (Checking_) {
-            std::size_t start = 0;
+            Encoding_ = EncodingOf(Buf_);
+            std::size_t start = Encoding_.Bom;
             while (start < Buf_.size() && static_cast<unsigned char>(Buf_[start]) <= 32)
                 ++start;
             if (Buf_.compare(start, 5, "<?xml") == 0 && Buf_.find("?>") == npos)
                 return false;
-            Utf8_ = DeclaresUtf8(Buf_);
+            Utf8_ = Encoding_.Utf8;
         }
+        Pos_ = std::min(Encoding_.Bom, Buf_.size());
 
         int depth = 0; // open elements
         bool rootDone = false;
@@ -871,7 +1337,7 @@ private:
 
         auto childDone = [&](std::size_t end) {
             if (Checking_ && childIsHead)
-                Heads_.back() += Slice(childFrom, end);
+                Heads_.back().Add(childFrom, Slice(childFrom, end));
             if (end - chunkFrom >= ChunkBytes_) {
                 if (!Piece(chunkFrom, end))
                     return false;
@@ -900,6 +1366,9 @@ private:
                 if (end == npos)
                     return false;
                 Pos_ = end + (pi ? 2 : 3);
+                // Inside the document element the pieces are parsed; outside it, this is.
+                if (depth == 0 && Checking_ && !ValidMarkup(lt, Pos_))
+                    return false;
                 continue;
             }
             if (next == '!' && StartsAt(lt, "<![CDATA[")) {
@@ -927,10 +1396,12 @@ private:
                     if (!Piece(chunkFrom, lt))
                         return false;
                     chunkFrom = Pos_;
-                    if (depth == 2)
-                        EndListing();
-                    else
+                    if (depth == 2) {
+                        if (!EndListing(lt, gt))
+                            return false;
+                    } else {
                         rootDone = true;
+                    }
                     --depth;
                     continue;
                 }
@@ -953,28 +1424,31 @@ private:
             if (depth == 0) {
                 if (rootDone || !ValidStartTag(lt, gt, empty))
                     return false;
-                if (Checking_)
+                if (Checking_) {
                     RootName_ = name;
-                else if (name != RootName_)
+                    PlainNames_ = !HasHighBytes(RootName_);
+                    RootAt_ = lt;
+                    RootTag_ = EmptyTag(lt, gt, empty);
+                    Names_.emplace(Ctx_, ParserText(RootName_));
+                } else if (name != RootName_ || !Reader_) {
                     return false;
-                if (!Reader_ && !Checking_)
-                    return false;
+                }
                 rootDone = empty;
                 depth = empty ? 0 : 1;
                 chunkFrom = Pos_;
-                if (Checking_)
-                    Names_.emplace(Ctx_, PrefixOf(RootName_));
                 continue;
             }
             const TXmlListingReader& names = Checking_ ? *Names_ : *Reader_;
-            if (depth == 1 && names.ListingKind(name) != TKind::None) {
+            const TKind kind = depth == 1 ? ListingKind(names, name) : TKind::None;
+            if (kind != TKind::None) {
                 if (!Piece(chunkFrom, lt) || !ValidStartTag(lt, gt, empty))
                     return false;
-                Kind_ = names.ListingKind(name);
-                BeginListing();
+                Kind_ = kind;
+                BeginListing(lt, gt);
                 chunkFrom = Pos_;
                 if (empty) {
-                    EndListing();
+                    if (!EndListing(npos, npos))
+                        return false;
                 } else {
                     listingName = name;
                     depth = 2;
@@ -983,7 +1457,7 @@ private:
             }
             if (depth == 2 && Kind_ != TKind::None) {
                 childFrom = lt;
-                childIsHead = CompareText(name, names.ClientName(Kind_)) != 0;
+                childIsHead = !SameName(name, names.ClientName(Kind_));
             }
             if (!empty)
                 ++depth;
@@ -999,6 +1473,7 @@ private:
     const std::size_t Block_; // read at a time: small pieces read in small blocks (tests)
     const std::istream::pos_type Start_;
     bool Checking_ = true; // the first pass
+    TXmlEncoding Encoding_;
     bool Utf8_ = false;
 
     std::string Buf_;      // the bytes from Base_ on
@@ -1008,12 +1483,18 @@ private:
     std::size_t CheckedTo_ = 0;
     bool Eof_ = false;
 
-    std::string RootName_;
+    std::string RootName_;                    // as written in the file
+    bool PlainNames_ = true;                  // its prefix, and so every name looked for, is ASCII
+    std::size_t RootAt_ = 0;                  // where its start tag begins
+    std::string RootTag_;                     // its start tag, as an empty element
     std::optional<TXmlListingReader> Names_;  // the first pass: names only, nothing read
     std::optional<TXmlListingReader> Reader_; // the second pass
-    std::vector<std::string> Heads_;          // each listing's children other than its clients
+    std::vector<THead> Heads_;
     std::size_t ListingIndex_ = 0;
-    TKind Kind_ = TKind::None; // the listing being scanned
+    TKind Kind_ = TKind::None;   // the listing being scanned
+    pugi::xml_document HeadDoc_; // the head of the listing being read
+    std::string HeadText_;
+    pugi::xml_node HeadListing_;
     TDetlList* Details_ = nullptr;
     bool Stopped_ = false;
     bool Result_ = false;
@@ -1026,14 +1507,15 @@ constexpr std::size_t kLargeXmlListing = std::size_t{8} << 20;
 
 bool ReadXmlListingInPieces(std::istream& in, TReaderContext& ctx, std::size_t pieceBytes,
                             bool& decided) {
+    // A refusal is a decision too.
+    decided = true;
     TChunkedXmlReader::TOutcome outcome = TChunkedXmlReader(in, ctx, pieceBytes).Run();
     decided = outcome != TChunkedXmlReader::TOutcome::Undecided;
     return outcome == TChunkedXmlReader::TOutcome::Read;
 }
 
 bool ReadXmlListing(std::istream& in, TReaderContext& ctx) {
-    if (!MayHoldListing(in))
-        return false;
+    RefuseOtherDocument(in);
     const std::istream::pos_type start = in.tellg();
     if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
         const std::istream::pos_type end = in.tellg();
@@ -1052,30 +1534,103 @@ bool ReadXmlListing(std::istream& in, TReaderContext& ctx) {
 }
 
 bool ReadWholeXmlListing(std::istream& in, TReaderContext& ctx) {
+    const std::istream::pos_type start = in.tellg();
     std::string text = ReadAll(in);
-    if (DeclaresUtf8(text)) {
-        if (!IsValidUtf8(text))
-            return false;
-    } else if (std::any_of(text.begin(), text.end(), [](char ch) { return ch & 0x80; })) {
+    const TXmlEncoding encoding = EncodingOf(text);
+    text.erase(0, encoding.Bom);
+
+    // Checked as the file has it, before the text is converted and parsed.
+    auto placeInText = [&](std::size_t offset) {
+        TPlaceCounter counter({encoding.Utf8, false, 0});
+        counter.Feed(std::string_view(text).substr(0, offset));
+        return counter.Place();
+    };
+    if (encoding.Utf8 && !IsValidUtf8(text))
+        RefuseFile(FormatText(
+            encoding.Declared
+                ? Tr("Input", "%1: het bestand is UTF-8 verklaard maar is geen geldige UTF-8")
+                : Tr("Input", "%1: een bestand zonder XML-declaratie is UTF-8, maar dit is geen "
+                              "geldige UTF-8"),
+            {placeInText(FirstInvalidUtf8(text))}));
+    // The parser would stop at a null byte as at the end of the text.
+    if (std::size_t nul = text.find('\0'); nul != std::string::npos)
+        RefuseFile(
+            FormatText(Tr("Input", "%1: een NUL-teken, dat XML niet toelaat"), {placeInText(nul)}));
+    // A well-formed document ends with ">" and blanks; the parser leaves the last byte out.
+    std::size_t last = text.size();
+    while (last > 0 && IsXmlSpace(text[last - 1]))
+        --last;
+    const bool endsWithTag = last > 0 && text[last - 1] == '>';
+    const std::string trailingPlace = last > 0 && !endsWithTag ? placeInText(last - 1) : "";
+    const bool converted = !encoding.Utf8 && HasHighBytes(text);
+    if (converted)
         text = Cp1252ToUtf8(text);
-    }
+
+    // Places in the text once it is parsed: counted over the file read again, as the parser
+    // writes into its text; in the text itself when the stream cannot go back.
+    auto placeOf = [&](const char* at) {
+        const auto offset = static_cast<std::size_t>(at - text.data());
+        const std::size_t raw =
+            encoding.Bom +
+            (converted ? CharCount(std::string_view(text).substr(0, offset)) : offset);
+        if (std::optional<std::string> place = PlaceInStream(in, start, raw, encoding))
+            return *place;
+        TPlaceCounter counter({true, false, 0});
+        counter.Feed(std::string_view(text).substr(0, offset));
+        return counter.Place();
+    };
 
     // Parsed in place, without a copy. The parser never loads anything outside the text and
     // expands no entities of its own.
     pugi::xml_document doc;
-    if (!doc.load_buffer_inplace(text.data(), text.size(), kParseOptions, pugi::encoding_utf8))
-        return false;
-    pugi::xml_node root = DocumentElement(doc);
+    pugi::xml_parse_result parsed =
+        doc.load_buffer_inplace(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+    if (!parsed)
+        RefuseFile(FormatText(Tr("Input", "%1: geen goedgevormde XML (%2)"),
+                              {placeOf(text.data() + parsed.offset), parsed.description()}));
+    pugi::xml_node root;
+    for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_element) {
+            if (root)
+                RefuseFile(FormatText(Tr("Input", "%1: een tweede documentelement (%2)"),
+                                      {placeOf(node.name() - 1), VisibleText(node.name())}));
+            root = node;
+            continue;
+        }
+        // A document type declaration or CDATA section from its "<", text from its first
+        // character that is not a blank.
+        const char* at = node.value();
+        if (at < text.data() || at > text.data() + text.size())
+            at = text.data();
+        else if (node.type() == pugi::node_pcdata) {
+            while (IsXmlSpace(*at))
+                ++at;
+        } else {
+            while (at > text.data() && *at != '<')
+                --at;
+        }
+        if (node.type() == pugi::node_doctype)
+            RefuseFile(FormatText(
+                Tr("Input", "%1: een documenttypedeclaratie (DOCTYPE), die niet aanvaard wordt"),
+                {placeOf(at)}));
+        RefuseFile(FormatText(Tr("Input", "%1: tekst buiten het documentelement"), {placeOf(at)}));
+    }
     if (!root)
-        return false;
+        RefuseFile(Tr("Input", "het bestand bevat geen documentelement"));
+    if (!endsWithTag)
+        RefuseFile(
+            FormatText(Tr("Input", "%1: tekst buiten het documentelement"), {trailingPlace}));
 
     std::string_view name = root.name();
-    std::string_view prefix = PrefixOf(name);
-    std::optional<TDeclType> type = TypeOfRoot(name.substr(prefix.size()));
-    if (!type || (ctx.DeclType != dtUnknown && ctx.DeclType != *type))
-        return false;
+    std::optional<TDeclType> type = TypeOfRoot(name.substr(PrefixOf(name).size()));
+    if (!type)
+        RefuseDocumentElement(placeOf(root.name() - 1), name);
+    if (ctx.DeclType != dtUnknown && ctx.DeclType != *type)
+        RefuseListingType(*type, ctx.DeclType);
     ctx.DeclType = *type;
-    return TXmlListingReader(ctx, prefix).Read(root);
+    TXmlListingReader reader(ctx, name);
+    reader.SetPlaces(placeOf);
+    return reader.Read(root);
 }
 
 } // namespace lisvert

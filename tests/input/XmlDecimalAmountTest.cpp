@@ -4,14 +4,19 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace lisvert {
 namespace {
 
+constexpr auto kNotANumber = TAmountFault::NotANumber;
+constexpr auto kOutOfRange = TAmountFault::OutOfRange;
+
 struct TDecimalCase {
     const char* Name;
     const char* Text;
-    std::int64_t Count; // ten-thousandths
+    std::optional<std::int64_t> Count; // ten-thousandths; nothing when the text gives no amount
+    TAmountFault Fault = kNotANumber;  // why, then
 };
 
 TEST(XmlDecimalAmountTest, ParseDecimalAmount) {
@@ -27,6 +32,8 @@ TEST(XmlDecimalAmountTest, ParseDecimalAmount) {
         {"point without leading digit", ".5", 5000},
         {"point without trailing digit", "5.", 50000},
         {"point alone", ".", 0},
+        {"zero", "0", 0},
+        {"zeros around the point", "00.000", 0},
         {"surrounding blanks", "  7.25  ", 72500},
         {"leading zeros", "000000000000000000000001.0", 10000},
         {"many fraction digits", "0.10000000000000000000000000001", 1000},
@@ -39,26 +46,38 @@ TEST(XmlDecimalAmountTest, ParseDecimalAmount) {
         {"rounding carries", "9.99995", 100000},
         {"largest amount", "922337203685477.5807", kMax},
         {"smallest amount", "-922337203685477.5808", kMin},
-        {"just above the largest", "922337203685477.5808", 0},
-        {"rounded up beyond the largest", "922337203685477.58075", 0},
-        {"huge exponent", "1E999999999999999999999", 0},
+        {"just above the largest", "922337203685477.5808", std::nullopt, kOutOfRange},
+        {"just below the smallest", "-922337203685477.5809", std::nullopt, kOutOfRange},
+        {"rounded up beyond the largest", "922337203685477.58075", std::nullopt, kOutOfRange},
+        {"huge exponent", "1E999999999999999999999", std::nullopt, kOutOfRange},
         {"zero with huge exponent", "0E999999999999999999999", 0},
         {"negative zero", "-0.0", 0},
-        {"decimal comma", "12,50", 0},
-        {"thousands separator", "1,234.50", 0},
-        {"letter", "12a", 0},
-        {"exponent without digits", "1E", 0},
-        {"exponent sign without digits", "1e+", 0},
-        {"sign alone", "-", 0},
-        {"two signs", "+-1", 0},
-        {"two points", "1.2.3", 0},
-        {"blank inside", "1 2", 0},
-        {"tab is not a blank", "\t1", 0},
-        {"empty", "", 0},
-        {"blanks only", "   ", 0},
+        {"decimal comma", "12,50", std::nullopt},
+        {"thousands separator", "1,234.50", std::nullopt},
+        {"letter", "12a", std::nullopt},
+        {"exponent without digits", "1E", std::nullopt},
+        {"exponent sign without digits", "1e+", std::nullopt},
+        {"sign alone", "-", std::nullopt},
+        {"two signs", "+-1", std::nullopt},
+        {"two points", "1.2.3", std::nullopt},
+        {"blank inside", "1 2", std::nullopt},
+        {"tab is not a blank", "\t1", std::nullopt},
+        {"empty", "", std::nullopt},
+        {"blanks only", "   ", std::nullopt},
+        {"a number out of range, then a letter", "1E999999999999999999999x", std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ParseDecimalAmount(c.Text).Count(), c.Count) << c.Name << ": " << c.Text;
+    for (const auto& c : cases) {
+        TAmountFault fault = c.Fault == kNotANumber ? kOutOfRange : kNotANumber; // set on failure
+        std::optional<TMoney> amount = ParseDecimalAmount(c.Text, &fault);
+        if (c.Count) {
+            ASSERT_TRUE(amount) << c.Name << ": " << c.Text;
+            EXPECT_EQ(amount->Count(), *c.Count) << c.Name << ": " << c.Text;
+        } else {
+            EXPECT_FALSE(amount) << c.Name << ": " << c.Text;
+            EXPECT_EQ(fault, c.Fault) << c.Name << ": " << c.Text;
+        }
+        EXPECT_EQ(ParseDecimalAmount(c.Text), amount) << c.Name << ": the fault is optional";
+    }
 }
 
 } // namespace
