@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <fstream>
 #include <istream>
@@ -132,8 +131,7 @@ TMoney Cents(std::string_view record, std::uint64_t number, TColumns field, TAmo
     std::int64_t count = 0;
     if (!cents)
         RefuseValue(RecordPlace(number), FieldText(field, AmountFieldName(what)), text,
-                    Tr("Input", "een bedrag in cent: cijfers, met een minteken of als laatste "
-                                "teken een negatief overpunch-teken (} of J tot R)"));
+                    CentsAmountExpected());
     if (__builtin_mul_overflow(*cents, TMoney::kScale, &count))
         RefuseValue(RecordPlace(number), FieldText(field, AmountFieldName(what)), text,
                     Tr("Input", "een bedrag van hoogstens 922337203685477 cent"));
@@ -394,17 +392,7 @@ namespace {
 class TUtf8Watch {
 public:
     void Look(std::string_view record) {
-        // Eight bytes at a time: most records are ASCII.
-        std::uint64_t high = 0;
-        std::size_t at = 0;
-        for (; at + 8 <= record.size(); at += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, record.data() + at, 8);
-            high |= word;
-        }
-        for (; at < record.size(); ++at)
-            high |= static_cast<unsigned char>(record[at]);
-        if ((high & 0x8080808080808080u) == 0)
+        if (IsAscii(record))
             return;
         (IsValidUtf8(record) ? Utf8_ : Other_) = true;
     }

@@ -21,6 +21,11 @@ void RefuseValue(std::string_view place, std::string_view field, std::string_vie
                                      {place, field, QuotedText(found), expected}));
 }
 
+std::string CentsAmountExpected() {
+    return Tr("Input", "een bedrag in cent: cijfers, met een minteken of als laatste teken een "
+                       "negatief overpunch-teken (} of J tot R)");
+}
+
 void RefuseFile(const std::string& sentence) {
     throw EInvalidListing(sentence);
 }

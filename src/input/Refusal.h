@@ -20,6 +20,9 @@ std::string LinePlace(std::uint64_t line, std::uint64_t column);
 [[noreturn]] void RefuseValue(std::string_view place, std::string_view field,
                               std::string_view found, std::string_view expected);
 
+// What an amount field in cents must be, as a refusal says it.
+std::string CentsAmountExpected();
+
 // Refuses the file with a sentence about it, or about a place in it.
 [[noreturn]] void RefuseFile(const std::string& sentence);
 

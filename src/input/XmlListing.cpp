@@ -56,20 +56,6 @@ bool IsXmlSpace(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
 }
 
-// True when a byte above ASCII is among bytes. Eight bytes at a time: most listings are ASCII.
-bool HasHighBytes(std::string_view bytes) {
-    std::uint64_t high = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        high |= word;
-    }
-    for (; at < bytes.size(); ++at)
-        high |= static_cast<unsigned char>(bytes[at]);
-    return (high & 0x8080808080808080u) != 0;
-}
-
 // How the bytes of a listing are read as text.
 struct TXmlEncoding {
     bool Utf8 = false;     // UTF-8; otherwise every byte is one Windows-1252 character
@@ -692,10 +678,7 @@ private:
         std::optional<std::int64_t> cents = DecodeAmount(text);
         std::int64_t count = 0;
         if (!cents)
-            Refuse(element, text, [] {
-                return Tr("Input", "een bedrag in cent: cijfers, met een minteken of als laatste "
-                                   "teken een negatief overpunch-teken (} of J tot R)");
-            });
+            Refuse(element, text, [] { return CentsAmountExpected(); });
         if (__builtin_mul_overflow(*cents, TMoney::kScale, &count))
             Refuse(element, text,
                    [] { return Tr("Input", "een bedrag van hoogstens 922337203685477 cent"); });
@@ -1147,7 +1130,7 @@ private:
     // The text as the parser reads it: UTF-8, converted from Windows-1252 unless the file is
     // UTF-8.
     std::string ParserText(std::string_view bytes) const {
-        if (Utf8_ || !HasHighBytes(bytes))
+        if (Utf8_ || IsAscii(bytes))
             return std::string(bytes);
         return Cp1252ToUtf8(bytes);
     }
@@ -1174,7 +1157,7 @@ private:
                bool& converted) const {
         if (Checking_ && bytes.find('\0') != npos)
             return false;
-        converted = !Utf8_ && HasHighBytes(bytes);
+        converted = !Utf8_ && !IsAscii(bytes);
         text = converted ? Cp1252ToUtf8(bytes) : std::string(bytes);
         return doc.load_buffer_inplace(text.data(), text.size(), kParseOptions,
                                        pugi::encoding_utf8);
@@ -1426,7 +1409,7 @@ private:
                     return false;
                 if (Checking_) {
                     RootName_ = name;
-                    PlainNames_ = !HasHighBytes(RootName_);
+                    PlainNames_ = IsAscii(RootName_);
                     RootAt_ = lt;
                     RootTag_ = EmptyTag(lt, gt, empty);
                     Names_.emplace(Ctx_, ParserText(RootName_));
@@ -1562,7 +1545,7 @@ bool ReadWholeXmlListing(std::istream& in, TReaderContext& ctx) {
         --last;
     const bool endsWithTag = last > 0 && text[last - 1] == '>';
     const std::string trailingPlace = last > 0 && !endsWithTag ? placeInText(last - 1) : "";
-    const bool converted = !encoding.Utf8 && HasHighBytes(text);
+    const bool converted = !encoding.Utf8 && !IsAscii(text);
     if (converted)
         text = Cp1252ToUtf8(text);
 

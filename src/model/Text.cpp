@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace lisvert {
 
@@ -241,6 +243,19 @@ std::string VisibleText(std::string_view text) {
 
 std::string QuotedText(std::string_view text) {
     return "\"" + VisibleText(text) + "\"";
+}
+
+bool IsAscii(std::string_view bytes) {
+    std::uint64_t high = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        high |= word;
+    }
+    for (; at < bytes.size(); ++at)
+        high |= static_cast<unsigned char>(bytes[at]);
+    return (high & 0x8080808080808080u) == 0;
 }
 
 bool IsValidUtf8(std::string_view bytes) {

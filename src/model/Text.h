@@ -56,6 +56,9 @@ int CompareText(std::string_view a, std::string_view b);
 // Upper-cases only the ASCII letters a to z.
 std::string AsciiUpper(std::string_view text);
 
+// True when no byte is above ASCII. Eight bytes at a time: most texts of a listing are ASCII.
+bool IsAscii(std::string_view bytes);
+
 // True when every byte belongs to a well-formed UTF-8 sequence.
 bool IsValidUtf8(std::string_view bytes);
 
