@@ -213,6 +213,10 @@ sender data incomplete): then nothing is written and --check prints no problems.
         <source>Het bestand &quot;%1&quot; kan niet aangemaakt worden. %2</source>
         <translation>Cannot create file &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kan niet volledig gelezen worden: %2 van %3 bytes gelezen.</source>
+        <translation>The file &quot;%1&quot; cannot be read whole: %2 of %3 bytes read.</translation>
+    </message>
 </context>
 <context>
     <name>Input</name>
@@ -291,10 +295,6 @@ sender data incomplete): then nothing is written and --check prints no problems.
     <message>
         <source>555555 (afzender) of 000000 (aangever)</source>
         <translation>555555 (sender) or 000000 (declarant)</translation>
-    </message>
-    <message>
-        <source>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van het aangeverrecord %1</source>
-        <translation>the end record 999999 is missing: the file stops inside the clients of the declarant record %1</translation>
     </message>
     <message>
         <source>een klantenlisting, terwijl de geopende bestanden een intracommunautaire opgave zijn</source>
@@ -391,6 +391,10 @@ sender data incomplete): then nothing is written and --check prints no problems.
     <message>
         <source>het bestand bevat geen documentelement</source>
         <translation>the file holds no document element</translation>
+    </message>
+    <message>
+        <source>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van de aangever (%1)</source>
+        <translation>the end record 999999 is missing: the file stops inside the clients of the declarant (%1)</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,10 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
         <source>Het bestand &quot;%1&quot; kan niet aangemaakt worden. %2</source>
         <translation>Le fichier &quot;%1&quot; ne peut pas être créé. %2</translation>
     </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kan niet volledig gelezen worden: %2 van %3 bytes gelezen.</source>
+        <translation>Le fichier &quot;%1&quot; ne peut pas être lu en entier : %2 octets lus sur %3.</translation>
+    </message>
 </context>
 <context>
     <name>Input</name>
@@ -297,10 +301,6 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
     <message>
         <source>555555 (afzender) of 000000 (aangever)</source>
         <translation>555555 (expéditeur) ou 000000 (déclarant)</translation>
-    </message>
-    <message>
-        <source>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van het aangeverrecord %1</source>
-        <translation>l&apos;enregistrement de fin 999999 manque : le fichier s&apos;arrête dans les clients de l&apos;enregistrement de déclarant %1</translation>
     </message>
     <message>
         <source>een klantenlisting, terwijl de geopende bestanden een intracommunautaire opgave zijn</source>
@@ -397,6 +397,10 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
     <message>
         <source>het bestand bevat geen documentelement</source>
         <translation>le fichier ne contient aucun élément racine</translation>
+    </message>
+    <message>
+        <source>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van de aangever (%1)</source>
+        <translation>l&apos;enregistrement de fin 999999 manque : le fichier s&apos;arrête dans les clients du déclarant (%1)</translation>
     </message>
 </context>
 <context>

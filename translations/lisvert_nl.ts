@@ -218,6 +218,10 @@ geschreven en toont --check geen problemen.
         <source>Het bestand &quot;%1&quot; kan niet aangemaakt worden. %2</source>
         <translation>Het bestand &quot;%1&quot; kan niet aangemaakt worden. %2</translation>
     </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kan niet volledig gelezen worden: %2 van %3 bytes gelezen.</source>
+        <translation>Het bestand &quot;%1&quot; kan niet volledig gelezen worden: %2 van %3 bytes gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>Input</name>
@@ -296,10 +300,6 @@ geschreven en toont --check geen problemen.
     <message>
         <source>555555 (afzender) of 000000 (aangever)</source>
         <translation>555555 (afzender) of 000000 (aangever)</translation>
-    </message>
-    <message>
-        <source>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van het aangeverrecord %1</source>
-        <translation>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van het aangeverrecord %1</translation>
     </message>
     <message>
         <source>een klantenlisting, terwijl de geopende bestanden een intracommunautaire opgave zijn</source>
@@ -396,6 +396,10 @@ geschreven en toont --check geen problemen.
     <message>
         <source>het bestand bevat geen documentelement</source>
         <translation>het bestand bevat geen documentelement</translation>
+    </message>
+    <message>
+        <source>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van de aangever (%1)</source>
+        <translation>het eindrecord 999999 ontbreekt: het bestand houdt op binnen de klanten van de aangever (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "input/FileReadBuffer.h"
 
 #include "model/Errors.h"
+#include "model/Tr.h"
 #include "platform/Platform.h"
 
 #include <isa-l/crc64.h>
@@ -14,6 +15,10 @@ bool TFileReadBuffer::Open(const std::string& path) {
         return false;
     // The file's own buffer would only be copied from again.
     File_.pubsetbuf(nullptr, 0);
+    Path_ = path;
+    const pos_type end = File_.pubseekoff(0, std::ios_base::end, std::ios_base::in);
+    Size_ = end == pos_type(off_type(-1)) ? 0 : static_cast<std::uint64_t>(off_type(end));
+    File_.pubseekpos(0, std::ios_base::in);
     Block_ = std::make_unique<char[]>(kBlockSize);
     Read_ = HashedTo_ = Crc_ = 0;
     setg(Block_.get(), Block_.get(), Block_.get());
@@ -58,8 +63,16 @@ TFileReadBuffer::int_type TFileReadBuffer::underflow() {
     if (!Block_)
         return traits_type::eof();
     std::streamsize n = File_.sgetn(Block_.get(), static_cast<std::streamsize>(kBlockSize));
-    if (n <= 0)
+    if (n <= 0) {
+        // The end comes early: what follows was not read, and no reader may take the file as
+        // whole.
+        if (Read_ < Size_)
+            throw EFileError(FormatText(
+                Tr("Errors", "Het bestand \"%1\" kan niet volledig gelezen worden: %2 van %3 "
+                             "bytes gelezen."),
+                {Path_, std::to_string(Read_), std::to_string(Size_)}));
         return traits_type::eof();
+    }
     Hash(Block_.get(), Read_, static_cast<std::size_t>(n));
     Read_ += static_cast<std::uint64_t>(n);
     setg(Block_.get(), Block_.get(), Block_.get() + n);

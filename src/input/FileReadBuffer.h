@@ -20,7 +20,9 @@ struct TFileFingerprint {
 TFileFingerprint FingerprintOfFile(const std::string& path);
 
 // A file's bytes for a stream, read in large blocks. After each block OnBlock gets the number
-// of bytes read from the file so far; it may throw to break the reading off.
+// of bytes read from the file so far; it may throw to break the reading off. A file that ends
+// before the size it had when it was opened (a read error, or a file cut short meanwhile)
+// throws EFileError instead of ending early.
 class TFileReadBuffer : public std::streambuf {
 public:
     static constexpr std::size_t kBlockSize = 1 << 20;
@@ -42,6 +44,8 @@ protected:
 
 private:
     std::filebuf File_;
+    std::string Path_;
+    std::uint64_t Size_ = 0; // when opened; 0 when not known
     std::unique_ptr<char[]> Block_;
     std::uint64_t Read_ = 0; // bytes taken from the file so far
     // The fingerprint's CRC covers the file's first HashedTo_ bytes.

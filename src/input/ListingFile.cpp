@@ -513,10 +513,10 @@ bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
                 records.Next();
                 while (!StartsWith(record, kDeclarantEndRecord)) {
                     if (record.empty())
-                        RefuseFile(FormatText(
-                            Tr("Input", "het eindrecord 999999 ontbreekt: het bestand houdt op "
-                                        "binnen de klanten van het aangeverrecord %1"),
-                            {RecordPlace(declarant)}));
+                        RefuseFile(FormatText(Tr("Input", "het eindrecord 999999 ontbreekt: het "
+                                                          "bestand houdt op binnen de klanten "
+                                                          "van de aangever (%1)"),
+                                              {RecordPlace(declarant)}));
                     if (DecodeDetail(record, records.Number(), type, adder.Next()))
                         adder.Commit();
                     records.Next();

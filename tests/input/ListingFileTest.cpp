@@ -3,11 +3,13 @@
 #include "model/Errors.h"
 #include "support/ErrorOf.h"
 #include "support/RecordBuilder.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -266,7 +268,7 @@ TEST(StructureTest, AFileCutShortLeavesNothingAndSaysWhere) {
     EXPECT_FALSE(f.Read(JoinRecords({ListDeclarant("1"), ListClient("5", "1", "1"), kEnd,
                                      ListDeclarant("2"), ListClient("6", "1", "1")})));
     EXPECT_EQ(f.Refusal, "het eindrecord 999999 ontbreekt: het bestand houdt op binnen de "
-                         "klanten van het aangeverrecord record 4");
+                         "klanten van de aangever (record 4)");
     ASSERT_EQ(f.DeclList.Count(), 1);
     EXPECT_EQ(f.DeclList.GetDeclaration(0).Declaration.GetDetail(0).Trnovr, TMoney::FromUnits(1));
     EXPECT_EQ(f.DeclList.GetDeclaration(0).Sources, std::vector<std::string>{"listing.txt"});
@@ -503,6 +505,21 @@ TEST(RefusalTest, TheWholeFilesReasonIsNamed) {
         EXPECT_EQ(f.Refusal, c.Refusal) << c.Name;
         EXPECT_EQ(f.DeclList.Count(), 0) << c.Name;
     }
+}
+
+// A file that ends before the size it had when it was opened is not taken as whole.
+TEST(FileReadBufferTest, AnEarlyEndIsAnErrorNotTheEndOfTheFile) {
+    test::TTempDir dir;
+    const std::string path = dir.Write("a.txt", std::string(3 << 20, 'x'));
+    TFileReadBuffer buffer;
+    ASSERT_TRUE(buffer.Open(path));
+    std::filesystem::resize_file(path, 1 << 20);
+    std::istream in(&buffer);
+    in.exceptions(std::ios::badbit);
+    std::string bytes(3 << 20, '\0');
+    EXPECT_EQ(test::ErrorOf<EFileError>([&] { in.read(bytes.data(), bytes.size()); }),
+              "Het bestand \"" + path +
+                  "\" kan niet volledig gelezen worden: 1048576 van 3145728 bytes gelezen.");
 }
 
 } // namespace
