@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "input/ListingFile.h"
 #include "model/Errors.h"
+#include "model/Text.h"
 #include "model/Tr.h"
 #include "platform/Platform.h"
 
@@ -63,7 +64,8 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
     NotReadFiles.clear();
     for (const std::string& fileName : fileNames) {
         if (IsFileAlreadyRead(fileName)) {
-            Ui_.ShowMessage(FormatText(Tr("RunState", "Bestand reeds ingelezen: %1"), {fileName}));
+            Ui_.ShowMessage(
+                FormatText(Tr("RunState", "Bestand reeds ingelezen: %1"), {VisibleText(fileName)}));
             continue;
         }
         SenderDeclined_ = false;
@@ -71,9 +73,11 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
             // A copy of a file read before (a second download, say) would add every amount
             // again.
             if (std::string earlier = SameContentReadAs(fileName); !earlier.empty()) {
-                Ui_.ShowMessage(
-                    FormatText(Tr("RunState", "Bestand reeds ingelezen: %1"), {fileName}) + '\n' +
-                    FormatText(Tr("RunState", "met dezelfde inhoud als %1"), {earlier}));
+                Ui_.ShowMessage(FormatText(Tr("RunState", "Bestand reeds ingelezen: %1"),
+                                           {VisibleText(fileName)}) +
+                                '\n' +
+                                FormatText(Tr("RunState", "met dezelfde inhoud als %1"),
+                                           {VisibleText(earlier)}));
                 continue;
             }
             if (ReadListingFile(fileName))
@@ -81,8 +85,9 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
         } catch (const EInvalidListing& refusal) {
             // The reason on a line of its own, under the file.
             NotReadFiles.push_back(fileName);
-            Ui_.ShowMessage(FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {fileName}) +
-                            '\n' + refusal.what());
+            Ui_.ShowMessage(
+                FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {VisibleText(fileName)}) +
+                '\n' + refusal.what());
             continue;
         } catch (const EFileError& error) {
             // The batch goes on with the next file; this one may be chosen again.
@@ -94,7 +99,8 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
         }
         NotReadFiles.push_back(fileName);
         if (!SenderDeclined_) {
-            Ui_.ShowMessage(FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {fileName}));
+            Ui_.ShowMessage(
+                FormatText(Tr("RunState", "Ongeldig invoerbestand: %1"), {VisibleText(fileName)}));
             continue;
         }
         // A good file that was left unread: the user may choose it again.
@@ -102,7 +108,7 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
         FileList.pop_back();
         Ui_.ShowMessage(FormatText(
             Tr("RunState", "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: %1"),
-            {fileName}));
+            {VisibleText(fileName)}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "model/Errors.h"
 
+#include "model/Text.h"
 #include "model/Tr.h"
 
 #include <cstring>
@@ -14,12 +15,12 @@ EOperationStopped::EOperationStopped() : ELisvertError(Tr("Errors", "Gestopt."))
 
 std::string CannotOpenText(const std::string& path, const std::string& detail) {
     return FormatText(Tr("Errors", "Het bestand \"%1\" kan niet geopend worden. %2"),
-                      {path, detail});
+                      {VisibleText(path), detail});
 }
 
 std::string CannotCreateText(const std::string& path, const std::string& detail) {
     return FormatText(Tr("Errors", "Het bestand \"%1\" kan niet aangemaakt worden. %2"),
-                      {path, detail});
+                      {VisibleText(path), detail});
 }
 
 void RaiseCannotOpen(const std::string& path, int error) {

@@ -96,6 +96,19 @@ TEST_F(RunStateTest, BatchReportsDuplicatesAndInvalidFilesInOrder) {
               TMoney::FromUnits(1000));
 }
 
+#ifndef _WIN32
+// A file's name is shown as the file's contents are: its control characters made visible.
+TEST_F(RunStateTest, AFileNameIsShownWithoutItsControlCharacters) {
+    std::string bad = Dir.Write("bad\x1b]0;x\x07.txt", "000000");
+    EXPECT_FALSE(Open({bad}));
+    ASSERT_EQ(Ui.Messages.size(), 1u);
+    EXPECT_EQ(Ui.Messages[0].rfind(
+                  "Ongeldig invoerbestand: " + Dir.File("bad\\x1B]0;x\\x07.txt") + "\n", 0),
+              0u)
+        << Ui.Messages[0];
+}
+#endif
+
 TEST_F(RunStateTest, OpenThatStoresNothingLeavesStatusEmpty) {
     std::string bad = Dir.Write("bad.txt", "nothing");
     EXPECT_FALSE(Open({bad}));
