@@ -74,10 +74,9 @@ public:
     bool AcceptRefusals();
     // What INTERVAT would refuse in the model, one line each.
     std::vector<std::string> RefusalLines() const;
-    // Writes the submission to the container at target. beforeLeavingOut, when given, is called
-    // once the document is written, before the clients it leaves out leave the model.
-    void WriteIntervatFile(const std::string& target,
-                           const std::function<void()>& beforeLeavingOut = {});
+    // Writes the submission to the container at target. The model is only read: the clients a
+    // client listing leaves out stay in it.
+    void WriteIntervatFile(const std::string& target);
 
     // The status line text for the whole model, or empty when it holds no declaration.
     std::string CountText() const;

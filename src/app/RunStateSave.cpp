@@ -83,11 +83,7 @@ bool TRunState::SaveBtnClick() {
             if (IniFileName.empty())
                 LocateSettings();
             WriteControlRef();
-            // The writing leaves clients out of the model only once the review is done.
-            WriteIntervatFile(*target, [&] {
-                if (review.valid())
-                    review.wait();
-            });
+            WriteIntervatFile(*target);
         }
     } catch (...) {
         // The review's problems come before the failure, as they would without the thread; a
@@ -139,8 +135,7 @@ bool TRunState::AcceptRefusals() {
     return false;
 }
 
-void TRunState::WriteIntervatFile(const std::string& target,
-                                  const std::function<void()>& beforeLeavingOut) {
+void TRunState::WriteIntervatFile(const std::string& target) {
     TSavePaths paths = DeriveSavePaths(target);
     // A target named .XML would be its own loose document, and a file already at the loose
     // document's name (the user's own, perhaps an input of this run) must not be overwritten
@@ -156,8 +151,7 @@ void TRunState::WriteIntervatFile(const std::string& target,
         TDeflatingFileSink sink(loose, target);
         TProgressSink progress(sink, DeclList, Ui_, Stop);
         WriteIntervatDocument({DeclType, DeclList, Profile, CtrlRef,
-                               [this](const std::string& text) { Ui_.SetStatus(text); },
-                               beforeLeavingOut},
+                               [this](const std::string& text) { Ui_.SetStatus(text); }},
                               progress);
         sink.Close();
         written = true;

@@ -450,7 +450,7 @@ void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, const TList
 
 void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink) {
     const bool clientListing = input.DeclType == dtVatList;
-    TDeclList& list = input.DeclList;
+    const TDeclList& list = input.DeclList;
 
     TDocWriter w(sink);
     w.Declaration();
@@ -462,23 +462,15 @@ void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink) {
          {"xmlns", kInputCommonNamespace}});
     WriteRepresentative(w, input.Profile, input.CtrlRef);
 
-    std::vector<std::vector<int>> leftOut(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
         const TDeclObj& decl = list.GetDeclaration(i);
         if (input.SetStatus)
             input.SetStatus("BE" + decl.DclVatN);
         TListedClients listed = SumListed(decl.Declaration, clientListing);
         WriteListing(w, decl, i + 1, listed, clientListing);
-        leftOut[static_cast<std::size_t>(i)] = std::move(listed.LeftOut);
     }
     w.Close(0, root);
     w.Finish();
-
-    if (input.BeforeLeavingOut)
-        input.BeforeLeavingOut();
-    // Left out for good: the model holds what was submitted.
-    for (int i = 0; i < list.Count(); ++i)
-        list.GetDeclaration(i).Declaration.DeleteSorted(leftOut[static_cast<std::size_t>(i)]);
 }
 
 } // namespace lisvert

@@ -422,7 +422,10 @@ TEST_F(OverviewGuiTest, PdfSummaryNamesTheLastSaveAndIsAPdfFile) {
     QString html = o->SummaryHtml();
     for (const char* text :
          {"LST0007.LK", "0007", "Fiduciaire Dupont (BE0123456749)", "Zeevisserij Aerts",
-          "BE0202239951", "1.800,00", "Totaal", "<td>1 wordt geweigerd</td>", "klant BE0123456789"})
+          "BE0202239951", "1.800,00", "Totaal", "<td>1 wordt geweigerd, 1 nakijken</td>",
+          "klant BE0123456789",
+          // The save left the client under 250.00 out of the container, not out of the model.
+          "(samen 249,99 euro) wordt niet in de listing opgenomen"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
 
     std::string target = Dir.File("samenvatting.pdf");

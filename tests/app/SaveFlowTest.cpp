@@ -106,6 +106,32 @@ TEST_F(SaveFlowTest, ClientListingBecomesAContainerWithTheDocumentAsItsOneEntry)
     EXPECT_EQ(test::ReadZip(target)[0].Contents, e.Contents);
 }
 
+// A save leaves the client under 250.00 out of the container, not out of the model: another
+// file read afterwards that brings it over the threshold has it in the next container.
+TEST_F(SaveFlowTest, AClientLeftOutBySaveIsListedOnceAnotherFileBringsItOver) {
+    Open(ClientListing());
+    ASSERT_TRUE(Save(Dir.File("LST0042.LK")));
+    auto document = [](const std::string& container) {
+        std::vector<test::TZipEntry> entries = test::ReadZip(container);
+        return entries.empty() ? std::string() : entries[0].Contents;
+    };
+    EXPECT_EQ(document(Dir.File("LST0042.LK")).find("0876543270"), std::string::npos);
+    EXPECT_EQ(State.DeclList.GetDeclaration(0).Declaration.Count(), 2);
+
+    // 249.99 + 100.00
+    Ui.OpenAnswers.push_back(
+        {Dir.Write("more.txt",
+                   JoinRecords({TRecord("000000").At(91, "0403002237").At(121, "E").At(122, "2012"),
+                                TRecord("1").At(91, "0876543270").At(101, "0000010000"),
+                                TRecord("999999")}))});
+    ASSERT_TRUE(State.OpenBtnClick());
+    ASSERT_TRUE(Save(Dir.File("LST0043.LK")));
+    const std::string second = document(Dir.File("LST0043.LK"));
+    EXPECT_NE(second.find("0876543270"), std::string::npos);
+    EXPECT_NE(second.find("<ns2:TurnOver>349.99</ns2:TurnOver>"), std::string::npos);
+    EXPECT_NE(second.find("ClientsNbr=\"2\""), std::string::npos);
+}
+
 TEST_F(SaveFlowTest, IntraListingProposesAnIcFile) {
     Open(IntraListing());
     std::string target = Dir.File("ICL0042.IC");

@@ -143,50 +143,38 @@ TEST(IntervatDocumentTest, ClientListingByteForByteWithPruning) {
     // The status line names each declarant as held.
     EXPECT_EQ(out.Statuses, (std::vector<std::string>{"BE0403.002.237", "BE0876543270"}));
 
-    // The clients under 250.00 are gone from the model for good: a second document is the same.
-    EXPECT_EQ(list.GetDeclaration(0).Declaration.Count(), 2);
-    EXPECT_EQ(list.GetDeclaration(0).Declaration.IndexOf("BE0000000097"), -1);
-    EXPECT_EQ(list.GetDeclaration(1).Declaration.Count(), 0);
+    // The clients under 250.00 are left out of the document, not out of the model: a second
+    // document is the same.
+    EXPECT_EQ(list.GetDeclaration(0).Declaration.Count(), 3);
+    EXPECT_GE(list.GetDeclaration(0).Declaration.IndexOf("BE0000000097"), 0);
+    EXPECT_EQ(list.GetDeclaration(1).Declaration.Count(), 1);
     EXPECT_EQ(Write(dtVatList, list, Sender()).Bytes, out.Bytes);
 }
 
-// Leaving clients out changes the model only once the whole document is written, so that a
-// review may read the model beside the writing; a failed writing leaves the model as it was.
-TEST(IntervatDocumentTest, ClientsAreLeftOutOnlyOnceTheDocumentIsWritten) {
+// The writing only reads the model: the clients a client listing leaves out stay in it, whether
+// the document was written whole or its sink failed.
+TEST(IntervatDocumentTest, ClientsAreLeftOutOfTheDocumentNotOutOfTheModel) {
     auto counts = [](const TDeclList& list) {
         return std::vector<int>{list.GetDeclaration(0).Declaration.Count(),
                                 list.GetDeclaration(1).Declaration.Count()};
     };
     TDeclList list;
     FillClientListing(list);
-    std::vector<int> before;
     TStringSink sink;
-    WriteIntervatDocument({dtVatList,
-                           list,
-                           Sender(),
-                           7,
-                           {},
-                           [&] {
-                               before = counts(list);
-                               EXPECT_NE(sink.Bytes.find("</ns2:ClientListingConsignment>"),
-                                         std::string::npos);
-                           }},
-                          sink);
-    EXPECT_EQ(before, (std::vector<int>{3, 1}));
-    EXPECT_EQ(counts(list), (std::vector<int>{2, 0}));
+    WriteIntervatDocument({dtVatList, list, Sender(), 7, {}}, sink);
+    EXPECT_EQ(counts(list), (std::vector<int>{3, 1}));
     EXPECT_EQ(sink.Bytes, Expected(kClientListing));
+    // Written again, the document is the same.
+    TStringSink again;
+    WriteIntervatDocument({dtVatList, list, Sender(), 7, {}}, again);
+    EXPECT_EQ(again.Bytes, sink.Bytes);
 
     struct TFailingSink : TByteSink {
         void Write(std::string_view) override { throw std::runtime_error("disk full"); }
     } failing;
-    TDeclList failed;
-    FillClientListing(failed);
-    bool called = false;
-    EXPECT_THROW(WriteIntervatDocument({dtVatList, failed, Sender(), 7, {}, [&] { called = true; }},
-                                       failing),
+    EXPECT_THROW(WriteIntervatDocument({dtVatList, list, Sender(), 7, {}}, failing),
                  std::runtime_error);
-    EXPECT_FALSE(called);
-    EXPECT_EQ(counts(failed), (std::vector<int>{3, 1}));
+    EXPECT_EQ(counts(list), (std::vector<int>{3, 1}));
 }
 
 // A declaration of many clients is written in runs, some of them formatted on a second thread:
