@@ -113,11 +113,7 @@ std::string GroupedCount(std::int64_t count) {
 }
 
 std::int64_t PeriodSortKey(std::string_view period) {
-    auto allDigits = [](std::string_view text) {
-        return !text.empty() &&
-               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!allDigits(period) || (period.size() != 4 && period.size() != 6))
+    if (!AllDigits(period) || (period.size() != 4 && period.size() != 6))
         return -1;
     std::int64_t year = *ParseDecimalInt64(period.substr(period.size() - 4));
     std::int64_t part = 4 * 99; // the whole year, after its months and quarters

@@ -92,8 +92,7 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
         } catch (const EFileError& error) {
             // The batch goes on with the next file; this one may be chosen again.
             NotReadFiles.push_back(fileName);
-            FileKeys_.erase(platform::PathCompareKey(FileList.back()));
-            FileList.pop_back();
+            ForgetLastFile();
             Ui_.ShowError(error.what());
             continue;
         }
@@ -104,12 +103,16 @@ void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
             continue;
         }
         // A good file that was left unread: the user may choose it again.
-        FileKeys_.erase(platform::PathCompareKey(FileList.back()));
-        FileList.pop_back();
+        ForgetLastFile();
         Ui_.ShowMessage(FormatText(
             Tr("RunState", "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: %1"),
             {VisibleText(fileName)}));
     }
+}
+
+void TRunState::ForgetLastFile() {
+    FileKeys_.erase(platform::PathCompareKey(FileList.back()));
+    FileList.pop_back();
 }
 
 std::string TRunState::SameContentReadAs(const std::string& fileName) {

@@ -110,6 +110,8 @@ public:
 private:
     // Sets IniFileName, and whether its folder is to be made, from the settings location.
     void LocateSettings();
+    // Takes the last file of FileList out again: it was not read and may be chosen again.
+    void ForgetLastFile();
     // Writes keys into the settings file, making its folder first when it is to be made.
     void WriteSettings(const std::vector<std::pair<std::string, std::string>>& keys);
 

@@ -79,11 +79,6 @@ std::string Collapsed(std::string_view text) {
     return out;
 }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The schema's year: a whole number of at most four significant digits.
 bool IsSchemaYear(std::string_view text) {
     if (!AllDigits(text))
@@ -159,11 +154,6 @@ bool InRange(TMoney cents) {
     std::int64_t count = cents.Count();
     std::int64_t limit = kMaxAmountCents * TMoney::kScale + TMoney::kScale / 2;
     return count < limit && count > -limit;
-}
-
-// A value from a file in a sentence: in quotes, its control characters shown.
-std::string Quoted(std::string_view text) {
-    return QuotedText(text);
 }
 
 // Why a number of ten digits is no Belgian VAT number, as the end of a sentence.
@@ -248,8 +238,8 @@ private:
         for (char32_t c : replaced) {
             std::string one;
             AppendUtf8(one, c);
-            forms += (forms.empty() ? "" : ", ") + Quoted(one) + " " + Tr("ModelCheck", "als") +
-                     " " + Quoted(WrittenText(one));
+            forms += (forms.empty() ? "" : ", ") + QuotedText(one) + " " + Tr("ModelCheck", "als") +
+                     " " + QuotedText(WrittenText(one));
         }
         Look(TProblemId::CharactersWrittenPlainly, field, {what, forms},
              FormatText(Tr("ModelCheck", "%1 bevat tekens die INTERVAT niet kent; ze worden "
@@ -278,8 +268,8 @@ private:
                  FormatText(Tr("ModelCheck",
                                "Het bestand %1 vermeldt %2=%3, maar ingelezen is %4. Kijk na of "
                                "het bestand volledig en zonder fouten gemaakt is."),
-                            {VisibleText(figure.Source), figure.Name, Quoted(figure.Stated),
-                             Quoted(figure.Read)}));
+                            {VisibleText(figure.Source), figure.Name, QuotedText(figure.Stated),
+                             QuotedText(figure.Read)}));
     }
 
     void CheckAmount(TMoney cents, const char* field, const std::string& what) {
@@ -302,7 +292,7 @@ private:
             Refuse(formId, field, {number},
                    FormatText(Tr("ModelCheck", "Het btw-nummer %1, %2, bestaat niet uit tien "
                                                "cijfers. Verbeter het in %3."),
-                              {whose, Quoted(number), where}));
+                              {whose, QuotedText(number), where}));
         else if (fault != TBelgianFault::None)
             Refuse(checkId, field, {number},
                    FormatText(Tr("ModelCheck", "Het btw-nummer %1, %2, is geen geldig Belgisch "
@@ -325,7 +315,7 @@ private:
                                  "De referentie van de indiening, %1, is langer dan 14 tekens. "
                                  "Het btw-nummer van de afzender moet tien cijfers tellen en het "
                                  "controlenummer mag niet negatief zijn."),
-                              {Quoted(reference)}));
+                              {QuotedText(reference)}));
         CheckLength(p.ExpName, kMaxNameLength, "Name", Tr("ModelCheck", "De naam van de afzender"));
         CheckLength(p.ExpStrt, kMaxStreetLength, "Street",
                     Tr("ModelCheck", "De straat van de afzender"));
@@ -343,7 +333,7 @@ private:
                                  "Het e-mailadres van de afzender, %1, heeft niet de vorm "
                                  "naam@bedrijf.be (alleen letters, cijfers, punten, streepjes en "
                                  "liggende streepjes). Verbeter het in de afzendergegevens."),
-                              {Quoted(mail)}));
+                              {QuotedText(mail)}));
 
         std::string phone = WrittenText(CleanPhone(p.ExpPhon));
         if (!IsSchemaPhone(phone))
@@ -353,7 +343,7 @@ private:
                                  "geschreven; INTERVAT aanvaardt alleen cijfers, spaties en "
                                  "streepjes (hoogstens 20), met vooraan eventueel een +. Verbeter "
                                  "het in de afzendergegevens."),
-                              {Quoted(p.ExpPhon), Quoted(phone)}));
+                              {QuotedText(p.ExpPhon), QuotedText(phone)}));
         InSender_ = false;
     }
 
@@ -368,17 +358,17 @@ private:
                 Refuse(TProblemId::Year, field, {value},
                        FormatText(Tr("ModelCheck", "Het jaar %1, %2, moet uit vier cijfers "
                                                    "bestaan."),
-                                  {of, Quoted(value)}));
+                                  {of, QuotedText(value)}));
             else if (part == "ns2:Month" && !(number >= 1 && number <= 12))
                 Refuse(TProblemId::Month, field, {value},
                        FormatText(Tr("ModelCheck", "De maand %1, %2, moet tussen 01 en 12 "
                                                    "liggen."),
-                                  {of, Quoted(value)}));
+                                  {of, QuotedText(value)}));
             else if (part == "ns2:Quarter" && !(number >= 1 && number <= 4))
                 Refuse(TProblemId::Quarter, field, {value},
                        FormatText(Tr("ModelCheck", "Het kwartaal %1, %2, moet tussen 1 en 4 "
                                                    "liggen."),
-                                  {of, Quoted(value)}));
+                                  {of, QuotedText(value)}));
         }
     }
 
@@ -414,7 +404,7 @@ private:
                        FormatText(Tr("ModelCheck",
                                      "Het jaar van de klantenlisting, %1, moet uit vier cijfers "
                                      "bestaan. Verbeter het in het invoerbestand."),
-                                  {Quoted(year)}));
+                                  {QuotedText(year)}));
             CheckAmount(decl.FranchTO, "TurnOver", Tr("ModelCheck", "De omzet van de aangever"));
         } else {
             CheckPeriodParts(decl.DclPeri, "Period", Tr("ModelCheck", "van de opgave"));
@@ -481,7 +471,7 @@ private:
                                  "Een klant van een klantenlisting moet een Belgisch btw-nummer "
                                  "hebben, maar dit nummer is uitgereikt door %1. Verbeter het in "
                                  "het invoerbestand."),
-                              {Quoted(detail.DetCtry)}));
+                              {QuotedText(detail.DetCtry)}));
         CheckBelgianNumber(detail.DetVatN.Str(), TProblemId::ClientVatNumberForm,
                            TProblemId::ClientVatNumberCheck, "CompanyVATNumber", Texts_.OfClient,
                            Texts_.InputFile);
@@ -504,7 +494,7 @@ private:
                                  "De landcode %1 is geen lidstaat die INTERVAT kent (zoals NL, "
                                  "DE, FR; Griekenland is EL, en BE kan niet). Verbeter ze in het "
                                  "invoerbestand."),
-                              {Quoted(country)}));
+                              {QuotedText(country)}));
 
         std::string number = Collapsed(WrittenText(detail.DetVatN));
         if (number.empty())
@@ -515,7 +505,7 @@ private:
             Refuse(TProblemId::IntraVatNumberTooLong, "CompanyVATNumber", {number},
                    FormatText(Tr("ModelCheck", "Het btw-nummer van de klant, %1, is langer dan "
                                                "12 tekens. Verbeter het in het invoerbestand."),
-                              {Quoted(number)}));
+                              {QuotedText(number)}));
         else if (country.size() == 2 && number.size() >= 2 &&
                  AsciiUpperByte(number[0]) == AsciiUpperByte(country[0]) &&
                  AsciiUpperByte(number[1]) == AsciiUpperByte(country[1]))
@@ -524,7 +514,7 @@ private:
                                  "Het btw-nummer van de klant, %1, begint met de landcode %2; "
                                  "INTERVAT wil het nummer zonder landcode. Laat %2 weg in het "
                                  "invoerbestand."),
-                              {Quoted(number), country}));
+                              {QuotedText(number), country}));
 
         std::string code = TrimControl(detail.DetCode).empty() ? "L" : WrittenText(detail.DetCode);
         if (code != "L" && code != "S" && code != "T")
@@ -532,7 +522,7 @@ private:
                    FormatText(Tr("ModelCheck",
                                  "De code van de handeling, %1, moet L (levering), S (dienst) of "
                                  "T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand."),
-                              {Quoted(code)}));
+                              {QuotedText(code)}));
         CheckAmount(detail.Amount, "Amount", Texts_.Amount);
         if (ReadInt32Field(detail.DetPeri) > 0)
             CheckPeriodParts(detail.DetPeri.Str(), "CorrectingPeriod", Texts_.OfCorrectedPeriod);
@@ -613,7 +603,7 @@ private:
                                        "Deze klant staat twee keer in de aangifte, onder %1 en "
                                        "%2, die alleen in spaties of hoofdletters verschillen. "
                                        "Voeg ze samen in het invoerbestand."),
-                                    {Quoted(first), Quoted(second)}));
+                                    {QuotedText(first), QuotedText(second)}));
                     Detail_ = nullptr;
                     x = b; // the group is reported
                     break;

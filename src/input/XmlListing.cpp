@@ -169,17 +169,6 @@ std::optional<std::string> PlaceInStream(std::istream& in, std::istream::pos_typ
     return counter.Place();
 }
 
-// The first byte of text that is no part of a well-formed UTF-8 sequence.
-std::size_t FirstInvalidUtf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t before = pos;
-        NextCodePoint(text, pos);
-        if (!IsValidUtf8(text.substr(before, pos - before)))
-            return before;
-    }
-    return text.size();
-}
-
 // Decodes one reference starting at text[at] ("&"); gives its length, 0 when it is none of
 // the five predefined entities or a character reference to a valid character.
 std::size_t DecodeReference(std::string_view text, std::size_t at, std::string& out) {
@@ -409,19 +398,15 @@ std::string EurosText(TWideCount cents) {
     return negative ? "-" + digits : digits;
 }
 
-bool IsDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-}
-
 // A year as the model holds it: four digits, 1000 to 9999.
 bool IsYear(std::string_view text) {
-    return text.size() == 4 && IsDigits(text) && text[0] != '0';
+    return text.size() == 4 && AllDigits(text) && text[0] != '0';
 }
 
 // An intra-community period code: the month (01 to 12), "3" and the quarter (1 to 4), or
 // "00", then the year.
 bool IsPeriodCode(std::string_view code) {
-    if (code.size() != 6 || !IsDigits(code.substr(0, 2)) || !IsYear(code.substr(2)))
+    if (code.size() != 6 || !AllDigits(code.substr(0, 2)) || !IsYear(code.substr(2)))
         return false;
     const int head = (code[0] - '0') * 10 + (code[1] - '0');
     return head <= 12 || (head >= 31 && head <= 34);

@@ -259,6 +259,10 @@ bool IsAscii(std::string_view bytes) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
+    return FirstInvalidUtf8(bytes) == bytes.size();
+}
+
+std::size_t FirstInvalidUtf8(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t before = pos;
@@ -266,9 +270,14 @@ bool IsValidUtf8(std::string_view bytes) {
         NextCodePoint(bytes, pos);
         // A well-formed sequence that starts above ASCII takes at least two bytes.
         if (lead >= 0x80 && pos - before == 1)
-            return false;
+            return before;
     }
-    return true;
+    return bytes.size();
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {

@@ -62,6 +62,13 @@ bool IsAscii(std::string_view bytes);
 // True when every byte belongs to a well-formed UTF-8 sequence.
 bool IsValidUtf8(std::string_view bytes);
 
+// The offset of the first byte that belongs to no well-formed UTF-8 sequence; the size when
+// there is none.
+std::size_t FirstInvalidUtf8(std::string_view bytes);
+
+// True for a text of one or more ASCII digits and nothing else.
+bool AllDigits(std::string_view text);
+
 // The byte-order marks of UTF-8, UTF-16 little-endian and UTF-16 big-endian.
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 inline constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
