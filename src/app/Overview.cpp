@@ -13,16 +13,6 @@
 
 namespace lisvert {
 
-void TAmountSum::Add(TMoney amount) {
-    if (OutOfRange)
-        return;
-    try {
-        Value += amount;
-    } catch (const EAmountRangeError&) {
-        OutOfRange = true;
-    }
-}
-
 namespace {
 
 // Puts a full stop between the groups of three digits of a whole number (a sign may lead).
@@ -77,15 +67,6 @@ std::int64_t CodeKey(std::string_view code) {
     return key;
 }
 
-// The transaction code as the document writes it: an empty one is L.
-std::string WrittenCode(std::string_view code) {
-    return std::string(TrimControl(code).empty() ? "L" : code);
-}
-
-bool HasCorrectingPeriod(const TDetlObj& detail) {
-    return ReadInt32Field(detail.DetPeri) > 0;
-}
-
 // An amount sum in a comparable form: an out-of-range sum above every other.
 std::pair<bool, TMoney> SumKey(const TAmountSum& sum) {
     return {sum.OutOfRange, sum.Value};
@@ -130,7 +111,6 @@ std::int64_t PeriodSortKey(std::string_view period) {
 TOverview::TOverview(TDeclType type, const TDeclList& list, std::vector<TProblem> problems)
     : Type_(type) {
     Decls_.resize(list.Count());
-    const bool clientListing = ClientListing();
     for (int i = 0; i < list.Count(); ++i) {
         TDeclRows& d = Decls_[i];
         d.Obj = &list.GetDeclaration(i);
@@ -140,14 +120,7 @@ TOverview::TOverview(TDeclType type, const TDeclList& list, std::vector<TProblem
         details.ForEach([&](std::string_view code, const TDetlObj& detail) {
             d.Details.push_back(&detail);
             d.Codes.push_back(code);
-            if (clientListing && detail.Trnovr < kClientListingThreshold) {
-                ++d.Sum.LeftOut;
-                d.Sum.LeftOutTurnover.Add(detail.Trnovr);
-                d.Sum.LeftOutAmount.Add(detail.Amount);
-            } else {
-                d.Sum.Turnover.Add(detail.Trnovr);
-                d.Sum.Amount.Add(detail.Amount);
-            }
+            d.Sum.Add(Type_, detail);
         });
         d.Sum.Clients = details.Count();
     }
@@ -160,24 +133,15 @@ TDeclSummary TOverview::Totals() const {
     for (const TDeclRows& d : Decls_) {
         const TDeclSummary& s = d.Sum;
         total.Clients += s.Clients;
-        total.LeftOut += s.LeftOut;
         total.Refused += s.Refused;
         total.Looks += s.Looks;
-        const std::pair<TAmountSum*, const TAmountSum*> sums[] = {
-            {&total.Turnover, &s.Turnover},
-            {&total.Amount, &s.Amount},
-            {&total.LeftOutTurnover, &s.LeftOutTurnover},
-            {&total.LeftOutAmount, &s.LeftOutAmount}};
-        for (auto [into, from] : sums) {
-            into->Add(from->Value);
-            into->OutOfRange = into->OutOfRange || from->OutOfRange;
-        }
+        total += static_cast<const TListedSums&>(s);
     }
     return total;
 }
 
 bool TOverview::IsLeftOut(int decl, int client) const {
-    return ClientListing() && Client(decl, client).Trnovr < kClientListingThreshold;
+    return lisvert::IsLeftOut(Type_, Client(decl, client));
 }
 
 TClientProblem TOverview::ClientProblemOf(int decl, int client) const {
@@ -198,7 +162,7 @@ std::string TOverview::Cell(int decl, int client, TOverviewColumn column) const 
         case TOverviewColumn::Period:
             return VisibleText(PeriodText(obj.DclPeri));
         case TOverviewColumn::Clients:
-            return GroupedCount(sum.Submitted());
+            return GroupedCount(sum.Listed);
         case TOverviewColumn::Turnover:
             return ClientListing() ? SumText(sum.Turnover) : std::string();
         case TOverviewColumn::Amount:
@@ -215,11 +179,10 @@ std::string TOverview::Cell(int decl, int client, TOverviewColumn column) const 
     case TOverviewColumn::VatNumber:
         return VisibleText(detail.DetCtry + detail.DetVatN);
     case TOverviewColumn::Period:
-        return !ClientListing() && HasCorrectingPeriod(detail)
-                   ? VisibleText(PeriodText(detail.DetPeri.Str()))
-                   : std::string();
+        return HasCorrectingPeriod(Type_, detail) ? VisibleText(PeriodText(detail.DetPeri.Str()))
+                                                  : std::string();
     case TOverviewColumn::Kind:
-        return ClientListing() ? std::string() : VisibleText(WrittenCode(detail.DetCode));
+        return ClientListing() ? std::string() : VisibleText(WrittenCode(detail));
     case TOverviewColumn::Turnover:
         return ClientListing() ? EuroText(detail.Trnovr, true) : std::string();
     case TOverviewColumn::Amount:
@@ -341,9 +304,9 @@ void TOverview::ViesAnswersChanged() {
 std::int64_t TOverview::ClientKey(const TDetlObj& detail, int decl, int client) const {
     switch (SortColumn_) {
     case TOverviewColumn::Period:
-        return ClientListing() || !HasCorrectingPeriod(detail) ? -1 : PeriodSortKey(detail.DetPeri);
+        return !HasCorrectingPeriod(Type_, detail) ? -1 : PeriodSortKey(detail.DetPeri);
     case TOverviewColumn::Kind:
-        return ClientListing() ? 0 : CodeKey(WrittenCode(detail.DetCode));
+        return ClientListing() ? 0 : CodeKey(WrittenCode(detail));
     case TOverviewColumn::Turnover:
         return detail.Trnovr.Count();
     case TOverviewColumn::Amount:
@@ -448,7 +411,7 @@ std::vector<int> TOverview::DeclsInOrder() const {
         case TOverviewColumn::Kind:
             return false; // one listing type for the whole model
         case TOverviewColumn::Clients:
-            return x.Sum.Submitted() < y.Sum.Submitted();
+            return x.Sum.Listed < y.Sum.Listed;
         case TOverviewColumn::Turnover:
             return SumKey(x.Sum.Turnover) < SumKey(y.Sum.Turnover);
         case TOverviewColumn::Amount:

@@ -2,6 +2,7 @@
 
 #include "check/ModelCheck.h"
 #include "model/DeclModel.h"
+#include "model/Submission.h"
 #include "sender/ClientVatCheck.h"
 
 #include <cstdint>
@@ -28,22 +29,13 @@ enum class TOverviewColumn {
 };
 inline constexpr int kOverviewColumnCount = 9;
 
-// A sum of amounts that stays usable when it leaves the money type's range.
-struct TAmountSum {
-    TMoney Value;
-    bool OutOfRange = false;
-    void Add(TMoney amount);
-};
-
 // The figures of one declaration.
-struct TDeclSummary {
+// The figures of one declaration: its clients as the document lists them, the detail lines
+// read, and its problems.
+struct TDeclSummary : TListedSums {
     int Clients = 0; // detail lines read
-    int LeftOut = 0; // lines a client listing leaves out at save (turnover under the threshold)
-    TAmountSum Turnover, Amount;               // of the lines submitted
-    TAmountSum LeftOutTurnover, LeftOutAmount; // of the lines left out
-    int Refused = 0;                           // problems of the declaration and its clients
+    int Refused = 0; // problems of the declaration and its clients
     int Looks = 0;
-    int Submitted() const { return Clients - LeftOut; }
 };
 
 // VIES's answers about a declaration's clients, counted by status (clients without an answer
@@ -99,7 +91,7 @@ public:
     TOverview& operator=(const TOverview&) = delete;
 
     TDeclType DeclType() const { return Type_; }
-    bool ClientListing() const { return Type_ == dtVatList; }
+    bool ClientListing() const { return IsClientListing(Type_); }
 
     // Declarations of the model (all, whatever is shown).
     int DeclCount() const { return static_cast<int>(Decls_.size()); }

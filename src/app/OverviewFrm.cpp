@@ -613,7 +613,7 @@ QString TOverviewForm::SummaryHtml() const {
         html += QStringLiteral("<tr>");
         for (int i = 0; i < left.size(); ++i)
             html += QStringLiteral("<td%1>%2</td>").arg(i == 1 ? QString() : noWrap, left[i]);
-        QStringList numbers = {Q(GroupedCount(sum.Submitted()))};
+        QStringList numbers = {Q(GroupedCount(sum.Listed))};
         if (clientListing)
             numbers << Q(GroupedCount(sum.LeftOut)) << amount(sum.Turnover);
         numbers << amount(sum.Amount);

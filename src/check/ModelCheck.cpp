@@ -1,6 +1,7 @@
 #include "check/ModelCheck.h"
 
 #include "model/Numbers.h"
+#include "model/Submission.h"
 #include "model/Text.h"
 #include "model/TextForms.h"
 #include "model/Tr.h"
@@ -183,7 +184,7 @@ public:
     }
 
 private:
-    bool ClientListing() const { return In_.DeclType == dtVatList; }
+    bool ClientListing() const { return IsClientListing(In_.DeclType); }
 
     TProblem& Add(TProblemKind kind, TProblemId id, std::string field,
                   std::vector<std::string> values, std::string text) {
@@ -307,7 +308,7 @@ private:
         CheckBelgianNumber(vat, TProblemId::SenderVatNumberForm, TProblemId::SenderVatNumberCheck,
                            "RepresentativeID", Tr("ModelCheck", "van de afzender"),
                            Tr("ModelCheck", "de afzendergegevens"));
-        std::string reference = Collapsed(WrittenText(vat + ZeroPad(In_.CtrlRef % 10000, 4)));
+        std::string reference = Collapsed(WrittenText(RepresentativeReference(vat, In_.CtrlRef)));
         if (CharCount(reference) > kMaxReferenceLength)
             Refuse(TProblemId::RepresentativeReferenceTooLong, "RepresentativeReference",
                    {reference},
@@ -446,20 +447,20 @@ private:
                 std::rethrow_exception(failed);
             Problems_.insert(Problems_.end(), std::make_move_iterator(second.Problems_.begin()),
                              std::make_move_iterator(second.Problems_.end()));
-            walk.Below += secondWalk.Below;
-            walk.BelowTotal += secondWalk.BelowTotal;
+            walk.Sums += secondWalk.Sums;
             walk.Hashes.Append(secondWalk.Hashes);
         }
-        if (walk.Below > 0)
-            Look(TProblemId::ClientsBelowThreshold, "Client",
-                 {std::to_string(walk.Below), EurosText(walk.BelowTotal)},
+        if (const int below = walk.Sums.LeftOut; below > 0) {
+            const std::string belowTotal = EurosText(walk.Sums.LeftOutTurnover.Exact());
+            Look(TProblemId::ClientsBelowThreshold, "Client", {std::to_string(below), belowTotal},
                  FormatText(Tr("ModelCheck",
                                "%n klanten met een omzet onder 250,00 euro (samen %1 euro) "
                                "worden niet in de listing opgenomen.",
                                "%n klant met een omzet onder 250,00 euro (samen %1 euro) wordt "
                                "niet in de listing opgenomen.",
-                               walk.Below),
-                            {EurosText(walk.BelowTotal)}));
+                               below),
+                            {belowTotal}));
+        }
         CheckDuplicates(decl, walk.Hashes);
         Decl_ = nullptr;
     }
@@ -516,7 +517,7 @@ private:
                                  "invoerbestand."),
                               {QuotedText(number), country}));
 
-        std::string code = TrimControl(detail.DetCode).empty() ? "L" : WrittenText(detail.DetCode);
+        std::string code = WrittenText(WrittenCode(detail));
         if (code != "L" && code != "S" && code != "T")
             Refuse(TProblemId::TransactionCode, "Code", {code},
                    FormatText(Tr("ModelCheck",
@@ -524,7 +525,7 @@ private:
                                  "T (driehoeksverkeer) zijn. Verbeter ze in het invoerbestand."),
                               {QuotedText(code)}));
         CheckAmount(detail.Amount, "Amount", Texts_.Amount);
-        if (ReadInt32Field(detail.DetPeri) > 0)
+        if (HasCorrectingPeriod(In_.DeclType, detail))
             CheckPeriodParts(detail.DetPeri.Str(), "CorrectingPeriod", Texts_.OfCorrectedPeriod);
     }
 
@@ -545,11 +546,10 @@ private:
         }
     };
 
-    // What a walk over part of a declaration's clients leaves besides its problems: the clients
-    // under the threshold, and the duplicate search's hashes.
+    // What a walk over part of a declaration's clients leaves besides its problems: the sums
+    // of the clients listed and left out, and the duplicate search's hashes.
     struct TClientWalk {
-        int Below = 0;
-        TMoney BelowTotal;
+        TListedSums Sums;
         TCodeHashes Hashes;
     };
 
@@ -559,11 +559,8 @@ private:
         int index = from;
         decl.Declaration.ForEachIn(from, to, [&](std::string_view code, const TDetlObj& detail) {
             walk.Hashes.Add(code, index++);
-            if (ClientListing() && detail.Trnovr < kClientListingThreshold) {
-                ++walk.Below;
-                walk.BelowTotal += detail.Trnovr;
+            if (!walk.Sums.Add(In_.DeclType, detail))
                 return; // left out of the document: nothing of it is written
-            }
             Detail_ = &detail;
             DetailCode_ = code;
             if (ClientListing())

@@ -17,9 +17,6 @@ namespace lisvert {
 // The kind of listing held in the model.
 enum TDeclType { dtUnknown, dtVatList, dtVatIntra };
 
-// A client listing leaves out every client whose turnover is under 250.00 euros.
-inline constexpr TMoney kClientListingThreshold = TMoney::FromCount(25000 * TMoney::kScale);
-
 // One detail line: a client (client listing) or a customer (intra-community listing).
 // Its code is DetCtry + DetVatN + DetPeri + DetCode (see TDetlList::UpdateDetail).
 // Its texts are short texts: a listing may hold millions of lines.

@@ -5,14 +5,10 @@
 
 namespace lisvert {
 
-namespace {
-
-[[noreturn]] void RaiseAmountOutOfRange() {
+void RaiseAmountOutOfRange() {
     throw EAmountRangeError(
         Tr("Money", "Bedrag buiten bereik: de som van de bedragen is te groot."));
 }
-
-} // namespace
 
 TMoney TMoney::FromUnits(std::int64_t units) {
     std::int64_t count = 0;

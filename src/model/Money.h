@@ -29,4 +29,7 @@ private:
     std::int64_t Count_ = 0;
 };
 
+// Throws the EAmountRangeError of a sum that leaves the range.
+[[noreturn]] void RaiseAmountOutOfRange();
+
 } // namespace lisvert

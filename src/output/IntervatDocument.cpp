@@ -1,6 +1,6 @@
 #include "output/IntervatDocument.h"
 
-#include "model/Numbers.h"
+#include "model/Submission.h"
 #include "model/Text.h"
 #include "model/TextForms.h"
 
@@ -92,7 +92,7 @@ public:
     static bool IsPlain(std::string_view text) {
         for (char ch : text) {
             const auto byte = static_cast<unsigned char>(ch);
-            if (byte <= ' ' || kNeedsCare[byte])
+            if (byte <= ' ' || kByteForms[byte] != TByteForm::AsHeld)
                 return false;
         }
         return !text.empty();
@@ -100,16 +100,6 @@ public:
 
 private:
     static constexpr std::size_t kFlushAt = 1 << 18;
-
-    // The bytes that AppendText does not copy as they are: markup, control characters and line
-    // breaks, and every byte of a character outside ASCII.
-    static constexpr std::array<bool, 256> kNeedsCare = [] {
-        std::array<bool, 256> care{};
-        for (int byte = 0; byte < 256; ++byte)
-            care[byte] = (byte < 0x20 && byte != '\t') || byte >= 0x80 || byte == '&' ||
-                         byte == '<' || byte == '>' || byte == '"';
-        return care;
-    }();
 
     void Indent(int depth) { Buf_.append(static_cast<std::size_t>(depth + 1) * 2, ' '); }
 
@@ -136,7 +126,7 @@ private:
         std::size_t pos = 0;
         std::size_t run = 0; // start of the plain ASCII bytes not yet copied
         while (pos < text.size()) {
-            if (!kNeedsCare[static_cast<unsigned char>(text[pos])]) {
+            if (kByteForms[static_cast<unsigned char>(text[pos])] == TByteForm::AsHeld) {
                 ++pos;
                 continue;
             }
@@ -212,40 +202,7 @@ void WriteRepresentative(TDocWriter& w, const TSenderProfile& p, std::int32_t ct
     w.Leaf(2, "EmailAddress", p.ExpMail);
     w.Leaf(2, "Phone", CleanPhone(p.ExpPhon));
     w.Close(1, "ns2:Representative");
-    // The last four digits of the control reference, so that the reference keeps its 14
-    // characters after submission 9999.
-    w.Leaf(1, "ns2:RepresentativeReference", p.ExpVatN + ZeroPad(ctrlRef % 10000, 4));
-}
-
-// A client listing leaves out every client whose turnover is under the threshold; an
-// intra-community listing keeps every client.
-bool LeftOut(const TDetlObj& detail, bool clientListing) {
-    return clientListing && detail.Trnovr < kClientListingThreshold;
-}
-
-// The clients of a declaration that are written: their sums for the listing's start tag, and
-// the indexes of those left out, ascending.
-struct TListedClients {
-    TMoney TurnOverSum;
-    TMoney AmountSum;
-    std::vector<int> LeftOut;
-};
-
-TListedClients SumListed(const TDetlList& details, bool clientListing) {
-    TListedClients listed;
-    int index = 0;
-    details.ForEach([&](std::string_view, const TDetlObj& detail) {
-        if (!clientListing) {
-            listed.AmountSum += detail.Amount;
-        } else if (LeftOut(detail, clientListing)) {
-            listed.LeftOut.push_back(index);
-        } else {
-            listed.TurnOverSum += detail.Trnovr;
-            listed.AmountSum += detail.Amount;
-        }
-        ++index;
-    });
-    return listed;
+    w.Leaf(1, "ns2:RepresentativeReference", RepresentativeReference(p.ExpVatN, ctrlRef));
 }
 
 void WriteDeclarant(TDocWriter& w, const TDeclObj& decl) {
@@ -319,10 +276,10 @@ bool WriteClientAtOnce(TDocWriter& w, const TDetlObj& detail, std::string_view c
     return true;
 }
 
-void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, bool clientListing) {
-    const std::string_view code =
-        TrimControl(detail.DetCode).empty() ? std::string_view("L") : detail.DetCode.View();
-    const bool correcting = !clientListing && ReadInt32Field(detail.DetPeri) > 0;
+void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, TDeclType type) {
+    const bool clientListing = IsClientListing(type);
+    const std::string_view code = WrittenCode(detail);
+    const bool correcting = HasCorrectingPeriod(type, detail);
     if (!correcting && WriteClientAtOnce(w, detail, code, sequence, clientListing))
         return;
     const char* client = clientListing ? "ns2:Client" : "ns2:IntraClient";
@@ -349,7 +306,7 @@ constexpr int kClientRun = 8192;
 constexpr std::size_t kRunTextReserve = std::size_t{kClientRun} * 256;
 
 void WriteClients(TDocWriter& w, const TDetlList& details, const std::vector<int>& leftOut,
-                  bool clientListing) {
+                  TDeclType type) {
     const int count = details.Count();
     const int runs = (count + kClientRun - 1) / kClientRun;
     auto format = [&](TDocWriter& into, int run) {
@@ -360,8 +317,8 @@ void WriteClients(TDocWriter& w, const TDetlList& details, const std::vector<int
                                     leftOut.begin());
         details.ForEachIn(from, std::min(count, from + kClientRun),
                           [&](std::string_view, const TDetlObj& detail) {
-                              if (!LeftOut(detail, clientListing))
-                                  WriteClient(into, detail, ++sequence, clientListing);
+                              if (!IsLeftOut(type, detail))
+                                  WriteClient(into, detail, ++sequence, type);
                           });
     };
     if (runs < 3) {
@@ -412,23 +369,24 @@ void WriteClients(TDocWriter& w, const TDetlList& details, const std::vector<int
 }
 
 // One declaration: its listing element with the sums, the declarant, the period, the clients.
-void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, const TListedClients& listed,
-                  bool clientListing) {
+void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, TDeclType type) {
+    const bool clientListing = IsClientListing(type);
+    std::vector<int> leftOut;
+    const TListedSums listed = ListedSums(type, decl.Declaration, &leftOut);
     const char* listing = clientListing ? "ns2:ClientListing" : "ns2:IntraListing";
     const std::string seq = std::to_string(sequence);
-    const std::string clients =
-        std::to_string(decl.Declaration.Count() - static_cast<int>(listed.LeftOut.size()));
+    const std::string clients = std::to_string(listed.Listed);
     if (clientListing)
         w.Open(1, listing,
                {{"SequenceNumber", seq},
                 {"ClientsNbr", clients},
-                {"TurnOverSum", FormatCents(listed.TurnOverSum)},
-                {"VATAmountSum", FormatCents(listed.AmountSum)}});
+                {"TurnOverSum", FormatCents(listed.Turnover.Exact())},
+                {"VATAmountSum", FormatCents(listed.Amount.Exact())}});
     else
         w.Open(1, listing,
                {{"SequenceNumber", seq},
                 {"ClientsNbr", clients},
-                {"AmountSum", FormatCents(listed.AmountSum)}});
+                {"AmountSum", FormatCents(listed.Amount.Exact())}});
 
     WriteDeclarant(w, decl);
     if (clientListing) {
@@ -442,14 +400,14 @@ void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, const TList
         WritePeriod(w, 2, "ns2:Period", decl.DclPeri);
     }
 
-    WriteClients(w, decl.Declaration, listed.LeftOut, clientListing);
+    WriteClients(w, decl.Declaration, leftOut, type);
     w.Close(1, listing);
 }
 
 } // namespace
 
 void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink) {
-    const bool clientListing = input.DeclType == dtVatList;
+    const bool clientListing = IsClientListing(input.DeclType);
     const TDeclList& list = input.DeclList;
 
     TDocWriter w(sink);
@@ -466,8 +424,7 @@ void WriteIntervatDocument(const TIntervatInput& input, TByteSink& sink) {
         const TDeclObj& decl = list.GetDeclaration(i);
         if (input.SetStatus)
             input.SetStatus("BE" + decl.DclVatN);
-        TListedClients listed = SumListed(decl.Declaration, clientListing);
-        WriteListing(w, decl, i + 1, listed, clientListing);
+        WriteListing(w, decl, i + 1, input.DeclType);
     }
     w.Close(0, root);
     w.Finish();

@@ -1,5 +1,6 @@
 #include "sender/ClientVatCheck.h"
 
+#include "model/Submission.h"
 #include "model/Text.h"
 #include "model/TextForms.h"
 #include "model/Tr.h"
@@ -34,10 +35,6 @@ bool IsNumberCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '+' || c == '*';
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 std::string TryLater() {
     return Tr("ClientVatCheck", " Probeer het later opnieuw.");
 }
@@ -70,14 +67,14 @@ std::optional<TClientVatResult> NotAskable(const TClientVatKey& key) {
                 : FormatText(Tr("ClientVatCheck",
                                 "De landcode %1 is geen lidstaat waarvan VIES "
                                 "btw-nummers kent (Griekenland is EL, Noord-Ierland XI)."),
-                             {Quoted(key.Country)}));
+                             {QuotedText(key.Country)}));
     if (key.Number.size() < kMinNumberLength || key.Number.size() > kMaxNumberLength ||
         !std::all_of(key.Number.begin(), key.Number.end(), IsNumberCharacter))
         return result(TClientVatReason::NumberForm,
                       FormatText(Tr("ClientVatCheck",
                                     "VIES kan %1 niet nakijken: een btw-nummer bestaat zonder de "
                                     "landcode uit 2 tot 12 letters en cijfers."),
-                                 {Quoted(key.Number)}));
+                                 {QuotedText(key.Number)}));
     return std::nullopt;
 }
 
@@ -128,7 +125,7 @@ TClientVatResult FaultResult(const TClientVatKey& key, const std::string& fault,
                                       {AfterTries(retries)}));
     return notAnswered(TClientVatReason::OtherFault,
                        FormatText(Tr("ClientVatCheck", "VIES antwoordde met de fout %1."),
-                                  {Quoted(TrimControl(fault))}));
+                                  {QuotedText(TrimControl(fault))}));
 }
 
 bool IsBusy(const TClientVatResult& result) {
@@ -300,7 +297,7 @@ std::vector<TClientVatKey> CollectClientVatNumbers(TDeclType type, const TDeclLi
             decl.Declaration.ForEach([&](std::string_view, const TDetlObj& detail) {
                 if (type == dtVatIntra)
                     keys.insert(ClientVatKey(detail.DetCtry, detail.DetVatN));
-                else if (!(detail.Trnovr < kClientListingThreshold))
+                else if (!IsLeftOut(type, detail))
                     keys.insert(ClientVatKey("BE", detail.DetVatN));
             });
         });

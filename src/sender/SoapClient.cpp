@@ -76,10 +76,6 @@ namespace {
 using soap::FindChild;
 using soap::IsElement;
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return AsciiUpper(a) == AsciiUpper(b);
 }
@@ -212,14 +208,14 @@ THttpAnswer HttpExchange(const std::string& url, const std::string* body,
         if (answer.TooLarge)
             throw ESoapError(
                 FormatText(Tr("SoapClient", "Het antwoord van %1 is groter dan %2 bytes."),
-                           {Quoted(url), std::to_string(maxBytes)}));
+                           {QuotedText(url), std::to_string(maxBytes)}));
         if (rc == CURLE_ABORTED_BY_CALLBACK)
             throw ESoapError(
-                FormatText(Tr("SoapClient", "De vraag aan %1 is afgebroken."), {Quoted(url)}));
+                FormatText(Tr("SoapClient", "De vraag aan %1 is afgebroken."), {QuotedText(url)}));
         // libcurl's own text stays as the detail after our sentence.
-        throw ESoapError(FormatText(
-            Tr("SoapClient", "De vraag aan %1 is mislukt. %2"),
-            {Quoted(url), error[0] ? std::string(TrimControl(error)) : curl_easy_strerror(rc)}));
+        throw ESoapError(FormatText(Tr("SoapClient", "De vraag aan %1 is mislukt. %2"),
+                                    {QuotedText(url), error[0] ? std::string(TrimControl(error))
+                                                               : curl_easy_strerror(rc)}));
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.Status);
     return answer;
@@ -243,7 +239,7 @@ std::string StatusText(const THttpAnswer& answer) {
     if (answer.Status >= 300 && answer.Status < 400 && !answer.Location.empty())
         text += FormatText(
             Tr("SoapClient", " (doorverwezen naar %1; doorverwijzingen worden niet gevolgd)"),
-            {Quoted(answer.Location)});
+            {QuotedText(answer.Location)});
     return text;
 }
 
@@ -256,7 +252,7 @@ TWsdlBinding ReadWsdlBinding(const pugi::xml_document& wsdl, std::string_view se
     if (!IsElement(definitions, soap::kWsdlNs, "definitions"))
         throw ESoapError(
             FormatText(Tr("SoapClient", "De dienstbeschrijving %1 is geen WSDL-document."),
-                       {Quoted(location)}));
+                       {QuotedText(location)}));
 
     TWsdlBinding result;
     std::pair<std::string, std::string> binding;
@@ -269,7 +265,7 @@ TWsdlBinding ReadWsdlBinding(const pugi::xml_document& wsdl, std::string_view se
     if (result.Endpoint.empty())
         throw ESoapError(FormatText(Tr("SoapClient", "De dienstbeschrijving %1 geeft geen "
                                                      "SOAP-adres voor poort %2 van dienst %3."),
-                                    {Quoted(location), Quoted(port), Quoted(service)}));
+                                    {QuotedText(location), QuotedText(port), QuotedText(service)}));
 
     if (binding.first == definitions.attribute("targetNamespace").value())
         if (pugi::xml_node b = FindNamed(definitions, soap::kWsdlNs, "binding", binding.second))
@@ -336,13 +332,13 @@ TSoapClient::TTarget TSoapClient::ResolveTarget(std::string_view operation,
         if (!IsSuccess(answer.Status))
             throw ESoapError(FormatText(
                 Tr("SoapClient", "De dienstbeschrijving %1 kan niet gelezen worden: %2."),
-                {Quoted(WSDLLocation), StatusText(answer)}));
+                {QuotedText(WSDLLocation), StatusText(answer)}));
         auto wsdl = std::make_unique<pugi::xml_document>();
         pugi::xml_parse_result parsed = wsdl->load_buffer(answer.Body.data(), answer.Body.size());
         if (!parsed)
             throw ESoapError(FormatText(
                 Tr("SoapClient", "De dienstbeschrijving %1 kan niet gelezen worden: %2."),
-                {Quoted(WSDLLocation), ParseErrorText(parsed)}));
+                {QuotedText(WSDLLocation), ParseErrorText(parsed)}));
         Wsdl_ = std::move(wsdl);
     }
     TWsdlBinding binding = ReadWsdlBinding(*Wsdl_, Service, Port, operation, WSDLLocation);
@@ -370,16 +366,16 @@ pugi::xml_node TSoapClient::Invoke(std::string_view operation, std::string_view 
 
     THttpAnswer http = HttpExchange(target.Endpoint, &body,
                                     {"Content-Type: text/xml; charset=utf-8",
-                                     "SOAPAction: " + Quoted(target.SoapAction), "Expect:"},
+                                     "SOAPAction: " + QuotedText(target.SoapAction), "Expect:"},
                                     Limits_.Connect, TimeLeft(), Limits_.MaxAnswerBytes, Abort);
 
     auto malformed = [&](const std::string& detail) -> ESoapError {
         if (!IsSuccess(http.Status))
             return ESoapError(FormatText(Tr("SoapClient", "De dienst op %1 antwoordde met %2."),
-                                         {Quoted(target.Endpoint), StatusText(http)}));
+                                         {QuotedText(target.Endpoint), StatusText(http)}));
         return ESoapError(
             FormatText(Tr("SoapClient", "Het antwoord van %1 kan niet gelezen worden: %2."),
-                       {Quoted(target.Endpoint), detail}));
+                       {QuotedText(target.Endpoint), detail}));
     };
 
     answer.reset();

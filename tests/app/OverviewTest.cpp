@@ -98,7 +98,7 @@ TEST(OverviewTest, FiguresAndCellsOfAClientListing) {
     const TDeclSummary& s = o.Summary(0);
     EXPECT_EQ(s.Clients, 3);
     EXPECT_EQ(s.LeftOut, 1);
-    EXPECT_EQ(s.Submitted(), 2);
+    EXPECT_EQ(s.Listed, 2);
     EXPECT_EQ(s.Turnover.Value, Cents(123456789 + 25000));
     EXPECT_EQ(s.Amount.Value, Cents(5250 - 100));
     EXPECT_EQ(s.LeftOutTurnover.Value, Cents(24999));

@@ -1,5 +1,6 @@
 #include "output/IntervatDocument.h"
 
+#include "model/Submission.h"
 #include "model/Text.h"
 #include "model/TextForms.h"
 #include "output/SchemaCheck.h"
