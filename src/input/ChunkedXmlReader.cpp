@@ -1,0 +1,577 @@
+#include "input/XmlListing.h"
+
+#include "input/Refusal.h"
+#include "input/XmlListingReader.h"
+#include "input/XmlText.h"
+#include "model/Text.h"
+#include "model/Tr.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The reading of a large XML listing in pieces (ReadXmlListingInPieces): a scanner over the
+// file's bytes that cuts the listings' children into pieces for the parser, in two passes.
+namespace lisvert {
+
+namespace {
+
+using xml::DocumentElement;
+using xml::EncodingOf;
+using xml::IsXmlSpace;
+using xml::kParseOptions;
+using xml::PlaceInStream;
+using xml::PrefixOf;
+using xml::RefuseDocumentElement;
+using xml::TXmlEncoding;
+using xml::TXmlListingReader;
+using xml::TypeOfRoot;
+
+[[noreturn]] void RefuseChangedFile() {
+    RefuseFile(Tr("Input", "het bestand veranderde terwijl het gelezen werd"));
+}
+
+// A set of bytes that the scanner below looks for.
+using TByteSet = std::array<bool, 256>;
+constexpr TByteSet ByteSet(std::string_view chars) {
+    TByteSet set{};
+    for (char ch : chars)
+        set[static_cast<unsigned char>(ch)] = true;
+    return set;
+}
+constexpr TByteSet kQuoteOrGt = ByteSet("\"'>"), kNameEnd = ByteSet(" \t\r\n/>");
+
+// Reads a large listing in pieces, so that neither the whole file nor its whole tree is held:
+// a scanner follows the markup down to the listings' children and cuts the text into pieces of
+// whole elements, which the parser reads one at a time with the same options as a whole
+// document. A listing's start tag and its own children other than its clients (declarant,
+// period, ...) are collected in the first pass, so that the declaration is stored before its
+// clients, as the whole document's reading does.
+//
+// The file is read twice: the first pass only checks that every piece parses and that the
+// elements the scanner follows are well formed, so that a file the parser refuses leaves no
+// trace. Anything the scanner does not follow (a document type declaration, text outside the
+// document element, a file that ends early, markup the parser refuses) is left to the whole
+// document's reading, which then gives the reason. What the second pass refuses (a value that
+// is not what the vocabulary allows) is refused with its place, as the whole reading does.
+class TChunkedXmlReader {
+public:
+    enum class TOutcome { Read, NotRead, Undecided };
+
+    TChunkedXmlReader(std::istream& in, TReaderContext& ctx, std::size_t chunkBytes)
+        : In_(in), Ctx_(ctx), ChunkBytes_(chunkBytes),
+          Block_(std::clamp<std::size_t>(chunkBytes, 16, kBlock)), Start_(in.tellg()) {}
+
+    TOutcome Run() {
+        if (Start_ == std::istream::pos_type(-1))
+            return TOutcome::Undecided;
+        Checking_ = true;
+        if (!Scan())
+            return TOutcome::Undecided;
+        const std::string rootName = ParserText(RootName_);
+        std::string_view prefix = PrefixOf(rootName);
+        std::optional<TDeclType> type =
+            TypeOfRoot(std::string_view(rootName).substr(prefix.size()));
+        if (!type)
+            RefuseDocumentElement(PlaceAt(RootAt_), rootName);
+        if (Ctx_.DeclType != dtUnknown && Ctx_.DeclType != *type)
+            RefuseListingType(*type, Ctx_.DeclType);
+        Ctx_.DeclType = *type;
+        if (Heads_.empty())
+            Names_->RefuseWithoutListing();
+
+        In_.clear();
+        In_.seekg(Start_);
+        Checking_ = false;
+        Reader_.emplace(Ctx_, rootName);
+        if (!Scan())
+            RefuseChangedFile();
+        pugi::xml_document tag;
+        std::string text;
+        bool converted = false;
+        if (!Parse(RootTag_, tag, text, converted))
+            RefuseChangedFile();
+        Reader_->FinishFile(DocumentElement(tag));
+        return Result_ ? TOutcome::Read : TOutcome::NotRead;
+    }
+
+private:
+    using TKind = TXmlListingReader::TListingKind;
+    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+    static constexpr std::size_t npos = std::string::npos;
+
+    // A listing's start tag, its children other than its clients and its end tag, with where
+    // each part stands in the file.
+    struct THead {
+        std::string Bytes;
+        std::vector<std::pair<std::size_t, std::size_t>> Parts; // offset in Bytes, in the file
+
+        void Add(std::size_t fileOffset, std::string_view bytes) {
+            Parts.emplace_back(Bytes.size(), fileOffset);
+            Bytes += bytes;
+        }
+        std::size_t FileOffset(std::size_t at) const {
+            auto part =
+                std::upper_bound(Parts.begin(), Parts.end(),
+                                 std::make_pair(at, std::numeric_limits<std::size_t>::max()));
+            if (part == Parts.begin())
+                return 0;
+            --part;
+            return part->second + (at - part->first);
+        }
+    };
+
+    // Reads the next block, dropping what lies before KeepFrom_; false at the end.
+    bool Fill() {
+        if (Eof_)
+            return false;
+        if (KeepFrom_ > Base_) {
+            Buf_.erase(0, KeepFrom_ - Base_);
+            Base_ = KeepFrom_;
+        }
+        std::size_t old = Buf_.size();
+        Buf_.resize(old + Block_);
+        In_.read(Buf_.data() + old, static_cast<std::streamsize>(Block_));
+        Buf_.resize(old + static_cast<std::size_t>(In_.gcount()));
+        if (Buf_.size() == old) {
+            Eof_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    std::size_t End() const { return Base_ + Buf_.size(); }
+
+    // The first place at or after from where a byte of the set stands; npos at the end.
+    std::size_t FindAny(const TByteSet& set, std::size_t from) {
+        for (;;) {
+            for (std::size_t at = from - Base_; at < Buf_.size(); ++at)
+                if (set[static_cast<unsigned char>(Buf_[at])])
+                    return Base_ + at;
+            from = std::max(from, End());
+            if (!Fill())
+                return npos;
+        }
+    }
+
+    std::size_t Find(std::string_view text, std::size_t from) {
+        for (;;) {
+            std::size_t at = Buf_.find(text, from - Base_);
+            if (at != npos)
+                return Base_ + at;
+            from = std::max(from, End() - std::min(End(), text.size() - 1));
+            if (!Fill())
+                return npos;
+        }
+    }
+
+    // The byte at at; a null byte past the end of the file.
+    char ByteAt(std::size_t at) {
+        while (End() <= at)
+            if (!Fill())
+                return '\0';
+        return Buf_[at - Base_];
+    }
+
+    bool StartsAt(std::size_t at, std::string_view text) {
+        while (End() < at + text.size())
+            if (!Fill())
+                return false;
+        return std::string_view(Buf_).substr(at - Base_, text.size()) == text;
+    }
+
+    std::string_view Slice(std::size_t from, std::size_t to) const {
+        return std::string_view(Buf_).substr(from - Base_, to - from);
+    }
+
+    // The end of a start tag that begins at lt: its ">" outside quoted values.
+    std::size_t TagEnd(std::size_t lt) {
+        for (std::size_t at = lt + 1;;) {
+            at = FindAny(kQuoteOrGt, at);
+            if (at == npos || Buf_[at - Base_] == '>')
+                return at;
+            const char quote = Buf_[at - Base_]; // Buf_ may move as it fills
+            at = Find(std::string_view(&quote, 1), at + 1);
+            if (at == npos)
+                return npos;
+            ++at;
+        }
+    }
+
+    // The text as the parser reads it: UTF-8, converted from Windows-1252 unless the file is
+    // UTF-8.
+    std::string ParserText(std::string_view bytes) const {
+        if (Utf8_ || IsAscii(bytes))
+            return std::string(bytes);
+        return Cp1252ToUtf8(bytes);
+    }
+
+    // A name as written in the file against a name in the parser's text, letter case ignored.
+    // Under a root prefix of ASCII only, a name written with other bytes is none of the names
+    // looked for in either form.
+    bool SameName(std::string_view written, const std::string& name) const {
+        if (Utf8_ || PlainNames_)
+            return CompareText(written, name) == 0;
+        return CompareText(ParserText(written), name) == 0;
+    }
+
+    // The listing a child of the document element is, from its name as written.
+    TKind ListingKind(const TXmlListingReader& names, std::string_view written) const {
+        return Utf8_ || PlainNames_ ? names.ListingKind(written)
+                                    : names.ListingKind(ParserText(written));
+    }
+
+    // Parses bytes of whole nodes; false when the parser refuses them, or (checked in the first
+    // pass) for a null byte, at which the parser would stop as at the end of the text.
+    // converted: the text differs from the bytes.
+    bool Parse(std::string_view bytes, pugi::xml_document& doc, std::string& text,
+               bool& converted) const {
+        if (Checking_ && bytes.find('\0') != npos)
+            return false;
+        converted = !Utf8_ && !IsAscii(bytes);
+        text = converted ? Cp1252ToUtf8(bytes) : std::string(bytes);
+        return doc.load_buffer_inplace(text.data(), text.size(), kParseOptions,
+                                       pugi::encoding_utf8);
+    }
+
+    // Markup the scanner skips outside the document element (a comment, a processing
+    // instruction), checked by the parser.
+    bool ValidMarkup(std::size_t from, std::size_t to) const {
+        pugi::xml_document doc;
+        std::string text;
+        bool converted = false;
+        return Parse(Slice(from, to), doc, text, converted) && !doc.first_child();
+    }
+
+    // A start tag of an element the scanner follows, as an empty element.
+    std::string EmptyTag(std::size_t lt, std::size_t gt, bool empty) const {
+        std::string tag(Slice(lt, empty ? gt - 1 : gt));
+        tag += "/>";
+        return tag;
+    }
+
+    // A start tag of an element the scanner follows, checked on its own as an empty element.
+    bool ValidStartTag(std::size_t lt, std::size_t gt, bool empty) const {
+        pugi::xml_document doc;
+        std::string text;
+        bool converted = false;
+        if (!Parse(EmptyTag(lt, gt, empty), doc, text, converted))
+            return false;
+        pugi::xml_node element = DocumentElement(doc);
+        return element && !element.first_child();
+    }
+
+    // The place of a byte of the file.
+    std::string PlaceAt(std::size_t offset) const {
+        return PlaceInStream(In_, Start_, offset, Encoding_).value_or(LinePlace(0, 0));
+    }
+
+    // Places in a parsed text: at is in text, the parser's copy of bytes that start at offset
+    // from in the file (or, with a head, at its offset from).
+    void SetPlaces(const std::string& text, bool converted, std::size_t from,
+                   const THead* head = nullptr) {
+        Reader_->SetPlaces([this, &text, converted, from, head](const char* at) {
+            const auto offset = static_cast<std::size_t>(at - text.data());
+            std::size_t raw =
+                from + (converted ? CharCount(std::string_view(text).substr(0, offset)) : offset);
+            return PlaceAt(head ? head->FileOffset(raw) : raw);
+        });
+    }
+
+    // Every byte up to to is valid UTF-8 when the file is UTF-8. Checked in pieces that end
+    // before a "<", so that no character is cut.
+    bool CheckedUpTo(std::size_t to) {
+        if (Checking_ && Utf8_ && !IsValidUtf8(Slice(CheckedTo_, to)))
+            return false;
+        CheckedTo_ = to;
+        return true;
+    }
+
+    // A piece of a listing's or of the document element's children.
+    bool Piece(std::size_t from, std::size_t to) {
+        if (from == to)
+            return true;
+        pugi::xml_document doc;
+        std::string text;
+        bool converted = false;
+        if (!Parse(Slice(from, to), doc, text, converted))
+            return false;
+        if (Checking_ || Stopped_)
+            return true;
+        SetPlaces(text, converted, from);
+        for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
+            if (node.type() != pugi::node_element)
+                continue;
+            if (Kind_ == TKind::None)
+                Reader_->ReadRootChild(node);
+            else if (TXmlListingReader::IsNamed(node, Reader_->ClientName(Kind_)))
+                Reader_->ReadClient(Kind_, node, *Details_);
+        }
+        Reader_->SetPlaces({});
+        return true;
+    }
+
+    void BeginListing(std::size_t lt, std::size_t gt) {
+        if (Checking_) {
+            Heads_.emplace_back().Add(lt, Slice(lt, gt + 1));
+            return;
+        }
+        // A listing the first pass did not see: the file changed in between.
+        if (ListingIndex_ >= Heads_.size())
+            RefuseChangedFile();
+        if (Stopped_)
+            return;
+        const THead& head = Heads_[ListingIndex_];
+        bool converted = false;
+        if (!Parse(head.Bytes, HeadDoc_, HeadText_, converted))
+            RefuseChangedFile();
+        HeadListing_ = DocumentElement(HeadDoc_);
+        SetPlaces(HeadText_, converted, 0, &head);
+        // A declined confirmation stops the file.
+        Details_ = Reader_->StartListing(Kind_, HeadListing_);
+        Reader_->SetPlaces({});
+        if (!Details_)
+            Stopped_ = true;
+    }
+
+    // At the end of a listing; its end tag from lt to gt, none for an empty element.
+    bool EndListing(std::size_t lt, std::size_t gt) {
+        if (Checking_) {
+            THead& head = Heads_.back();
+            if (lt != npos)
+                head.Add(lt, Slice(lt, gt + 1));
+            // The head is read on its own in the second pass.
+            pugi::xml_document doc;
+            std::string text;
+            bool converted = false;
+            if (!Parse(head.Bytes, doc, text, converted) || !DocumentElement(doc))
+                return false;
+        } else if (!Stopped_) {
+            Reader_->FinishListing(Kind_, HeadListing_);
+            Result_ = true;
+        }
+        ++ListingIndex_;
+        Kind_ = TKind::None;
+        return true;
+    }
+
+    bool IsBlank(std::string_view text) const {
+        return std::all_of(text.begin(), text.end(), IsXmlSpace);
+    }
+
+    // One pass over the file; false when it is not a file this reader follows.
+    bool Scan() {
+        Buf_.clear();
+        Base_ = Pos_ = KeepFrom_ = CheckedTo_ = 0;
+        Eof_ = false;
+        ListingIndex_ = 0;
+        Kind_ = TKind::None;
+        Stopped_ = false;
+        Result_ = false;
+        // The XML declaration, when there is one, tells the encoding.
+        while (Buf_.find("?>") == npos && End() < kBlock && Fill()) {
+        }
+        if (Checking_) {
+            Encoding_ = EncodingOf(Buf_);
+            std::size_t start = Encoding_.Bom;
+            while (start < Buf_.size() && static_cast<unsigned char>(Buf_[start]) <= 32)
+                ++start;
+            if (Buf_.compare(start, 5, "<?xml") == 0 && Buf_.find("?>") == npos)
+                return false;
+            Utf8_ = Encoding_.Utf8;
+        }
+        Pos_ = std::min(Encoding_.Bom, Buf_.size());
+
+        int depth = 0; // open elements
+        bool rootDone = false;
+        std::string listingName;
+        std::size_t chunkFrom = 0; // the children not yet parsed, inside the element followed
+        std::size_t childFrom = 0; // the listing's child being scanned
+        bool childIsHead = false;
+
+        auto childDone = [&](std::size_t end) {
+            if (Checking_ && childIsHead)
+                Heads_.back().Add(childFrom, Slice(childFrom, end));
+            if (end - chunkFrom >= ChunkBytes_) {
+                if (!Piece(chunkFrom, end))
+                    return false;
+                chunkFrom = end;
+            }
+            return true;
+        };
+
+        for (;;) {
+            KeepFrom_ = std::min(depth > 0 ? chunkFrom : Pos_, CheckedTo_);
+            if (Stopped_)
+                return true;
+            const std::size_t lt = Find("<", Pos_);
+            if (depth == 0 && !IsBlank(Slice(Pos_, lt == npos ? End() : lt)))
+                return false;
+            if (lt == npos)
+                break;
+            if (!CheckedUpTo(lt))
+                return false;
+            Pos_ = lt;
+            // Most markup is a start or an end tag: the byte after "<" tells them apart.
+            const char next = ByteAt(lt + 1);
+            if ((next == '?' || next == '!') && (StartsAt(lt, "<?") || StartsAt(lt, "<!--"))) {
+                bool pi = StartsAt(lt, "<?");
+                std::size_t end = Find(pi ? "?>" : "-->", lt + (pi ? 2 : 4));
+                if (end == npos)
+                    return false;
+                Pos_ = end + (pi ? 2 : 3);
+                // Inside the document element the pieces are parsed; outside it, this is.
+                if (depth == 0 && Checking_ && !ValidMarkup(lt, Pos_))
+                    return false;
+                continue;
+            }
+            if (next == '!' && StartsAt(lt, "<![CDATA[")) {
+                std::size_t end = Find("]]>", lt + 9);
+                if (depth == 0 || end == npos)
+                    return false;
+                Pos_ = end + 3;
+                continue;
+            }
+            if (next == '!')
+                return false;
+            if (next == '/') {
+                const std::size_t gt = Find(">", lt + 2);
+                if (gt == npos || depth == 0)
+                    return false;
+                Pos_ = gt + 1;
+                const bool inListing = Kind_ != TKind::None;
+                if (depth == 1 || (depth == 2 && inListing)) {
+                    // The end of the document element or of a listing: its name exactly.
+                    std::string_view name = Slice(lt + 2, gt);
+                    while (!name.empty() && IsXmlSpace(name.back()))
+                        name.remove_suffix(1);
+                    if (name != (depth == 1 ? std::string_view(RootName_) : listingName))
+                        return false;
+                    if (!Piece(chunkFrom, lt))
+                        return false;
+                    chunkFrom = Pos_;
+                    if (depth == 2) {
+                        if (!EndListing(lt, gt))
+                            return false;
+                    } else {
+                        rootDone = true;
+                    }
+                    --depth;
+                    continue;
+                }
+                --depth;
+                if (depth == 2 && inListing && !childDone(Pos_))
+                    return false;
+                continue;
+            }
+            // A start tag.
+            const std::size_t gt = TagEnd(lt);
+            if (gt == npos)
+                return false;
+            const bool empty = Buf_[gt - 1 - Base_] == '/';
+            std::size_t nameEnd = FindAny(kNameEnd, lt + 1);
+            // Buf_ stays as it is until the next turn of the loop.
+            const std::string_view name = Slice(lt + 1, nameEnd);
+            Pos_ = gt + 1;
+            if (name.empty())
+                return false;
+            if (depth == 0) {
+                if (rootDone || !ValidStartTag(lt, gt, empty))
+                    return false;
+                if (Checking_) {
+                    RootName_ = name;
+                    PlainNames_ = IsAscii(RootName_);
+                    RootAt_ = lt;
+                    RootTag_ = EmptyTag(lt, gt, empty);
+                    Names_.emplace(Ctx_, ParserText(RootName_));
+                } else if (name != RootName_ || !Reader_) {
+                    return false;
+                }
+                rootDone = empty;
+                depth = empty ? 0 : 1;
+                chunkFrom = Pos_;
+                continue;
+            }
+            const TXmlListingReader& names = Checking_ ? *Names_ : *Reader_;
+            const TKind kind = depth == 1 ? ListingKind(names, name) : TKind::None;
+            if (kind != TKind::None) {
+                if (!Piece(chunkFrom, lt) || !ValidStartTag(lt, gt, empty))
+                    return false;
+                Kind_ = kind;
+                BeginListing(lt, gt);
+                chunkFrom = Pos_;
+                if (empty) {
+                    if (!EndListing(npos, npos))
+                        return false;
+                } else {
+                    listingName = name;
+                    depth = 2;
+                }
+                continue;
+            }
+            if (depth == 2 && Kind_ != TKind::None) {
+                childFrom = lt;
+                childIsHead = !SameName(name, names.ClientName(Kind_));
+            }
+            if (!empty)
+                ++depth;
+            else if (depth == 2 && Kind_ != TKind::None && !childDone(Pos_))
+                return false;
+        }
+        return rootDone && depth == 0 && CheckedUpTo(End());
+    }
+
+    std::istream& In_;
+    TReaderContext& Ctx_;
+    const std::size_t ChunkBytes_;
+    const std::size_t Block_; // read at a time: small pieces read in small blocks (tests)
+    const std::istream::pos_type Start_;
+    bool Checking_ = true; // the first pass
+    TXmlEncoding Encoding_;
+    bool Utf8_ = false;
+
+    std::string Buf_;      // the bytes from Base_ on
+    std::size_t Base_ = 0; // offsets count from the start of the listing
+    std::size_t Pos_ = 0;  // where the scanner stands
+    std::size_t KeepFrom_ = 0;
+    std::size_t CheckedTo_ = 0;
+    bool Eof_ = false;
+
+    std::string RootName_;                    // as written in the file
+    bool PlainNames_ = true;                  // its prefix, and so every name looked for, is ASCII
+    std::size_t RootAt_ = 0;                  // where its start tag begins
+    std::string RootTag_;                     // its start tag, as an empty element
+    std::optional<TXmlListingReader> Names_;  // the first pass: names only, nothing read
+    std::optional<TXmlListingReader> Reader_; // the second pass
+    std::vector<THead> Heads_;
+    std::size_t ListingIndex_ = 0;
+    TKind Kind_ = TKind::None;   // the listing being scanned
+    pugi::xml_document HeadDoc_; // the head of the listing being read
+    std::string HeadText_;
+    pugi::xml_node HeadListing_;
+    TDetlList* Details_ = nullptr;
+    bool Stopped_ = false;
+    bool Result_ = false;
+};
+
+} // namespace
+
+bool ReadXmlListingInPieces(std::istream& in, TReaderContext& ctx, std::size_t pieceBytes,
+                            bool& decided) {
+    // A refusal is a decision too.
+    decided = true;
+    TChunkedXmlReader::TOutcome outcome = TChunkedXmlReader(in, ctx, pieceBytes).Run();
+    decided = outcome != TChunkedXmlReader::TOutcome::Undecided;
+    return outcome == TChunkedXmlReader::TOutcome::Read;
+}
+
+} // namespace lisvert

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "input/Refusal.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How the XML listing reader gets text out of a listing: the encoding its first bytes tell,
+// lines and columns for the places a refusal names, the options the parser reads with, and the
+// text of elements and attributes as the reader uses it. Shared by the whole document's reading
+// and the reading in pieces; not part of the input layer's interface.
+namespace lisvert::xml {
+
+// The blanks of XML: space, tab, CR and LF.
+inline bool IsXmlSpace(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+}
+
+// How the bytes of a listing are read as text.
+struct TXmlEncoding {
+    bool Utf8 = false;     // UTF-8; otherwise every byte is one Windows-1252 character
+    bool Declared = false; // UTF-8 because the file says so, not only for want of a declaration
+    std::size_t Bom = 0;   // the bytes of a UTF-8 byte-order mark in front, not part of the text
+};
+
+// The encoding a listing's first bytes tell. A UTF-8 byte-order mark is skipped. An XML
+// declaration (after blanks and control characters) that names an encoding decides: UTF-8 when
+// it names UTF-8 in any letter case, Windows-1252 for any other name. A declaration without an
+// encoding means Windows-1252, or UTF-8 behind a byte-order mark. A file without a declaration
+// is UTF-8, as XML has it.
+TXmlEncoding EncodingOf(std::string_view bytes);
+
+// Counts lines and columns over a listing's bytes, fed in order from its first byte: a line
+// ends at LF, CR LF or a lone CR; a column is a character (a UTF-8 sequence, or a byte); the
+// byte-order mark counts for nothing.
+class TPlaceCounter {
+public:
+    explicit TPlaceCounter(const TXmlEncoding& encoding)
+        : Utf8_(encoding.Utf8), Skip_(encoding.Bom) {}
+
+    void Feed(std::string_view bytes) {
+        const std::size_t skip = std::min(Skip_, bytes.size());
+        Skip_ -= skip;
+        for (char ch : bytes.substr(skip)) {
+            if (ch == '\r' || (ch == '\n' && !AfterCr_)) {
+                ++Line_;
+                Column_ = 0;
+            } else if (ch != '\n' && (!Utf8_ || (static_cast<unsigned char>(ch) & 0xC0) != 0x80)) {
+                ++Column_;
+            }
+            AfterCr_ = ch == '\r';
+        }
+    }
+
+    // The place of the byte that follows the bytes fed.
+    std::string Place() const { return LinePlace(Line_, Column_ + 1); }
+
+private:
+    bool Utf8_;
+    std::size_t Skip_;
+    std::uint64_t Line_ = 1;
+    std::uint64_t Column_ = 0;
+    bool AfterCr_ = false;
+};
+
+// The place of the byte at offset in the listing that starts at start in the stream, counted
+// over the bytes read again: the parser's copy of the text is no longer as the file has it.
+// Nothing when the stream cannot go back.
+std::optional<std::string> PlaceInStream(std::istream& in, std::istream::pos_type start,
+                                         std::uint64_t offset, const TXmlEncoding& encoding);
+
+// Comments, the XML declaration and processing instructions are skipped; references and line
+// ends are left as written for ValueText. Document type declarations and text outside the
+// document element are kept as nodes so that they can be refused.
+constexpr unsigned kParseOptions =
+    pugi::parse_cdata | pugi::parse_doctype | pugi::parse_embed_pcdata | pugi::parse_fragment;
+
+// The one element at the top of a well-formed document without a document type declaration;
+// a null node for anything else.
+pugi::xml_node DocumentElement(const pugi::xml_document& doc);
+
+// An element's or attribute's text as the reader uses it: blanks and control characters cut
+// at both ends, CR LF and LF CR pairs removed, runs of blanks made one, then the predefined
+// entities and character references decoded. Other references stay as written.
+std::string ValueText(std::string_view raw);
+
+// The text of an element: its character data and CDATA sections in document order (comments
+// skipped), read by ValueText. Empty for a missing element.
+std::string ElementText(pugi::xml_node element);
+
+// The first child element whose name equals name without regard to letter case; a null node
+// when there is none (also for a null parent).
+pugi::xml_node Child(pugi::xml_node parent, const std::string& name);
+
+// The first child that is an element; a null node when there is none.
+pugi::xml_node FirstChildElement(pugi::xml_node parent);
+
+// An attribute by name (letter case ignored), read by ValueText; one blank when written with an
+// empty value, empty when missing.
+std::string AttributeText(pugi::xml_node element, std::string_view name);
+
+// An attribute by name, letter case ignored; a null attribute when there is none.
+pugi::xml_attribute FindAttribute(pugi::xml_node element, std::string_view name);
+
+// The part of a name up to and including its first ":", or empty.
+std::string_view PrefixOf(std::string_view name);
+
+} // namespace lisvert::xml
