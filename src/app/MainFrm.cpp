@@ -3,6 +3,7 @@
 #include "app/OverviewFrm.h"
 #include "app/Translation.h"
 #include "model/Errors.h"
+#include "model/WorkBeside.h"
 #include "platform/WindowFont.h"
 
 #include "sender/VNbrFrm.h"
@@ -30,7 +31,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <thread>
+
 #include <utility>
 
 // The pictures live in a static library, whose resources must be registered explicitly.
@@ -205,21 +206,24 @@ void TMainForm::RunBeside(const std::function<void()>& work) {
     setCursor(Qt::WaitCursor);
     OverviewShortcut->setEnabled(false);
 
-    std::exception_ptr failure;
     QEventLoop loop;
-    std::thread worker([&] {
-        try {
-            if (BeforeWork)
-                BeforeWork();
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // After everything the work handed to this thread.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    TTaskBeside worker([&] {
+        // After everything the work handed to this thread, however it ends.
+        struct TQuit {
+            QEventLoop& Loop;
+            ~TQuit() { QMetaObject::invokeMethod(&Loop, &QEventLoop::quit, Qt::QueuedConnection); }
+        } quit{loop};
+        if (BeforeWork)
+            BeforeWork();
+        work();
     });
     loop.exec();
-    worker.join();
+    std::exception_ptr failure;
+    try {
+        worker.Wait();
+    } catch (...) {
+        failure = std::current_exception();
+    }
 
     Busy_ = false;
     State_.Stop = {};

@@ -89,9 +89,12 @@ TOverviewForm::TOverviewForm(TRunState& state, QWidget* parent)
 }
 
 TOverviewForm::~TOverviewForm() {
-    // The review reads the model, which may change once this window is gone.
-    if (Reviewer_.joinable())
-        Reviewer_.join();
+    // The review reads the model, which may change once this window is gone. It reports its
+    // own failures to the window, which is going.
+    try {
+        Reviewer_.Wait();
+    } catch (...) {
+    }
     // The views and models read the overview, which goes before the window's children do.
     delete Splitter;
     delete Model_;
@@ -99,15 +102,14 @@ TOverviewForm::~TOverviewForm() {
 }
 
 void TOverviewForm::StartReview() {
-    if (Reviewer_.joinable())
-        Reviewer_.join();
+    Reviewer_.Wait();
     Reviewing_ = true;
     const int generation = ++ReviewGeneration_;
     // The worker reads the model, which nothing changes while this window is open, and its
     // own copy of the sender data, which the Sender Data dialog may change meanwhile. It
     // touches nothing of the window: what it makes comes back as queued calls.
-    Reviewer_ = std::thread([this, generation, type = State_.DeclType, profile = State_.Profile,
-                             ctrlRef = State_.CtrlRef] {
+    Reviewer_.Start([this, generation, type = State_.DeclType, profile = State_.Profile,
+                     ctrlRef = State_.CtrlRef] {
         auto problems = std::make_shared<std::vector<TProblem>>();
         std::string error;
         try {
@@ -151,8 +153,7 @@ void TOverviewForm::TakeReview(int generation, std::vector<TProblem> problems,
 }
 
 void TOverviewForm::WaitForReview() {
-    if (Reviewer_.joinable())
-        Reviewer_.join();
+    Reviewer_.Wait();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 

@@ -7,11 +7,11 @@
 
 #include "app/Overview.h"
 #include "app/RunState.h"
+#include "model/WorkBeside.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 class QLabel;
@@ -99,7 +99,7 @@ private:
     TOverviewModel* Model_ = nullptr;
     TProblemsModel* ProblemsModel_ = nullptr;
     QTimer* SearchTimer = nullptr;
-    std::thread Reviewer_;
+    TTaskBeside Reviewer_;
     int ReviewGeneration_ = 0;
     bool Reviewing_ = false;
 

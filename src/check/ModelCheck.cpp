@@ -5,13 +5,14 @@
 #include "model/Text.h"
 #include "model/TextForms.h"
 #include "model/Tr.h"
+#include "model/Tuning.h"
+#include "model/WorkBeside.h"
 
 #include <algorithm>
 #include <array>
 #include <exception>
 #include <iterator>
 #include <string_view>
-#include <thread>
 
 namespace lisvert {
 
@@ -56,8 +57,6 @@ constexpr std::size_t kMaxStreetLength = 200;
 constexpr std::size_t kMaxIntraVatNumberLength = 12;
 constexpr std::size_t kMaxReferenceLength = 14;
 constexpr std::size_t kMaxPhoneDigits = 20;
-// A declaration with this many clients or more has them checked on two threads.
-constexpr int kSharedWalkFrom = 20000;
 
 bool IsXmlBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -417,10 +416,10 @@ private:
         }
 
         // The clients of a large declaration are walked in two halves at once, the second by
-        // a checker of its own on a helper thread; its problems follow this one's.
+        // a checker of its own beside this one; its problems follow this one's.
         const int count = decl.Declaration.Count();
         TClientWalk walk;
-        if (count < kSharedWalkFrom) {
+        if (count < tuning::kReviewHalvesFrom) {
             WalkClients(decl, 0, count, walk);
         } else {
             const int half = count / 2;
@@ -428,23 +427,9 @@ private:
             second.Decl_ = &decl;
             second.DeclIndex_ = index;
             TClientWalk secondWalk;
-            std::exception_ptr failed;
-            std::thread helper([&] {
-                try {
-                    second.WalkClients(decl, half, count, secondWalk);
-                } catch (...) {
-                    failed = std::current_exception();
-                }
-            });
-            try {
-                WalkClients(decl, 0, half, walk);
-            } catch (...) {
-                helper.join();
-                throw;
-            }
-            helper.join();
-            if (failed)
-                std::rethrow_exception(failed);
+            TTaskBeside secondHalf([&] { second.WalkClients(decl, half, count, secondWalk); });
+            WalkClients(decl, 0, half, walk);
+            secondHalf.Wait();
             Problems_.insert(Problems_.end(), std::make_move_iterator(second.Problems_.begin()),
                              std::make_move_iterator(second.Problems_.end()));
             walk.Sums += secondWalk.Sums;

@@ -5,6 +5,7 @@
 #include "input/XmlText.h"
 #include "model/Text.h"
 #include "model/Tr.h"
+#include "model/Tuning.h"
 
 #include <pugixml.hpp>
 
@@ -106,7 +107,7 @@ public:
 
 private:
     using TKind = TXmlListingReader::TListingKind;
-    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+    static constexpr std::size_t kBlock = tuning::kReadBlockBytes;
     static constexpr std::size_t npos = std::string::npos;
 
     // A listing's start tag, its children other than its clients and its end tag, with where

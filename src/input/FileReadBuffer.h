@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Tuning.h"
+
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -25,7 +27,7 @@ TFileFingerprint FingerprintOfFile(const std::string& path);
 // throws EFileError instead of ending early.
 class TFileReadBuffer : public std::streambuf {
 public:
-    static constexpr std::size_t kBlockSize = 1 << 20;
+    static constexpr std::size_t kBlockSize = tuning::kReadBlockBytes;
 
     // True when the file could be opened; errno tells why not.
     bool Open(const std::string& path);

@@ -7,15 +7,15 @@
 #include "model/Errors.h"
 #include "model/Text.h"
 #include "model/Tr.h"
+#include "model/Tuning.h"
+#include "model/WorkBeside.h"
 
 #include <cerrno>
-#include <condition_variable>
 #include <exception>
 #include <fstream>
 #include <istream>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -188,13 +188,12 @@ bool DecodeDetail(std::string_view record, std::uint64_t number, TDeclType type,
 }
 
 // Adds a declarant's decoded detail records to its list. Once a batch of them is full, they are
-// added on a second thread while the reader decodes the next batch. Either way they are added
-// in the file's order, and a record that cannot be added stops the adding there, as adding
-// them one by one would: Finish and Abandon report the first failure in the file's order.
+// added beside the reader while it decodes the next batch. Either way they are added in the
+// file's order, and a record that cannot be added stops the adding there, as adding them one by
+// one would: Finish and Abandon report the first failure in the file's order.
 class TDetailAdder {
 public:
     explicit TDetailAdder(TDetlList& details) : Details_(details), Filling_(kBatch) {}
-    ~TDetailAdder() { Join(); }
     TDetailAdder(const TDetailAdder&) = delete;
     TDetailAdder& operator=(const TDetailAdder&) = delete;
 
@@ -207,24 +206,14 @@ public:
 
     // Adds what was committed and waits until it is added; throws the adding's failure.
     void Finish() {
-        bool failed = false;
-        {
-            std::lock_guard lock(Mutex_);
-            failed = Failed_ != nullptr;
-        }
-        if (failed) {
-            Join();
-            std::rethrow_exception(Failed_);
-        }
-        if (!Thread_.joinable()) {
-            const std::size_t filled = std::exchange(Filled_, 0);
-            AddAll(Filling_, filled);
+        if (!Adding_.Started()) {
+            Details_.UpdateDetails(Filling_.data(), std::exchange(Filled_, 0));
             return;
         }
-        HandOver();
-        Join();
-        if (Failed_)
-            std::rethrow_exception(Failed_);
+        if (Filled_ > 0 && !Full_.Put({std::move(Filling_), std::exchange(Filled_, 0)}))
+            Adding_.Wait();
+        Full_.Close();
+        Adding_.Wait();
     }
 
     // The reading failed at the record after the committed ones: those are added, and the
@@ -235,112 +224,59 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBatch = 4096;
+    static constexpr std::size_t kBatch = tuning::kDetailBatch;
 
-    // Hands the filled batch to the second thread, started with the first full batch, once it
-    // has added the one before.
+    // A batch's records, of which the first Count are to be added.
+    struct TBatch {
+        std::vector<TDecodedDetail> Details;
+        std::size_t Count = 0;
+    };
+
+    // Hands the full batch over to be added, and takes an added one back to fill next: two
+    // batches go round. The adding starts with the first full batch. A failed adding has closed
+    // both queues; Wait then throws its failure.
     void HandOver() {
-        if (!Thread_.joinable())
-            Thread_ = std::thread([this] { Add(); });
-        std::unique_lock lock(Mutex_);
-        Changed_.wait(lock, [this] { return PendingCount_ == 0; });
-        if (Failed_) {
-            lock.unlock();
-            Join();
-            std::rethrow_exception(Failed_);
+        if (!Adding_.Started()) {
+            Added_.Put({std::vector<TDecodedDetail>(kBatch), 0});
+            Adding_.Start([this](std::stop_token stop) { Add(stop); });
         }
-        Filling_.swap(Pending_);
-        if (Filling_.size() < kBatch)
-            Filling_.resize(kBatch);
-        PendingCount_ = Filled_;
-        Filled_ = 0;
-        Last_ = PendingCount_ < kBatch; // a batch that is not full is the last one
-        lock.unlock();
-        Changed_.notify_all();
+        if (!Full_.Put({std::move(Filling_), std::exchange(Filled_, 0)}))
+            Adding_.Wait();
+        std::optional<TBatch> next = Added_.Take();
+        if (!next)
+            Adding_.Wait();
+        Filling_ = next ? std::move(next->Details) : std::vector<TDecodedDetail>(kBatch);
     }
 
-    void Add() {
-        for (;;) {
-            std::unique_lock lock(Mutex_);
-            Changed_.wait(lock, [this] { return PendingCount_ != 0 || Last_; });
-            const std::size_t count = PendingCount_;
-            const bool last = Last_;
-            lock.unlock();
-            try {
-                AddAll(Pending_, count);
-            } catch (...) {
-                lock.lock();
-                Failed_ = std::current_exception();
-                PendingCount_ = 0;
-                Last_ = true;
-                lock.unlock();
-                Changed_.notify_all();
-                return;
-            }
-            lock.lock();
-            PendingCount_ = 0;
-            lock.unlock();
-            Changed_.notify_all();
-            if (last)
-                return;
+    void Add(std::stop_token stop) {
+        THandOff<TBatch>::TClosing closeFull(Full_), closeAdded(Added_);
+        while (std::optional<TBatch> batch = Full_.Take(stop)) {
+            Details_.UpdateDetails(batch->Details.data(), batch->Count);
+            Added_.Put(std::move(*batch), stop);
         }
-    }
-
-    // Adds the first count records of batch.
-    void AddAll(const std::vector<TDecodedDetail>& batch, std::size_t count) {
-        Details_.UpdateDetails(batch.data(), count);
-    }
-
-    void Join() {
-        if (!Thread_.joinable())
-            return;
-        {
-            // A thread waiting for work that will not come ends.
-            std::lock_guard lock(Mutex_);
-            Last_ = true;
-        }
-        Changed_.notify_all();
-        Thread_.join();
     }
 
     TDetlList& Details_;
-    std::vector<TDecodedDetail> Filling_, Pending_;
+    std::vector<TDecodedDetail> Filling_;
     std::size_t Filled_ = 0;
-    std::mutex Mutex_;
-    std::condition_variable Changed_;
-    std::size_t PendingCount_ = 0; // records of Pending_ still to add
-    bool Last_ = false;            // no batch follows the pending one
-    std::exception_ptr Failed_;
-    std::thread Thread_;
+    THandOff<TBatch> Full_{1};  // batches to add
+    THandOff<TBatch> Added_{2}; // batches added, to fill again
+    TTaskBeside Adding_;        // last: stopped and joined before the queues go
 };
 
-// Sorts a large declarant's clients in on a thread of its own while the reader goes on with the
-// next declarant; a small one is sorted at once, as a thread would cost more than the sort. One
-// list at a time.
+// Sorts a large declarant's clients in beside the reader while it goes on with the next
+// declarant; a small one is sorted at once, as a thread would cost more than the sort. One list
+// at a time.
 class TClientSorter {
 public:
-    TClientSorter() = default;
-    ~TClientSorter() {
-        if (Thread_.joinable())
-            Thread_.join();
-    }
-    TClientSorter(const TClientSorter&) = delete;
-    TClientSorter& operator=(const TClientSorter&) = delete;
-
     void Sort(const TDetlList& list) {
         Wait();
-        if (list.Count() < kOwnThreadFrom) {
+        if (list.Count() < tuning::kSortBesideFrom) {
             list.SortAdded();
             return;
         }
         Sorting_ = &list;
-        Thread_ = std::thread([this] {
-            try {
-                Sorting_->SortAdded();
-            } catch (...) {
-                Failed_ = std::current_exception();
-            }
-        });
+        Task_.Start([&list] { list.SortAdded(); });
     }
 
     // Waits for the list being sorted when it is list, as it is about to change.
@@ -351,19 +287,13 @@ public:
 
     // Waits for the sorting; throws what it failed with.
     void Wait() {
-        if (Thread_.joinable())
-            Thread_.join();
         Sorting_ = nullptr;
-        if (Failed_)
-            std::rethrow_exception(std::exchange(Failed_, nullptr));
+        Task_.Wait();
     }
 
 private:
-    static constexpr int kOwnThreadFrom = 20000;
-
     const TDetlList* Sorting_ = nullptr;
-    std::exception_ptr Failed_;
-    std::thread Thread_;
+    TTaskBeside Task_;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "input/XmlText.h"
 #include "model/Text.h"
 #include "model/Tr.h"
+#include "model/Tuning.h"
 
 #include <pugixml.hpp>
 
@@ -48,7 +49,7 @@ std::string ReadAll(std::istream& in) {
         }
     }
     in.clear(in.rdstate() & ~std::ios::failbit);
-    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    constexpr std::size_t kBlock = tuning::kReadBlockBytes;
     while (in && in.peek() != std::istream::traits_type::eof()) {
         std::size_t old = bytes.size();
         bytes.resize(old + kBlock);
@@ -103,9 +104,6 @@ void RefuseOtherDocument(std::istream& in) {
     RefuseDocumentElement(counter.Place(), encoding.Utf8 ? std::string(name) : Cp1252ToUtf8(name));
 }
 
-// Files from this size on are read in pieces.
-constexpr std::size_t kLargeXmlListing = std::size_t{8} << 20;
-
 } // namespace
 
 bool ReadXmlListing(std::istream& in, TReaderContext& ctx) {
@@ -114,9 +112,9 @@ bool ReadXmlListing(std::istream& in, TReaderContext& ctx) {
     if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
         const std::istream::pos_type end = in.tellg();
         in.seekg(start);
-        if (in && end - start >= static_cast<std::streamoff>(kLargeXmlListing)) {
+        if (in && end - start >= static_cast<std::streamoff>(tuning::kXmlInPiecesFrom)) {
             bool decided = false;
-            bool read = ReadXmlListingInPieces(in, ctx, kLargeXmlListing / 8, decided);
+            bool read = ReadXmlListingInPieces(in, ctx, tuning::kXmlPieceBytes, decided);
             if (decided)
                 return read;
             in.clear();

@@ -3,18 +3,17 @@
 #include "model/Submission.h"
 #include "model/Text.h"
 #include "model/TextForms.h"
+#include "model/Tuning.h"
+#include "model/WorkBeside.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <exception>
 #include <initializer_list>
-#include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <stop_token>
-#include <thread>
 #include <vector>
 
 namespace lisvert {
@@ -99,7 +98,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kFlushAt = 1 << 18;
+    static constexpr std::size_t kFlushAt = tuning::kDocumentFlushBytes;
 
     void Indent(int depth) { Buf_.append(static_cast<std::size_t>(depth + 1) * 2, ' '); }
 
@@ -299,11 +298,10 @@ void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, TDeclType 
     w.Close(2, client);
 }
 
-// Clients are formatted in runs of this many. In a declaration of three runs or more every second
-// run is formatted ahead, at most two runs ahead, on a helper thread while this one formats the
-// others and writes: the two cores share the document's largest part. The text is the same.
-constexpr int kClientRun = 8192;
-constexpr std::size_t kRunTextReserve = std::size_t{kClientRun} * 256;
+// Clients are formatted in runs. In a declaration of enough runs every second run is formatted
+// ahead, beside this thread while it formats the others and writes: the two cores share the
+// document's largest part. The text is the same.
+using tuning::kClientRun;
 
 void WriteClients(TDocWriter& w, const TDetlList& details, const std::vector<int>& leftOut,
                   TDeclType type) {
@@ -321,32 +319,21 @@ void WriteClients(TDocWriter& w, const TDetlList& details, const std::vector<int
                                   WriteClient(into, detail, ++sequence, type);
                           });
     };
-    if (runs < 3) {
+    if (runs < tuning::kFormatBesideRuns) {
         for (int run = 0; run < runs; ++run)
             format(w, run);
         return;
     }
 
-    std::mutex mutex;
-    std::condition_variable_any changed;
-    std::deque<std::string> ready; // the helper's runs, in order
-    std::exception_ptr failed;
+    THandOff<std::string> ready(tuning::kRunsAhead); // the odd runs, in order
     // Declared last: on the way out it is stopped and joined before what it uses goes.
-    std::jthread helper([&](std::stop_token stop) {
-        try {
-            for (int run = 1; run < runs; run += 2) {
-                TDocWriter text(kRunTextReserve);
-                format(text, run);
-                std::unique_lock lock(mutex);
-                if (!changed.wait(lock, stop, [&] { return ready.size() < 2; }))
-                    return;
-                ready.push_back(text.TakeText());
-                changed.notify_all();
-            }
-        } catch (...) {
-            std::lock_guard lock(mutex);
-            failed = std::current_exception();
-            changed.notify_all();
+    TTaskBeside ahead([&](std::stop_token stop) {
+        THandOff<std::string>::TClosing done(ready);
+        for (int run = 1; run < runs; run += 2) {
+            TDocWriter text(tuning::kRunTextReserve);
+            format(text, run);
+            if (!ready.Put(text.TakeText(), stop))
+                return;
         }
     });
     for (int run = 0; run < runs; ++run) {
@@ -354,18 +341,14 @@ void WriteClients(TDocWriter& w, const TDetlList& details, const std::vector<int
             format(w, run);
             continue;
         }
-        std::string text;
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return !ready.empty() || failed; });
-            if (ready.empty())
-                std::rethrow_exception(failed);
-            text = std::move(ready.front());
-            ready.pop_front();
-        }
-        changed.notify_all();
-        w.Append(text);
+        std::optional<std::string> text = ready.Take();
+        if (!text)
+            ahead.Wait(); // throws what the formatting failed with
+        if (!text)
+            throw std::logic_error("a run of clients went missing");
+        w.Append(*text);
     }
+    ahead.Wait();
 }
 
 // One declaration: its listing element with the sums, the declarant, the period, the clients.

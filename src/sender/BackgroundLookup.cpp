@@ -7,24 +7,23 @@ TBackgroundLookup::TBackgroundLookup(QObject* parent) : QObject(parent) {}
 TBackgroundLookup::~TBackgroundLookup() {
     // What the threads still post goes with the object; they must not outlive it.
     for (TRun& run : Runs_)
-        run.Thread.request_stop();
-    for (TRun& run : Runs_)
-        if (run.Thread.joinable())
-            run.Thread.join();
+        run.Task.RequestStop();
+    Runs_.clear(); // joins each
 }
 
 void TBackgroundLookup::Start(const std::string& vatNumber, const TViesOptions& options) {
     Cancel();
     const unsigned id = Current_ + 1;
     // The thread reaches the object only through the call it queues at its end.
-    std::jthread thread([this, id, vatNumber, options](std::stop_token stop) {
+    TRun& run = Runs_.emplace_back();
+    run.Id = id;
+    run.Task.Start([this, id, vatNumber, options](std::stop_token stop) {
         TCompanyData data;
         TCompanyLookup result =
             LookUpCompanyData(vatNumber, data, options, [stop] { return stop.stop_requested(); });
         QMetaObject::invokeMethod(
             this, [this, id, data, result] { Deliver(id, data, result); }, Qt::QueuedConnection);
     });
-    Runs_.push_back({id, std::move(thread)});
     Current_ = id;
     Running_ = true;
     Number_ = vatNumber;
@@ -36,14 +35,14 @@ void TBackgroundLookup::Cancel() {
     Running_ = false;
     for (TRun& run : Runs_)
         if (run.Id == Current_)
-            run.Thread.request_stop();
+            run.Task.RequestStop();
 }
 
 void TBackgroundLookup::Deliver(unsigned id, const TCompanyData& data,
                                 const TCompanyLookup& result) {
     for (auto it = Runs_.begin(); it != Runs_.end(); ++it)
         if (it->Id == id) {
-            it->Thread.join(); // its last act was to queue this call
+            it->Task.Wait(); // its last act was to queue this call
             Runs_.erase(it);
             break;
         }

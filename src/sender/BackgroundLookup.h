@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/WorkBeside.h"
 #include "sender/VatCPort.h"
 
 #include <QObject>
@@ -7,7 +8,6 @@
 #include <functional>
 #include <list>
 #include <string>
-#include <thread>
 
 namespace lisvert {
 
@@ -36,8 +36,8 @@ public:
 
 private:
     struct TRun {
-        unsigned Id;
-        std::jthread Thread;
+        unsigned Id = 0;
+        TTaskBeside Task;
     };
 
     void Deliver(unsigned id, const TCompanyData& data, const TCompanyLookup& result);

@@ -54,9 +54,11 @@ TClientVatCheckDialog::TClientVatCheckDialog(TViesAnswerCache& cache,
 
 TClientVatCheckDialog::~TClientVatCheckDialog() {
     // A result the thread still posts is dropped with the dialog; the thread must not outlive it.
-    Worker_.request_stop();
-    if (Worker_.joinable())
-        Worker_.join();
+    Worker_.RequestStop();
+    try {
+        Worker_.Wait();
+    } catch (...) {
+    }
 }
 
 void TClientVatCheckDialog::showEvent(QShowEvent* event) {
@@ -76,7 +78,7 @@ void TClientVatCheckDialog::Start() {
         return;
     }
     // The thread reaches the dialog only through events queued to it.
-    Worker_ = std::jthread([this](std::stop_token stop) {
+    Worker_.Start([this](std::stop_token stop) {
         TClientVatCheckEvents events;
         events.OnProgress = [this](const TClientVatProgress& progress) {
             QMetaObject::invokeMethod(
@@ -93,7 +95,7 @@ void TClientVatCheckDialog::Start() {
 }
 
 void TClientVatCheckDialog::ShowProgress(const TClientVatProgress& progress) {
-    if (Worker_.get_stop_token().stop_requested())
+    if (Worker_.StopRequested())
         return;
     StatusLbl->setText(
         tr("Bezig met controleren: %1 van %2").arg(progress.Done + 1).arg(progress.Total));
@@ -111,8 +113,7 @@ void TClientVatCheckDialog::TakeResult(const TClientVatResult& result) {
 }
 
 void TClientVatCheckDialog::End(bool stopped) {
-    if (Worker_.joinable())
-        Worker_.join(); // its last act was to queue this call
+    Worker_.Wait(); // its last act was to queue this call
     Running_ = false;
     Stopped_ = stopped;
     Q_EMIT Finished(stopped);
@@ -124,7 +125,7 @@ void TClientVatCheckDialog::Cancel() {
         QDialog::reject();
         return;
     }
-    Worker_.request_stop();
+    Worker_.RequestStop();
     CancelBtn->setEnabled(false);
     StatusLbl->setText(tr("Bezig met annuleren..."));
 }

@@ -4,9 +4,9 @@
 // the model's headers) unless the library's configuration came in before.
 #include <QDialog>
 
+#include "model/WorkBeside.h"
 #include "sender/ClientVatCheck.h"
 
-#include <thread>
 #include <vector>
 
 class QLabel;
@@ -75,7 +75,7 @@ private:
     QPushButton* CancelBtn = nullptr;
 
     // Last, so that it is stopped and joined before the rest goes.
-    std::jthread Worker_;
+    TTaskBeside Worker_;
 };
 
 } // namespace lisvert

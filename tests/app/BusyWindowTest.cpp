@@ -1,4 +1,5 @@
 #include "app/MainFrm.h"
+#include "model/Tuning.h"
 #include "support/TestMainForm.h"
 
 #include "support/RecordBuilder.h"
@@ -30,6 +31,9 @@ using test::JoinRecords;
 using test::TRecord;
 
 // A client listing of one declarant with many clients: about 130 bytes a client.
+// Clients whose records (130 bytes each) fill two and a half of the reader's blocks.
+constexpr int kClientsOfSeveralBlocks = static_cast<int>(5 * tuning::kReadBlockBytes / 2 / 130);
+
 std::string BigListing(int clients) {
     std::vector<TRecord> records = {TRecord("000000")
                                         .At(7, "Zeevisserij Aerts")
@@ -162,7 +166,7 @@ TEST_F(BusyWindowTest, SlowOpenKeepsPaintingAndDropsClicksAndKeys) {
 TEST_F(BusyWindowTest, ProgressOfALongOpenAndClosingStopsItWithoutAWord) {
     // Three blocks of the reader: the window shows how far it is once a moment has passed,
     // and closing it stops the reading before the next block.
-    const std::string file = Dir.Write("big.txt", BigListing(20000));
+    const std::string file = Dir.Write("big.txt", BigListing(kClientsOfSeveralBlocks));
     ASSERT_GT(std::filesystem::file_size(file), 2u << 20);
     Form.BeforeWork = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
     Form.OnFirstProgress = [&] { Form.close(); };
@@ -182,7 +186,7 @@ TEST_F(BusyWindowTest, ProgressOfALongOpenAndClosingStopsItWithoutAWord) {
 }
 
 TEST_F(BusyWindowTest, ClosingDuringSaveLeavesTheOldContainerAndNoTemporaryFile) {
-    const std::string file = Dir.Write("big.txt", BigListing(20000));
+    const std::string file = Dir.Write("big.txt", BigListing(kClientsOfSeveralBlocks));
     Form.OpenAnswers = {{file}};
     Click("OpenBtn");
     ASSERT_EQ(Form.State().DeclList.Count(), 1);

@@ -1,6 +1,7 @@
 #include "check/ModelCheck.h"
 
 #include "model/Text.h"
+#include "model/Tuning.h"
 #include "output/ByteSink.h"
 #include "output/IntervatDocument.h"
 #include "output/SchemaCheck.h"
@@ -280,7 +281,7 @@ TEST(ModelCheckTest, ManyClientsAreCheckedInTheirOrder) {
     std::vector<std::string> expected; // the clients with a problem, in code order
     std::string last;
     int below = 0;
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < tuning::kReviewHalvesFrom + tuning::kReviewHalvesFrom / 2; ++i) {
         // Every 997th number has wrong check digits; every 1000th turnover is too small.
         const int base = i * 7, check = 97 - base % 97;
         const bool bad = i % 997 == 0, small = i % 1000 == 1;

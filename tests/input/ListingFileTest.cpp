@@ -1,6 +1,7 @@
 #include "input/ListingFile.h"
 
 #include "model/Errors.h"
+#include "model/Tuning.h"
 #include "support/ErrorOf.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
@@ -403,29 +404,36 @@ TEST(LargeDeclarantTest, ADeclarantThatComesAgainAddsToItsSortedList) {
                 IntraCustomer("DE", std::to_string(100000 + n).c_str(), "L", "0000000000100"));
         records.push_back(kEnd);
     };
-    declarant("1", 0, 25000);
-    declarant("1", 20000, 45000); // at once again: 5000 customers again, 20000 new ones
-    declarant("2", 0, 25000);
+    // Each declarant large enough to be sorted beside the reading, in several batches.
+    constexpr int kFrom = tuning::kSortBesideFrom, kSize = kFrom + kFrom / 4;
+    static_assert(kFrom > 2 * static_cast<int>(tuning::kDetailBatch));
+    declarant("1", 0, kSize);
+    declarant("1", kFrom, kFrom + kSize); // at once again: some customers again, many new ones
+    declarant("2", 0, kSize);
     TReaderFixture f;
     ASSERT_TRUE(f.Read(JoinRecords(records)));
     ASSERT_EQ(f.DeclList.Count(), 2);
     const TDetlList& first = f.DeclList.GetDeclaration(0).Declaration;
     const TDetlList& second = f.DeclList.GetDeclaration(1).Declaration;
-    ASSERT_EQ(first.Count(), 45000);
-    ASSERT_EQ(second.Count(), 25000);
-    for (int n : {0, 19999, 20000, 24999, 25000, 44999}) {
+    ASSERT_EQ(first.Count(), kFrom + kSize);
+    ASSERT_EQ(second.Count(), kSize);
+    for (int n : {0, kFrom - 1, kFrom, kSize - 1, kSize, kFrom + kSize - 1}) {
         EXPECT_EQ(first.GetDetail(n).DetVatN, std::to_string(100000 + n));
         EXPECT_EQ(first.GetDetail(n).Amount,
-                  TMoney::FromUnits(n >= 20000 && n < 25000 ? 200 : 100));
+                  TMoney::FromUnits(n >= kFrom && n < kSize ? 200 : 100));
     }
-    EXPECT_EQ(second.GetDetail(24999).DetVatN, "124999");
+    EXPECT_EQ(second.GetDetail(kSize - 1).DetVatN, std::to_string(100000 + kSize - 1));
 }
 
 // A reading broken off (the window closed) leaves nothing of the file, whatever batch the break
 // came in.
 TEST(LargeDeclarantTest, ABreakOffLeavesNothing) {
     std::vector<TRecord> records{ListDeclarant("1")};
-    for (int n = 1; n <= 9000; ++n)
+    // Clients in more than two batches; the break comes in the second, once the first is being
+    // added beside the reading.
+    const int clients = 2 * static_cast<int>(tuning::kDetailBatch) + 1000;
+    const int breakAfter = static_cast<int>(tuning::kDetailBatch) * 3 / 2;
+    for (int n = 1; n <= clients; ++n)
         records.push_back(ListClient(std::to_string(n).c_str(), "0000030000", "0000000001"));
     records.push_back(kEnd);
     const std::string file = JoinRecords(records);
@@ -454,9 +462,8 @@ TEST(LargeDeclarantTest, ABreakOffLeavesNothing) {
         const std::string& Bytes_;
         std::size_t BreakAt_, Given_ = 0;
     };
-    // Records of 130 bytes: the break comes after 7000 whole records, the declarant's among
-    // them.
-    TBreakingBuffer buffer(file, 7000 * 130);
+    // Records of 130 bytes, the declarant's among them.
+    TBreakingBuffer buffer(file, static_cast<std::size_t>(breakAfter) * 130);
     std::istream in(&buffer);
     in.exceptions(std::ios::badbit);
     TReaderFixture f;

@@ -2,6 +2,7 @@
 #include "input/ListingFile.h"
 #include "model/Errors.h"
 #include "model/Text.h"
+#include "model/Tuning.h"
 #include "output/IntervatDocument.h"
 
 #include "support/RecordBuilder.h"
@@ -941,6 +942,29 @@ TEST(XmlListingTest, ReadsBackWhatTheWriterWrites) {
         EXPECT_EQ(Dump(run.DeclList), expected) << sink.Bytes;
         EXPECT_EQ(Show(run.Profile), Show(profile));
     }
+}
+
+// A listing from the size on which it is read in pieces gives what its whole reading gives,
+// its statuses and questions too.
+TEST(XmlListingTest, AListingFromThePieceSizeOnReadsAsAWholeOne) {
+    std::string listing = "<IntraConsignment><IntraListing><Declarant><VATNumber>0403002237"
+                          "</VATNumber></Declarant><Period><Month>3</Month><Year>2025</Year>"
+                          "</Period>\n";
+    for (int n = 0; listing.size() < tuning::kXmlInPiecesFrom; ++n)
+        listing += "<IntraClient><CompanyVATNumber issuedBy=\"DE\">" +
+                   std::to_string(100000000 + n) + "</CompanyVATNumber><Code>S</Code><Amount>" +
+                   std::to_string(n % 1000) + ".25</Amount></IntraClient>\n";
+    listing += "</IntraListing></IntraConsignment>\n";
+    ASSERT_GT(listing.size(), 2 * tuning::kXmlPieceBytes) << "more than one piece";
+
+    TXmlRun dispatched;
+    const bool read = dispatched.ReadBytes(listing);
+    ASSERT_TRUE(read) << dispatched.Refusal;
+    TXmlRun whole;
+    std::istringstream wholeIn(listing);
+    TReaderContext ctx = whole.Context();
+    const bool wholeRead = whole.Refused([&] { return ReadWholeXmlListing(wholeIn, ctx); });
+    EXPECT_EQ(Outcome(read, dispatched), Outcome(wholeRead, whole));
 }
 
 } // namespace

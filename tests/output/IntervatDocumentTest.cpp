@@ -3,6 +3,7 @@
 #include "model/Submission.h"
 #include "model/Text.h"
 #include "model/TextForms.h"
+#include "model/Tuning.h"
 #include "output/SchemaCheck.h"
 #include "support/TempDir.h"
 
@@ -186,7 +187,9 @@ TEST(IntervatDocumentTest, ManyClientsComeInOrderNumberedWithoutGaps) {
     TDeclObj& decl = AddDeclaration(list, "0403002237", "A", "", "", "2012");
     std::string clients;
     int sequence = 0;
-    for (int i = 0; i < 30000; ++i) {
+    // Enough runs to have some formatted beside, the last one short.
+    const int count = tuning::kClientRun * tuning::kFormatBesideRuns + tuning::kClientRun / 2;
+    for (int i = 0; i < count; ++i) {
         char vat[16], text[400];
         std::snprintf(vat, sizeof vat, "%010d", i * 7);
         const bool kept = i % 10 != 3;
@@ -216,7 +219,7 @@ TEST(IntervatDocumentTest, ManyClientsComeInOrderNumberedWithoutGaps) {
     EXPECT_TRUE(parted.first == written.end() && parted.second == expected.end())
         << "written from here: " << written.substr(parted.first - written.begin(), 200)
         << "\nexpected: " << expected.substr(parted.second - expected.begin(), 200);
-    EXPECT_NE(bytes.find("ClientsNbr=\"27000\""), std::string::npos);
+    EXPECT_NE(bytes.find("ClientsNbr=\"" + std::to_string(sequence) + "\""), std::string::npos);
 }
 
 TEST(IntervatDocumentTest, ClientListingIsValidAgainstThePublishedSchema) {

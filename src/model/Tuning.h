@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+
+// The figures that tune the program's speed, in one place. None of them changes what is read or
+// written: a listing gives the same model, and a model the same document, whatever they are.
+// They decide where work moves to a thread of its own and how large the pieces are that move.
+// The tests that cover a threaded or piecewise path build their inputs from the figure they
+// cross, so that changing a figure moves the test along with it.
+namespace lisvert::tuning {
+
+// Reading a file.
+
+// Files are read in blocks of this many bytes; progress is told after each block.
+inline constexpr std::size_t kReadBlockBytes = std::size_t{1} << 20;
+
+// An XML listing of this many bytes or more is read in pieces of kXmlPieceBytes, in two passes
+// (the listings' heads, then their clients), instead of as one document tree: its memory then
+// stays near a piece's size. The first pass decides; a file it cannot take is read whole.
+inline constexpr std::size_t kXmlInPiecesFrom = std::size_t{8} << 20;
+inline constexpr std::size_t kXmlPieceBytes = kXmlInPiecesFrom / 8;
+
+// Reading a fixed-record listing.
+
+// The reader decodes a declarant's detail records in batches of this many; from the second batch
+// on, each full batch is added to the model on a thread of its own while the next is decoded.
+inline constexpr std::size_t kDetailBatch = 4096;
+
+// A declarant with this many clients or more has them sorted on a thread of its own while the
+// reader goes on with the next declarant; a smaller one is sorted at once, as the thread would
+// cost more than the sort.
+inline constexpr int kSortBesideFrom = 20000;
+
+// The review.
+
+// A declaration with this many clients or more has them checked in two halves at once.
+inline constexpr int kReviewHalvesFrom = 20000;
+
+// Writing the document.
+
+// Clients are formatted in runs of this many. A declaration of kFormatBesideRuns runs or more has
+// every second run formatted on a thread of its own, at most kRunsAhead runs ahead.
+inline constexpr int kClientRun = 8192;
+inline constexpr int kFormatBesideRuns = 3;
+inline constexpr std::size_t kRunsAhead = 2;
+// The room reserved for the text of one run: about what a client takes, times the run.
+inline constexpr std::size_t kRunTextReserve = std::size_t{kClientRun} * 256;
+
+// The writer hands its text to the sink in pieces of about this many bytes.
+inline constexpr std::size_t kDocumentFlushBytes = std::size_t{1} << 18;
+
+} // namespace lisvert::tuning
