@@ -27,8 +27,8 @@ void BM_UpdateDetailRandomOrder(benchmark::State& state) {
     for (auto _ : state) {
         lisvert::TDetlList list;
         for (const std::string& vat : numbers)
-            list.UpdateDetail("BE", vat, "", "", lisvert::TMoney::FromUnits(100),
-                              lisvert::TMoney::FromUnits(21));
+            list.UpdateDetail("BE", vat, "", "", lisvert::TMoney::FromCents(100),
+                              lisvert::TMoney::FromCents(21));
         benchmark::DoNotOptimize(list.Count());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

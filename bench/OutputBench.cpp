@@ -29,8 +29,8 @@ void FillModel(lisvert::TDeclList& list, std::int64_t clients, bool clientListin
         auto cents = static_cast<std::int64_t>(25000 + random() % 100000000);
         decl.Declaration.UpdateDetail(clientListing ? "BE" : "NL", vat,
                                       clientListing ? "" : "      ", clientListing ? "" : "L",
-                                      lisvert::TMoney::FromUnits(cents),
-                                      lisvert::TMoney::FromUnits(cents / 5));
+                                      lisvert::TMoney::FromCents(cents),
+                                      lisvert::TMoney::FromCents(cents / 5));
     }
 }
 
@@ -61,7 +61,7 @@ BENCHMARK_CAPTURE(BM_WriteDocument, IntraListing, false)
 void BM_FormatCents(benchmark::State& state) {
     std::int64_t count = 123456789;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lisvert::FormatCents(lisvert::TMoney::FromCount(count)));
+        benchmark::DoNotOptimize(lisvert::FormatCentsAsEuros(lisvert::TMoney::FromCount(count)));
         count += 10007;
     }
 }

@@ -41,12 +41,12 @@ inline void FillOverviewModel(TDeclList& list, TDeclType type, int declarants, i
         long long cents = random() % 10 == 0 ? static_cast<long long>(random() % 25000)
                                              : 25000 + static_cast<long long>(random() % 100000000);
         if (clientListing)
-            decl.Declaration.UpdateDetail("BE", vat, "", "", TMoney::FromUnits(cents),
-                                          TMoney::FromUnits(cents * 21 / 100));
+            decl.Declaration.UpdateDetail("BE", vat, "", "", TMoney::FromCents(cents),
+                                          TMoney::FromCents(cents * 21 / 100));
         else
             decl.Declaration.UpdateDetail(
                 countries[random() % 8], vat + 1, random() % 10 == 0 ? "022024" : "",
-                random() % 3 == 0 ? "S" : "L", TMoney(), TMoney::FromUnits(cents));
+                random() % 3 == 0 ? "S" : "L", TMoney(), TMoney::FromCents(cents));
         added += decl.Declaration.Count() - before;
     }
 }

@@ -187,11 +187,11 @@ int Screens(TOptions options) {
         // Something for the review to refuse: a client's number with wrong check digits.
         TDeclObj& first = form.State().DeclList.GetDeclaration(0);
         if (type == dtVatList)
-            first.Declaration.UpdateDetail("BE", "0123456789", "", "", TMoney::FromUnits(123456),
-                                           TMoney::FromUnits(25926));
+            first.Declaration.UpdateDetail("BE", "0123456789", "", "", TMoney::FromCents(123456),
+                                           TMoney::FromCents(25926));
         else
             first.Declaration.UpdateDetail("BE", "0123456749", "", "L", TMoney(),
-                                           TMoney::FromUnits(99900));
+                                           TMoney::FromCents(99900));
         form.SetStatus(form.State().CountText());
         form.show();
         Settle();

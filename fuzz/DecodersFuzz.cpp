@@ -73,7 +73,7 @@ Int128 RoundToHundredths(Int128 count) {
 }
 
 void CheckFormatAmount(TMoney amount) {
-    std::string text = FormatAmount(amount);
+    std::string text = FormatEuros(amount);
     Int128 expected = RoundToHundredths(amount.Count());
     std::optional<TMoney> back = ParseDecimalAmount(text);
     // Rounding may carry one step beyond the range; the text is still written.
@@ -81,7 +81,7 @@ void CheckFormatAmount(TMoney amount) {
         expected < std::numeric_limits<std::int64_t>::min())
         return;
     if (!back || back->Count() != expected)
-        Fail("FormatAmount does not read back", text);
+        Fail("FormatEuros does not read back", text);
 }
 
 } // namespace
@@ -128,16 +128,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     CheckFormatAmount(amount);
-    FormatCents(amount);
+    FormatCentsAsEuros(amount);
 
     // Any count of ten-thousandths, including the extremes, has an amount form.
     if (size >= sizeof(std::int64_t)) {
         std::int64_t count = 0;
         std::memcpy(&count, data, sizeof count);
         CheckFormatAmount(TMoney::FromCount(count));
-        std::string euros = FormatCents(TMoney::FromCount(count));
+        std::string euros = FormatCentsAsEuros(TMoney::FromCount(count));
         if (euros.empty())
-            Fail("FormatCents gives nothing", text);
+            Fail("FormatCentsAsEuros gives nothing", text);
     }
     return 0;
 }

@@ -15,14 +15,6 @@ namespace lisvert {
 
 namespace {
 
-// Puts a full stop between the groups of three digits of a whole number (a sign may lead).
-std::string GroupThousands(std::string digits) {
-    std::size_t start = digits.find_first_of("0123456789");
-    for (std::size_t pos = digits.size(); pos > start + 3; pos -= 3)
-        digits.insert(pos - 3, 1, NumberMarks().Group);
-    return digits;
-}
-
 bool IsVatNoise(char c) {
     return c == ' ' || c == '.' || c == '-' || c == '/';
 }
@@ -73,25 +65,10 @@ std::pair<bool, TMoney> SumKey(const TAmountSum& sum) {
 }
 
 std::string SumText(const TAmountSum& sum) {
-    return sum.OutOfRange ? std::string() : EuroText(sum.Value, true);
+    return sum.OutOfRange ? std::string() : FormatCentsForUser(sum.Value);
 }
 
 } // namespace
-
-std::string EuroText(TMoney cents, bool grouped) {
-    std::string text = FormatCents(cents);
-    std::size_t point = text.find('.');
-    if (!grouped) {
-        text[point] = ',';
-        return text;
-    }
-    text[point] = NumberMarks().Decimal;
-    return GroupThousands(text.substr(0, point)) + text.substr(point);
-}
-
-std::string GroupedCount(std::int64_t count) {
-    return GroupThousands(std::to_string(count));
-}
 
 std::int64_t PeriodSortKey(std::string_view period) {
     if (!AllDigits(period) || (period.size() != 4 && period.size() != 6))
@@ -162,7 +139,7 @@ std::string TOverview::Cell(int decl, int client, TOverviewColumn column) const 
         case TOverviewColumn::Period:
             return VisibleText(PeriodText(obj.DclPeri));
         case TOverviewColumn::Clients:
-            return GroupedCount(sum.Listed);
+            return FormatCountForUser(sum.Listed);
         case TOverviewColumn::Turnover:
             return ClientListing() ? SumText(sum.Turnover) : std::string();
         case TOverviewColumn::Amount:
@@ -184,9 +161,9 @@ std::string TOverview::Cell(int decl, int client, TOverviewColumn column) const 
     case TOverviewColumn::Kind:
         return ClientListing() ? std::string() : VisibleText(WrittenCode(detail));
     case TOverviewColumn::Turnover:
-        return ClientListing() ? EuroText(detail.Trnovr, true) : std::string();
+        return ClientListing() ? FormatCentsForUser(detail.Trnovr) : std::string();
     case TOverviewColumn::Amount:
-        return EuroText(detail.Amount, true);
+        return FormatCentsForUser(detail.Amount);
     case TOverviewColumn::Name:
     case TOverviewColumn::Clients:
     case TOverviewColumn::Remark:

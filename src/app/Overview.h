@@ -60,14 +60,6 @@ struct TOverviewPlace {
     bool operator==(const TOverviewPlace&) const = default;
 };
 
-// An amount held in cents, in euros. Grouped, for the screen, in the marks of the chosen language
-// (NumberMarks): "1.234.567,89" in Dutch; otherwise with a decimal comma and no grouping, as the
-// CSV export writes it whatever the language: "1234567,89".
-std::string EuroText(TMoney cents, bool grouped);
-
-// A number with the chosen language's mark between thousands: "1.000.000" in Dutch.
-std::string GroupedCount(std::int64_t count);
-
 // A period code as a number that orders periods in time: by year, then month, quarter (after
 // its last month), whole year; -1 for an empty or unreadable code.
 std::int64_t PeriodSortKey(std::string_view period);

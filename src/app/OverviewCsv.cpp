@@ -1,11 +1,18 @@
 #include "app/OverviewCsv.h"
 
 #include "model/Text.h"
+#include "model/TextForms.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace lisvert {
+
+std::string CsvEuros(TMoney cents) {
+    std::string text = FormatCentsAsEuros(cents);
+    text[text.find('.')] = ',';
+    return text;
+}
 
 namespace {
 
@@ -152,12 +159,12 @@ void WriteOverviewCsv(const TOverview& overview, const TOverviewWords& words, TB
             w.Fields(declarant);
             w.Field(overview.Cell(decl, client, TOverviewColumn::VatNumber));
             if (clientListing) {
-                w.Field(EuroText(detail.Trnovr, false));
-                w.Field(EuroText(detail.Amount, false));
+                w.Field(CsvEuros(detail.Trnovr));
+                w.Field(CsvEuros(detail.Amount));
                 w.Field(overview.IsLeftOut(decl, client) ? words.LeftOut : words.Yes);
             } else {
                 w.Field(overview.Cell(decl, client, TOverviewColumn::Kind));
-                w.Field(EuroText(detail.Amount, false));
+                w.Field(CsvEuros(detail.Amount));
                 w.Field(overview.Cell(decl, client, TOverviewColumn::Period));
             }
             switch (overview.ClientProblemOf(decl, client)) {

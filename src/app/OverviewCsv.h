@@ -41,6 +41,10 @@ struct TOverviewWords {
 // semicolon, a double quote or a line break.
 std::string CsvField(std::string_view text);
 
+// An amount held in cents, in euros with a decimal comma and no grouping, as the export writes
+// it whatever the language: "1234567,89".
+std::string CsvEuros(TMoney cents);
+
 // The overview as a CSV file that spreadsheet programs with Belgian settings open as it is:
 // UTF-8 with a byte-order mark, semicolons between fields, CR LF after every line, amounts
 // with a decimal comma and no thousands separator. A title line, then one line per client with

@@ -5,6 +5,7 @@
 #include "app/OverviewCsv.h"
 #include "model/Text.h"
 #include "model/TextForms.h"
+#include "model/Tr.h"
 #include "output/ByteSink.h"
 #include "output/SaveNames.h"
 #include "platform/Platform.h"
@@ -63,7 +64,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 }
 
 QString Count(int count, const QString& one, const QString& many) {
-    return count == 1 ? one : many.arg(Q(GroupedCount(count)));
+    return count == 1 ? one : many.arg(Q(FormatCountForUser(count)));
 }
 
 } // namespace
@@ -339,7 +340,7 @@ void TOverviewForm::ShowFigures() {
         parts << Count(total.LeftOut, tr("1 valt weg (omzet < 250,00)"),
                        tr("%1 vallen weg (omzet < 250,00)"));
     auto sum = [](const TAmountSum& amount) {
-        return amount.OutOfRange ? tr("buiten bereik") : Q(EuroText(amount.Value, true));
+        return amount.OutOfRange ? tr("buiten bereik") : Q(FormatCentsForUser(amount.Value));
     };
     if (clientListing) {
         parts << tr("omzet %1").arg(sum(total.Turnover));
@@ -355,9 +356,10 @@ void TOverviewForm::ShowFigures() {
         for (int row = 0; row < Overview_->DeclRows(); ++row)
             shown += Overview_->ClientRows(Overview_->DeclAtRow(row));
         FoundLbl->setText(tr("%1 van %2 aangiftes, %3 van %4 klanten getoond")
-                              .arg(Q(GroupedCount(Overview_->DeclRows())),
-                                   Q(GroupedCount(Overview_->DeclCount())), Q(GroupedCount(shown)),
-                                   Q(GroupedCount(total.Clients))));
+                              .arg(Q(FormatCountForUser(Overview_->DeclRows())),
+                                   Q(FormatCountForUser(Overview_->DeclCount())),
+                                   Q(FormatCountForUser(shown)),
+                                   Q(FormatCountForUser(total.Clients))));
     } else {
         FoundLbl->clear();
     }
@@ -369,7 +371,7 @@ QString TOverviewForm::ProblemCounts() const {
         parts << Count(Overview_->RefusedCount(), tr("1 wordt geweigerd"),
                        tr("%1 worden geweigerd"));
     if (Overview_->LookCount() > 0)
-        parts << tr("%1 nakijken").arg(Q(GroupedCount(Overview_->LookCount())));
+        parts << tr("%1 nakijken").arg(Q(FormatCountForUser(Overview_->LookCount())));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -475,11 +477,11 @@ void TOverviewForm::ViesBtnClick() {
             if (const TClientVatResult* result = State_.ClientVatAnswers.Find(key))
                 counts.Add(result->Status);
         }
-        const QString total = Q(GroupedCount(static_cast<std::int64_t>(keys.size())));
+        const QString total = Q(FormatCountForUser(static_cast<std::int64_t>(keys.size())));
         const int count = static_cast<int>(keys.size());
         QString text =
             stopped ? tr("VIES-controle gestopt; %1 van %2 btw-nummers nagekeken", nullptr, count)
-                          .arg(Q(GroupedCount(counts.Answered())), total)
+                          .arg(Q(FormatCountForUser(counts.Answered())), total)
                     : tr("VIES-controle van %1 btw-nummers", nullptr, count).arg(total);
         //: VIES check's outcome: what was checked, then the counts ("2 geldig, 1 niet geldig")
         MessageLbl->setText(tr("%1: %2.").arg(text, TOverviewModel::ViesCountsText(counts, true)));
@@ -608,15 +610,15 @@ QString TOverviewForm::SummaryHtml() const {
                 .arg(i < 3 ? QStringLiteral("left") : QStringLiteral("right"), noWrap, heads[i]);
     html += QStringLiteral("</tr>");
     auto amount = [](const TAmountSum& sum) {
-        return sum.OutOfRange ? tr("buiten bereik") : Q(EuroText(sum.Value, true));
+        return sum.OutOfRange ? tr("buiten bereik") : Q(FormatCentsForUser(sum.Value));
     };
     auto row = [&](const QStringList& left, const TDeclSummary& sum) {
         html += QStringLiteral("<tr>");
         for (int i = 0; i < left.size(); ++i)
             html += QStringLiteral("<td%1>%2</td>").arg(i == 1 ? QString() : noWrap, left[i]);
-        QStringList numbers = {Q(GroupedCount(sum.Listed))};
+        QStringList numbers = {Q(FormatCountForUser(sum.Listed))};
         if (clientListing)
-            numbers << Q(GroupedCount(sum.LeftOut)) << amount(sum.Turnover);
+            numbers << Q(FormatCountForUser(sum.LeftOut)) << amount(sum.Turnover);
         numbers << amount(sum.Amount);
         for (const QString& cell : numbers)
             html += QStringLiteral("<td align='right'%1>%2</td>").arg(noWrap, cell);
@@ -645,7 +647,7 @@ QString TOverviewForm::SummaryHtml() const {
             html += QStringLiteral("<p>%1</p>")
                         .arg(tr("... en nog %1 (zie het overzicht in Lisvert).", nullptr,
                                 static_cast<int>(o.Problems().size()) - shown)
-                                 .arg(Q(GroupedCount(o.Problems().size() - shown))));
+                                 .arg(Q(FormatCountForUser(o.Problems().size() - shown))));
     }
     html += QStringLiteral("</body></html>");
     return html;

@@ -1,5 +1,7 @@
 #include "app/OverviewModel.h"
 
+#include "model/Tr.h"
+
 #include <QBrush>
 #include <QColor>
 
@@ -108,9 +110,9 @@ QString TOverviewModel::Remark(TOverviewPlace place, bool full) const {
     if (place.Client < 0) {
         // Short in the cell, whole sentences in its tooltip.
         const TDeclSummary& sum = Overview_.Summary(place.Decl);
-        const QString leftOut = Q(GroupedCount(sum.LeftOut));
-        const QString refused = Q(GroupedCount(sum.Refused));
-        const QString looks = Q(GroupedCount(sum.Looks));
+        const QString leftOut = Q(FormatCountForUser(sum.LeftOut));
+        const QString refused = Q(FormatCountForUser(sum.Refused));
+        const QString looks = Q(FormatCountForUser(sum.Looks));
         if (sum.LeftOut > 0)
             parts
                 << (!full ? (sum.LeftOut == 1 ? tr("1 valt weg") : tr("%1 vallen weg").arg(leftOut))
@@ -146,15 +148,16 @@ QString TOverviewModel::Remark(TOverviewPlace place, bool full) const {
 QString TOverviewModel::ViesCountsText(const TViesCounts& counts, bool allCounts) {
     QStringList parts;
     if (allCounts || counts.Valid > 0)
-        parts << tr("%1 geldig", nullptr, counts.Valid).arg(Q(GroupedCount(counts.Valid)));
+        parts << tr("%1 geldig", nullptr, counts.Valid).arg(Q(FormatCountForUser(counts.Valid)));
     if (allCounts || counts.Invalid > 0)
-        parts << tr("%1 niet geldig", nullptr, counts.Invalid).arg(Q(GroupedCount(counts.Invalid)));
+        parts << tr("%1 niet geldig", nullptr, counts.Invalid)
+                     .arg(Q(FormatCountForUser(counts.Invalid)));
     if (counts.NotAnswered > 0)
         parts << tr("%1 zonder antwoord", nullptr, counts.NotAnswered)
-                     .arg(Q(GroupedCount(counts.NotAnswered)));
+                     .arg(Q(FormatCountForUser(counts.NotAnswered)));
     if (counts.NotAskable > 0)
         parts << tr("%1 niet na te vragen", nullptr, counts.NotAskable)
-                     .arg(Q(GroupedCount(counts.NotAskable)));
+                     .arg(Q(FormatCountForUser(counts.NotAskable)));
     return parts.join(QStringLiteral(", "));
 }
 

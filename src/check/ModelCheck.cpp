@@ -142,15 +142,8 @@ bool IsSchemaPhone(std::string_view phone) {
            });
 }
 
-// An amount in euros with the chosen language's decimal mark.
-std::string EurosText(TMoney cents) {
-    std::string text = FormatCents(cents);
-    std::replace(text.begin(), text.end(), '.', NumberMarks().Decimal);
-    return text;
-}
-
 bool InRange(TMoney cents) {
-    // FormatCents rounds to whole cents: the written value is what must fit.
+    // FormatCentsAsEuros rounds to whole cents: the written value is what must fit.
     std::int64_t count = cents.Count();
     std::int64_t limit = kMaxAmountCents * TMoney::kScale + TMoney::kScale / 2;
     return count < limit && count > -limit;
@@ -274,12 +267,12 @@ private:
 
     void CheckAmount(TMoney cents, const char* field, const std::string& what) {
         if (!InRange(cents))
-            Refuse(TProblemId::AmountOutOfRange, field, {what, EurosText(cents)},
+            Refuse(TProblemId::AmountOutOfRange, field, {what, FormatCentsForUser(cents)},
                    FormatText(Tr("ModelCheck",
                                  "%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens "
                                  "99999999999,99 euro, positief of negatief. Verbeter het bedrag "
                                  "in het invoerbestand."),
-                              {what, EurosText(cents)}));
+                              {what, FormatCentsForUser(cents)}));
     }
 
     // A Belgian VAT number as INTERVAT takes it: ten digits, a first digit of 0 or 1 and check
@@ -436,7 +429,7 @@ private:
             walk.Hashes.Append(secondWalk.Hashes);
         }
         if (const int below = walk.Sums.LeftOut; below > 0) {
-            const std::string belowTotal = EurosText(walk.Sums.LeftOutTurnover.Exact());
+            const std::string belowTotal = FormatCentsForUser(walk.Sums.LeftOutTurnover.Exact());
             Look(TProblemId::ClientsBelowThreshold, "Client", {std::to_string(below), belowTotal},
                  FormatText(Tr("ModelCheck",
                                "%n klanten met een omzet onder 250,00 euro (samen %1 euro) "

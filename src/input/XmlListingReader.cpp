@@ -27,10 +27,10 @@ __extension__ typedef unsigned __int128 TWideMagnitude;
 
 // A sum of amounts in cents, in euros with a point and two decimals as the document writes
 // them.
-std::string EurosText(TWideCount cents) {
+std::string WideCentsAsEuros(TWideCount cents) {
     if (cents >= std::numeric_limits<std::int64_t>::min() &&
         cents <= std::numeric_limits<std::int64_t>::max())
-        return FormatCents(TMoney::FromCount(static_cast<std::int64_t>(cents)));
+        return FormatCentsAsEuros(TMoney::FromCount(static_cast<std::int64_t>(cents)));
     // Beyond the amount's range: whole cents, halves away from zero.
     const bool negative = cents < 0;
     auto magnitude = static_cast<TWideMagnitude>(negative ? -cents : cents);
@@ -252,7 +252,7 @@ TXmlListingReader::StatedSum(pugi::xml_node element, std::string_view name, TWid
     if (!attr)
         return std::nullopt;
     std::string stated = ValueText(attr.value());
-    std::string read = EurosText(sum);
+    std::string read = WideCentsAsEuros(sum);
     std::optional<TMoney> value = ParseDecimalAmount(stated);
     if (value && value == ParseDecimalAmount(read))
         return std::nullopt;

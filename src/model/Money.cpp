@@ -10,9 +10,9 @@ void RaiseAmountOutOfRange() {
         Tr("Money", "Bedrag buiten bereik: de som van de bedragen is te groot."));
 }
 
-TMoney TMoney::FromUnits(std::int64_t units) {
+TMoney TMoney::FromCents(std::int64_t cents) {
     std::int64_t count = 0;
-    if (__builtin_mul_overflow(units, kScale, &count))
+    if (__builtin_mul_overflow(cents, kScale, &count))
         RaiseAmountOutOfRange();
     return TMoney(count);
 }

@@ -13,8 +13,8 @@ public:
     constexpr TMoney() = default;
 
     static constexpr TMoney FromCount(std::int64_t count) { return TMoney(count); }
-    // n whole units (the model counts cents, so FromUnits(12345) holds 123.45 euros).
-    static TMoney FromUnits(std::int64_t units);
+    // An amount of whole cents, as the model holds amounts: FromCents(12345) is 123.45 euros.
+    static TMoney FromCents(std::int64_t cents);
 
     constexpr std::int64_t Count() const { return Count_; }
 

@@ -50,7 +50,7 @@ std::string ZeroPad(std::int32_t value, std::int32_t width) {
     return wide < 0 ? "-" + digits : digits;
 }
 
-std::string FormatAmount(TMoney euros) {
+std::string FormatEuros(TMoney euros) {
     std::int64_t count = euros.Count();
     bool negative = count < 0;
     // The magnitude in unsigned arithmetic, so that the lowest value has one too.
@@ -73,7 +73,7 @@ std::string FormatAmount(TMoney euros) {
     return std::string(at, text + sizeof text);
 }
 
-std::string FormatCents(TMoney cents) {
+std::string FormatCentsAsEuros(TMoney cents) {
     std::int64_t count = cents.Count();
     std::int64_t quotient = count / 100;
     std::int64_t rest = count % 100;
@@ -81,7 +81,7 @@ std::string FormatCents(TMoney cents) {
         ++quotient;
     else if (rest <= -50)
         --quotient;
-    return FormatAmount(TMoney::FromCount(quotient));
+    return FormatEuros(TMoney::FromCount(quotient));
 }
 
 std::string FoldText(std::string_view text) {

@@ -18,11 +18,11 @@ std::string ZeroPad(std::int32_t value, std::int32_t width);
 
 // An amount in euros as "#0.00": optional minus, at least one digit, a point whatever the
 // locale, exactly two decimals, halves away from zero. Exact: no floating point.
-std::string FormatAmount(TMoney euros);
+std::string FormatEuros(TMoney euros);
 
 // An amount held in cents, written in euros: the value divided by 100 (to four decimals,
-// halves away from zero) through FormatAmount.
-std::string FormatCents(TMoney cents);
+// halves away from zero) through FormatEuros.
+std::string FormatCentsAsEuros(TMoney cents);
 
 // Digits and capital letters stay, small letters and accented Latin-1 letters become their
 // base capitals, the no-break space stays, everything else (and every character above U+00FF)

@@ -1,5 +1,7 @@
 #include "model/Tr.h"
 
+#include "model/TextForms.h"
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -44,6 +46,31 @@ void SetNumberMarks(TNumberMarks marks) {
 TNumberMarks NumberMarks() {
     const std::uint16_t marks = Marks.load();
     return {static_cast<char>(marks >> 8), static_cast<char>(marks & 0xff)};
+}
+
+namespace {
+
+// Puts the language's mark between the groups of three digits of a whole number (a sign may
+// lead).
+std::string GroupThousands(std::string digits, char mark) {
+    std::size_t start = digits.find_first_of("0123456789");
+    for (std::size_t pos = digits.size(); pos > start + 3; pos -= 3)
+        digits.insert(pos - 3, 1, mark);
+    return digits;
+}
+
+} // namespace
+
+std::string FormatCentsForUser(TMoney cents) {
+    const TNumberMarks marks = NumberMarks();
+    std::string text = FormatCentsAsEuros(cents);
+    const std::size_t point = text.find('.');
+    text[point] = marks.Decimal;
+    return GroupThousands(text.substr(0, point), marks.Group) + text.substr(point);
+}
+
+std::string FormatCountForUser(std::int64_t count) {
+    return GroupThousands(std::to_string(count), NumberMarks().Group);
 }
 
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/Money.h"
+
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,6 +40,13 @@ struct TNumberMarks {
 
 void SetNumberMarks(TNumberMarks marks);
 TNumberMarks NumberMarks();
+
+// An amount held in cents, as the user reads it: in euros, in the chosen language's marks, the
+// thousands grouped: "-1.234.567,89" in Dutch and French, "-1,234,567.89" in English.
+std::string FormatCentsForUser(TMoney cents);
+
+// A count in the chosen language's marks: "1.000.000" in Dutch.
+std::string FormatCountForUser(std::int64_t count);
 
 // The pattern with %1 to %9 replaced by the arguments in turn (as Qt's arg does): a sentence
 // keeps its values where its language puts them. "%%" gives "%".

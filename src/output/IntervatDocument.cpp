@@ -260,15 +260,15 @@ bool WriteClientAtOnce(TDocWriter& w, const TDetlObj& detail, std::string_view c
     lines.Put("</ns2:CompanyVATNumber>\r\n");
     if (clientListing) {
         lines.Put("        <ns2:TurnOver>");
-        lines.Put(FormatCents(detail.Trnovr));
+        lines.Put(FormatCentsAsEuros(detail.Trnovr));
         lines.Put("</ns2:TurnOver>\r\n        <ns2:VATAmount>");
-        lines.Put(FormatCents(detail.Amount));
+        lines.Put(FormatCentsAsEuros(detail.Amount));
         lines.Put("</ns2:VATAmount>\r\n      </ns2:Client>\r\n");
     } else {
         lines.Put("        <ns2:Code>");
         lines.Put(code);
         lines.Put("</ns2:Code>\r\n        <ns2:Amount>");
-        lines.Put(FormatCents(detail.Amount));
+        lines.Put(FormatCentsAsEuros(detail.Amount));
         lines.Put("</ns2:Amount>\r\n      </ns2:IntraClient>\r\n");
     }
     w.Lines(lines.Text());
@@ -287,11 +287,11 @@ void WriteClient(TDocWriter& w, const TDetlObj& detail, int sequence, TDeclType 
     w.Open(2, client, {{"SequenceNumber", std::string_view(number, end - number)}});
     w.Leaf(3, "ns2:CompanyVATNumber", detail.DetVatN, {{"issuedBy", detail.DetCtry}});
     if (clientListing) {
-        w.Leaf(3, "ns2:TurnOver", FormatCents(detail.Trnovr));
-        w.Leaf(3, "ns2:VATAmount", FormatCents(detail.Amount));
+        w.Leaf(3, "ns2:TurnOver", FormatCentsAsEuros(detail.Trnovr));
+        w.Leaf(3, "ns2:VATAmount", FormatCentsAsEuros(detail.Amount));
     } else {
         w.Leaf(3, "ns2:Code", code);
-        w.Leaf(3, "ns2:Amount", FormatCents(detail.Amount));
+        w.Leaf(3, "ns2:Amount", FormatCentsAsEuros(detail.Amount));
         if (correcting)
             WritePeriod(w, 3, "ns2:CorrectingPeriod", detail.DetPeri);
     }
@@ -363,20 +363,20 @@ void WriteListing(TDocWriter& w, const TDeclObj& decl, int sequence, TDeclType t
         w.Open(1, listing,
                {{"SequenceNumber", seq},
                 {"ClientsNbr", clients},
-                {"TurnOverSum", FormatCents(listed.Turnover.Exact())},
-                {"VATAmountSum", FormatCents(listed.Amount.Exact())}});
+                {"TurnOverSum", FormatCentsAsEuros(listed.Turnover.Exact())},
+                {"VATAmountSum", FormatCentsAsEuros(listed.Amount.Exact())}});
     else
         w.Open(1, listing,
                {{"SequenceNumber", seq},
                 {"ClientsNbr", clients},
-                {"AmountSum", FormatCents(listed.Amount.Exact())}});
+                {"AmountSum", FormatCentsAsEuros(listed.Amount.Exact())}});
 
     WriteDeclarant(w, decl);
     if (clientListing) {
         w.Leaf(2, "ns2:Period", decl.DclPeri);
         // The published schema has both in the listing's namespace, Farmer as YES or NO.
         if (decl.FranchTO != TMoney())
-            w.Leaf(2, "ns2:TurnOver", FormatCents(decl.FranchTO));
+            w.Leaf(2, "ns2:TurnOver", FormatCentsAsEuros(decl.FranchTO));
         if (decl.Farmer != 0)
             w.Leaf(2, "ns2:Farmer", "YES");
     } else {

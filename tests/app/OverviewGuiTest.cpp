@@ -477,7 +477,7 @@ TEST_F(OverviewGuiTest, AReviewThatFailsSaysSoAndTheFiguresStay) {
     const TMoney low = TMoney::FromCount(INT64_MIN / 2 - 1);
     decl.Declaration.UpdateDetail("BE", "0123456749", "", "", low, TMoney());
     decl.Declaration.UpdateDetail("BE", "0876543270", "", "", low, TMoney());
-    decl.Declaration.UpdateDetail("BE", "0202239951", "", "", TMoney::FromUnits(30000), TMoney());
+    decl.Declaration.UpdateDetail("BE", "0202239951", "", "", TMoney::FromCents(30000), TMoney());
     TOverviewForm* o = Form.OpenOverview();
     ASSERT_NE(o, nullptr);
     o->WaitForReview();

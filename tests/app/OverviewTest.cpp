@@ -2,6 +2,7 @@
 #include "app/OverviewCsv.h"
 
 #include "app/RunState.h"
+#include "model/Tr.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 #include "support/UiRecorder.h"
@@ -16,7 +17,7 @@ namespace {
 using Col = TOverviewColumn;
 
 TMoney Cents(std::int64_t cents) {
-    return TMoney::FromUnits(cents);
+    return TMoney::FromCents(cents);
 }
 
 TDeclObj& AddDecl(TDeclList& list, const std::string& vat, const std::string& period,
@@ -72,12 +73,12 @@ TEST(OverviewFormsTest, AmountsCountsAndPeriodKeys) {
         {-123456789, "-1234567,89", "-1.234.567,89"},
         {9'999'999'999'999, "99999999999,99", "99.999.999.999,99"}};
     for (const auto& [cents, plain, grouped] : amounts) {
-        EXPECT_EQ(EuroText(Cents(cents), false), plain) << cents;
-        EXPECT_EQ(EuroText(Cents(cents), true), grouped) << cents;
+        EXPECT_EQ(CsvEuros(Cents(cents)), plain) << cents;
+        EXPECT_EQ(FormatCentsForUser(Cents(cents)), grouped) << cents;
     }
-    EXPECT_EQ(GroupedCount(0), "0");
-    EXPECT_EQ(GroupedCount(999), "999");
-    EXPECT_EQ(GroupedCount(1000000), "1.000.000");
+    EXPECT_EQ(FormatCountForUser(0), "0");
+    EXPECT_EQ(FormatCountForUser(999), "999");
+    EXPECT_EQ(FormatCountForUser(1000000), "1.000.000");
 
     // In time: months, then the quarter after its last month, then the whole year.
     const char* ordered[] = {"",       "x2025",  "122024", "2024",   "012025", "022025",

@@ -93,7 +93,7 @@ TEST_F(RunStateTest, BatchReportsDuplicatesAndInvalidFilesInOrder) {
                                                      "Bestand reeds ingelezen: " + a}));
     EXPECT_EQ(Ui.Status(), "2 aangiftes ingelezen.");
     EXPECT_EQ(State.DeclList.GetDeclaration(0).Declaration.GetDetail(0).Trnovr,
-              TMoney::FromUnits(1000));
+              TMoney::FromCents(1000));
 }
 
 #ifndef _WIN32
@@ -125,7 +125,7 @@ TEST_F(RunStateTest, ModifiedFileIsReadAgainAndItsAmountsAdded) {
     EXPECT_TRUE(Open({a}));
     EXPECT_TRUE(Ui.Messages.empty());
     EXPECT_EQ(State.DeclList.GetDeclaration(0).Declaration.GetDetail(0).Trnovr,
-              TMoney::FromUnits(2000));
+              TMoney::FromCents(2000));
     EXPECT_EQ(State.FileList.size(), 2u);
     // Read twice from one file: one source.
     EXPECT_EQ(State.DeclList.GetDeclaration(0).Sources, std::vector<std::string>{a});
@@ -147,7 +147,7 @@ TEST_F(RunStateTest, TheSameContentIsNotReadTwice) {
     EXPECT_TRUE(State.NotReadFiles.empty());
     ASSERT_EQ(State.DeclList.Count(), 1);
     const TDeclObj& decl = State.DeclList.GetDeclaration(0);
-    EXPECT_EQ(decl.Declaration.GetDetail(0).Trnovr, TMoney::FromUnits(1000));
+    EXPECT_EQ(decl.Declaration.GetDetail(0).Trnovr, TMoney::FromCents(1000));
     EXPECT_EQ(decl.Sources, (std::vector<std::string>{a, more}));
 }
 

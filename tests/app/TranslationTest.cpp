@@ -108,7 +108,7 @@ TEST_F(TranslationTest, FrenchAndEnglishReachTheWindowAndTheCore) {
         EXPECT_EQ(CannotOpenText("a.txt", "No such file or directory"), fileError);
         EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n records ingelezen.", 1), one);
         EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n records ingelezen.", 3), three);
-        EXPECT_EQ(EuroText(TMoney::FromUnits(123450), true), amount) << language;
+        EXPECT_EQ(FormatCentsForUser(TMoney::FromCents(123450)), amount) << language;
     }
     // Back in Dutch, every text is Dutch again.
     InstallTranslation("nl");

@@ -19,7 +19,7 @@ namespace lisvert {
 namespace {
 
 TMoney Cents(std::int64_t cents) {
-    return TMoney::FromUnits(cents);
+    return TMoney::FromCents(cents);
 }
 
 // A model the check passes and the schemas accept: one declaration with two clients, of the

@@ -133,15 +133,15 @@ TEST_P(ClientListingTest, ReadsSenderDeclarantsAndAggregatedClients) {
     EXPECT_EQ(d.DclName, "Bakkerij");
     EXPECT_EQ(d.DclStrt, "Dorp 2");
     EXPECT_EQ(d.DclCity, "2000Antwerpen");
-    EXPECT_EQ(d.FranchTO, TMoney::FromUnits(100000));
+    EXPECT_EQ(d.FranchTO, TMoney::FromCents(100000));
     EXPECT_EQ(d.Farmer, 1);
     // Two records of one client make one line; blank and all-letter VAT numbers are skipped.
     ASSERT_EQ(d.Declaration.Count(), 1);
     const TDetlObj& line = d.Declaration.GetDetail(0);
     EXPECT_EQ(line.DetCtry, "BE");
     EXPECT_EQ(line.DetVatN, "0987654321");
-    EXPECT_EQ(line.Trnovr, TMoney::FromUnits(12445));
-    EXPECT_EQ(line.Amount, TMoney::FromUnits(-2595 + 21));
+    EXPECT_EQ(line.Trnovr, TMoney::FromCents(12445));
+    EXPECT_EQ(line.Amount, TMoney::FromCents(-2595 + 21));
     EXPECT_EQ(line.DetPeri, "");
     EXPECT_EQ(line.DetCode, "");
 }
@@ -169,11 +169,11 @@ TEST(IntraListingTest, ReadsPeriodsCodesAndCountries) {
     EXPECT_EQ(blankPeriod.DetCtry, "DE");
     EXPECT_EQ(blankPeriod.DetVatN, "123456789");
     EXPECT_EQ(blankPeriod.DetPeri, "      ");
-    EXPECT_EQ(blankPeriod.Amount, TMoney::FromUnits(10000));
+    EXPECT_EQ(blankPeriod.Amount, TMoney::FromCents(10000));
     EXPECT_EQ(blankPeriod.Trnovr, TMoney());
     const TDetlObj& corrected = d.Declaration.GetDetail(2);
     EXPECT_EQ(corrected.DetPeri, "322012");
-    EXPECT_EQ(corrected.Amount, TMoney::FromUnits(-5001));
+    EXPECT_EQ(corrected.Amount, TMoney::FromCents(-5001));
     EXPECT_EQ(d.Declaration.GetDetail(3).DetCode, "T");
     // The stray declarant record became a detail with its columns 91.. as a customer.
     EXPECT_EQ(d.Declaration.GetDetail(0).DetCtry, "  ");
@@ -271,7 +271,7 @@ TEST(StructureTest, AFileCutShortLeavesNothingAndSaysWhere) {
     EXPECT_EQ(f.Refusal, "het eindrecord 999999 ontbreekt: het bestand houdt op binnen de "
                          "klanten van de aangever (record 4)");
     ASSERT_EQ(f.DeclList.Count(), 1);
-    EXPECT_EQ(f.DeclList.GetDeclaration(0).Declaration.GetDetail(0).Trnovr, TMoney::FromUnits(1));
+    EXPECT_EQ(f.DeclList.GetDeclaration(0).Declaration.GetDetail(0).Trnovr, TMoney::FromCents(1));
     EXPECT_EQ(f.DeclList.GetDeclaration(0).Sources, std::vector<std::string>{"listing.txt"});
     TReaderFixture g;
     EXPECT_FALSE(g.Read(JoinRecords({ListDeclarant("1")})));
@@ -366,7 +366,7 @@ TEST(MergeTest, SameDeclarantInTwoFilesGivesOneDeclarationWithTheLastHeader) {
     const TDeclObj& d = f.DeclList.GetDeclaration(0);
     EXPECT_EQ(d.DclName, "Second name");
     ASSERT_EQ(d.Declaration.Count(), 2);
-    EXPECT_EQ(d.Declaration.GetDetail(0).Trnovr, TMoney::FromUnits(300));
+    EXPECT_EQ(d.Declaration.GetDetail(0).Trnovr, TMoney::FromCents(300));
 }
 
 // A declarant of many customers has them added a batch at a time beside the reading. A sum out
@@ -420,7 +420,7 @@ TEST(LargeDeclarantTest, ADeclarantThatComesAgainAddsToItsSortedList) {
     for (int n : {0, kFrom - 1, kFrom, kSize - 1, kSize, kFrom + kSize - 1}) {
         EXPECT_EQ(first.GetDetail(n).DetVatN, std::to_string(100000 + n));
         EXPECT_EQ(first.GetDetail(n).Amount,
-                  TMoney::FromUnits(n >= kFrom && n < kSize ? 200 : 100));
+                  TMoney::FromCents(n >= kFrom && n < kSize ? 200 : 100));
     }
     EXPECT_EQ(second.GetDetail(kSize - 1).DetVatN, std::to_string(100000 + kSize - 1));
 }

@@ -891,15 +891,15 @@ TDetlList& AddDeclaration(TDeclList& list, const char* vatN, const char* name, c
     d.DclStrt = street;
     d.DclCity = city;
     d.DclPeri = period;
-    d.FranchTO = TMoney::FromUnits(franchTO);
+    d.FranchTO = TMoney::FromCents(franchTO);
     d.Farmer = farmer;
     return d.Declaration;
 }
 
 void AddDetail(TDetlList& details, const char* ctry, const char* vatN, const char* peri,
                const char* code, std::int64_t trnovr, std::int64_t amount) {
-    details.UpdateDetail(ctry, vatN, peri, code, TMoney::FromUnits(trnovr),
-                         TMoney::FromUnits(amount));
+    details.UpdateDetail(ctry, vatN, peri, code, TMoney::FromCents(trnovr),
+                         TMoney::FromCents(amount));
 }
 
 TEST(XmlListingTest, ReadsBackWhatTheWriterWrites) {

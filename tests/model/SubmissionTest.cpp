@@ -16,7 +16,7 @@ namespace lisvert {
 namespace {
 
 TMoney Cents(std::int64_t cents) {
-    return TMoney::FromUnits(cents);
+    return TMoney::FromCents(cents);
 }
 
 TDetlObj Client(std::int64_t turnoverCents, std::int64_t amountCents, const char* code = "",

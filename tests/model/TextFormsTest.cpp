@@ -43,7 +43,7 @@ TEST(TextFormsTest, FormatAmountRoundsHalvesAwayFromZeroWithAPoint) {
         {std::numeric_limits<std::int64_t>::max(), "922337203685477.58"},
         {std::numeric_limits<std::int64_t>::min(), "-922337203685477.58"}};
     for (const auto& [count, expected] : cases)
-        EXPECT_EQ(FormatAmount(TMoney::FromCount(count)), expected) << count;
+        EXPECT_EQ(FormatEuros(TMoney::FromCount(count)), expected) << count;
 }
 
 TEST(TextFormsTest, FormatCentsDividesTheCentValueByHundred) {
@@ -55,7 +55,7 @@ TEST(TextFormsTest, FormatCentsDividesTheCentValueByHundred) {
         {4950, "0.01"},        // 0.00495 euros is 0.0050 at four decimals, then 0.01
         {-4950, "-0.01"}};
     for (const auto& [count, expected] : cases)
-        EXPECT_EQ(FormatCents(TMoney::FromCount(count)), expected) << count;
+        EXPECT_EQ(FormatCentsAsEuros(TMoney::FromCount(count)), expected) << count;
 }
 
 TEST(TextFormsTest, FoldText) {

@@ -28,7 +28,7 @@ std::string Expected(std::string_view text) {
 }
 
 TMoney Cents(std::int64_t cents) {
-    return TMoney::FromUnits(cents);
+    return TMoney::FromCents(cents);
 }
 
 TDeclObj& AddDeclaration(TDeclList& list, std::string_view vatN, std::string_view name,

@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TMoney Cents(std::int64_t cents) {
-    return TMoney::FromUnits(cents);
+    return TMoney::FromCents(cents);
 }
 
 TClientVatKey Key(std::string country, std::string number) {
