@@ -2,6 +2,7 @@
 
 // The member definitions of the keyed lists, for the two explicit instantiations at the end.
 #include "model/KeyedListImpl.h"
+#include "model/Tuning.h"
 
 #include <algorithm>
 #include <iterator>
@@ -71,7 +72,7 @@ void TDetlList::TPrepared::Set(std::string_view detCtry, std::string_view detVat
 void TDetlList::UpdateDetails(const TPrepared* contributions, std::size_t count) {
     // Each one's hash slot is asked for a few contributions ahead: by the time its turn comes,
     // the slot has arrived.
-    constexpr std::size_t ahead = 8;
+    constexpr std::size_t ahead = tuning::kPrefetchAhead;
     for (std::size_t i = 0; i < std::min(ahead, count); ++i)
         Prefetch(contributions[i].Probe());
     for (std::size_t i = 0; i < count; ++i) {

@@ -14,8 +14,7 @@ namespace lisvert {
 
 namespace {
 
-// Blocks from this size on come from the large-block source.
-constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
+using tuning::kLargeBlockBytes;
 
 void* NewBlock(std::size_t bytes) {
     return ::operator new(bytes);

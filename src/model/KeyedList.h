@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MemoryPoison.h"
+#include "model/Tuning.h"
 
 #include <atomic>
 #include <cstddef>
@@ -120,7 +121,7 @@ public:
         // next ones early hides most of the wait for memory on a large list. A node spans
         // several cache lines, and a long code lies outside it: the node is asked for first,
         // its code's text when the node has arrived.
-        constexpr std::size_t ahead = 8, codeAhead = 4;
+        constexpr std::size_t ahead = tuning::kWalkAhead, codeAhead = tuning::kWalkCodeAhead;
         auto nodeAt = [this](std::size_t b, std::size_t i) -> const TNode* {
             for (; b < Blocks_.size(); ++b) {
                 if (i < Blocks_[b].size())

@@ -8,6 +8,7 @@
 #include "model/KeyedList.h"
 #include "model/Text.h"
 #include "model/Tr.h"
+#include "model/Tuning.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,11 +18,8 @@ namespace lisvert {
 
 namespace keyed_list {
 
-// A block is split in two when it grows beyond this many entries.
-inline constexpr std::size_t kMaxBlock = 128;
-
-// Node slabs double in size up to the largest.
-inline constexpr std::size_t kMaxSlabBytes = std::size_t{8} << 20;
+using tuning::kMaxSlabBytes;
+inline constexpr std::size_t kMaxBlock = tuning::kMaxListBlock;
 
 // Throws EListError "List index out of bounds (index)".
 [[noreturn]] void RaiseIndexError(int index);
@@ -462,7 +460,7 @@ template <class T> void TKeyedList<T>::DeleteSorted(const std::vector<int>& inde
         LastEntries_.push_back(block.back());
     Count_ -= static_cast<int>(indexes.size());
     RebuildSizes();
-    constexpr std::size_t ahead = 8;
+    constexpr std::size_t ahead = tuning::kPrefetchAhead;
     for (std::size_t i = 0; i < gone.size(); ++i) {
         if (i + ahead < gone.size())
             __builtin_prefetch(gone[i + ahead]);

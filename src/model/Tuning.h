@@ -9,6 +9,30 @@
 // cross, so that changing a figure moves the test along with it.
 namespace lisvert::tuning {
 
+// The keyed lists.
+
+// A list keeps its entries in sorted blocks; a block is split in two when it grows beyond this
+// many entries.
+inline constexpr std::size_t kMaxListBlock = 128;
+
+// A list's objects live in slabs that double in size up to this many bytes.
+inline constexpr std::size_t kMaxSlabBytes = std::size_t{8} << 20;
+
+// Blocks of this many bytes and more (large slabs, the table of new codes and its hash table)
+// come from the large-block source, which the program fills from huge pages.
+inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
+
+// Freed large blocks kept for use again: at most this many, of at most this many bytes in all.
+inline constexpr std::size_t kKeptLargeBlocks = 8;
+inline constexpr std::size_t kKeptLargeBytes = std::size_t{48} << 20;
+
+// Walks over a list ask for the objects this many entries ahead, and for a code's text (outside
+// the object when long) kWalkCodeAhead entries ahead. Adding a run of contributions asks for
+// each one's hash slot, and deleting a run of objects for each node, kPrefetchAhead ahead.
+inline constexpr std::size_t kWalkAhead = 8;
+inline constexpr std::size_t kWalkCodeAhead = 4;
+inline constexpr std::size_t kPrefetchAhead = 8;
+
 // Reading a file.
 
 // Files are read in blocks of this many bytes; progress is told after each block.

@@ -1,5 +1,8 @@
 #include "platform/Memory.h"
 
+#include "model/MemoryPoison.h"
+#include "model/Tuning.h"
+
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -56,6 +59,8 @@ public:
             return nullptr;
         TKept kept = std::exchange(Kept_[best], TKept{});
         KeptBytes_ -= kept.Size;
+        // Usable again, and no mark left behind on what goes back to the system.
+        UnpoisonMemory(kept.Block, kept.Size);
         if (kept.Size > size)
             munmap(static_cast<char*>(kept.Block) + size, kept.Size - size);
         return kept.Block;
@@ -69,14 +74,16 @@ public:
             if (!kept.Block) {
                 kept = {block, size};
                 KeptBytes_ += size;
+                // Nothing may use a kept block until it is handed out again.
+                PoisonMemory(block, size);
                 return true;
             }
         return false;
     }
 
 private:
-    static constexpr std::size_t kSlots = 8;
-    static constexpr std::size_t kMaxBytes = std::size_t{48} << 20;
+    static constexpr std::size_t kSlots = tuning::kKeptLargeBlocks;
+    static constexpr std::size_t kMaxBytes = tuning::kKeptLargeBytes;
     struct TKept {
         void* Block = nullptr;
         std::size_t Size = 0;
