@@ -83,6 +83,9 @@ bool TRunState::SaveBtnClick() {
             if (IniFileName.empty())
                 LocateSettings();
             WriteControlRef();
+            // The settings file takes its new form through a temporary file beside it, which a
+            // run cut off may have left there too.
+            platform::RemoveLeftoverTempFiles(platform::FolderOf(IniFileName));
             WriteIntervatFile(*target);
         }
     } catch (...) {
@@ -137,12 +140,13 @@ bool TRunState::AcceptRefusals() {
 
 void TRunState::WriteIntervatFile(const std::string& target) {
     TSavePaths paths = DeriveSavePaths(target);
-    // A target named .XML would be its own loose document, and a file already at the loose
-    // document's name (the user's own, perhaps an input of this run) must not be overwritten
-    // and deleted: the document then goes to a temporary file beside the target, which is
-    // removed whatever happens. The entry keeps its name.
-    const bool temporary = paths.LooseDocument.empty() || platform::PathExists(paths.LooseDocument);
-    std::string loose = temporary ? platform::CreateTempFileBeside(target) : paths.LooseDocument;
+    // What an earlier run, cut off while it saved, left in the target's folder.
+    platform::RemoveLeftoverTempFiles(platform::FolderOf(target));
+    // The document is written to a temporary file of the program's own beside the target, never
+    // under the entry's name: a file there is the user's own (perhaps an input of this run), and
+    // a document cut off there would pass for one at the next save. The entry keeps its name, and
+    // the temporary file's time and attributes.
+    const std::string loose = platform::CreateTempFileBeside(target);
     bool written = false;
     try {
         // The document is only a step towards the target: a failure to write it (a folder that
@@ -167,9 +171,10 @@ void TRunState::WriteIntervatFile(const std::string& target) {
                           paths.DocumentAlone ? TExistingArchive::Replace
                                               : TExistingArchive::KeepOtherEntries);
     } catch (...) {
-        // A document saved whole stays when only the container failed; a half-written one
-        // (a full disk) is never left behind.
-        if (temporary || !written)
+        // A document written whole stays under the entry's name when only the container failed
+        // and nothing is at that name; a half-written one (a full disk) never stays.
+        if (!written || paths.LooseDocument.empty() ||
+            !platform::MoveFileIfFree(loose, paths.LooseDocument))
             platform::RemoveFileQuietly(loose);
         throw;
     }

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace lisvert {
@@ -36,28 +38,213 @@ enum class TFileStep { Open, Create };
                                              : CannotCreateText(path, detail));
 }
 
+// The container's file as libzip reads and writes it. The archive there is read through
+// libzip's own source of the file; the new archive goes to a temporary file of the program's own
+// naming beside it (platform::TryCreateTempFileBeside), which is brought to disk and renamed over
+// the file once libzip has written it whole. A run cut off on the way leaves the old file as it
+// was and a temporary file that a later save recognises as its own leftover (libzip's own
+// temporary file would bear the container's name and a random ending, like a user's file).
+class TContainerFile {
+public:
+    // A source of file for zip_open_from_source; null, with error set, when it cannot be made.
+    static zip_source_t* Create(const std::string& file, zip_error_t* error) {
+        zip_source_t* inner = zip_source_file_create(file.c_str(), 0, 0, error);
+        if (!inner)
+            return nullptr;
+        auto state = std::unique_ptr<TContainerFile>(new TContainerFile(file, inner));
+        zip_source_t* source = zip_source_function_create(&Callback, state.get(), error);
+        if (source)
+            // The source owns its state from here on.
+            state.release();
+        return source;
+    }
+
+    ~TContainerFile() {
+        RollbackWrite();
+        zip_source_free(Inner_);
+        zip_error_fini(&Error_);
+    }
+    TContainerFile(const TContainerFile&) = delete;
+    TContainerFile& operator=(const TContainerFile&) = delete;
+
+private:
+    TContainerFile(std::string file, zip_source_t* inner) : File_(std::move(file)), Inner_(inner) {
+        zip_error_init(&Error_);
+    }
+
+    static zip_int64_t Callback(void* state, void* data, zip_uint64_t length,
+                                zip_source_cmd_t command) {
+        return static_cast<TContainerFile*>(state)->Command(data, length, command);
+    }
+
+    zip_int64_t Command(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            return zip_source_open(Inner_) < 0 ? InnerFailed() : 0;
+        case ZIP_SOURCE_READ: {
+            const zip_int64_t n = zip_source_read(Inner_, data, length);
+            return n < 0 ? InnerFailed() : n;
+        }
+        case ZIP_SOURCE_CLOSE:
+            return zip_source_close(Inner_) < 0 ? InnerFailed() : 0;
+        case ZIP_SOURCE_SEEK: {
+            auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &Error_);
+            if (!args)
+                return -1;
+            return zip_source_seek(Inner_, args->offset, args->whence) < 0 ? InnerFailed() : 0;
+        }
+        case ZIP_SOURCE_TELL: {
+            const zip_int64_t at = zip_source_tell(Inner_);
+            return at < 0 ? InnerFailed() : at;
+        }
+        case ZIP_SOURCE_STAT: {
+            // A file that does not exist is told apart by the error of its libzip source.
+            auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &Error_);
+            if (!st)
+                return -1;
+            return zip_source_stat(Inner_, st) < 0 ? InnerFailed()
+                                                   : static_cast<zip_int64_t>(sizeof(zip_stat_t));
+        }
+        case ZIP_SOURCE_BEGIN_WRITE:
+            return BeginWrite();
+        case ZIP_SOURCE_WRITE:
+            return Write(data, length);
+        case ZIP_SOURCE_SEEK_WRITE: {
+            auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &Error_);
+            if (!args)
+                return -1;
+            const int error = platform::SeekOpenFile(Out_, args->offset, args->whence);
+            return error != 0 ? Fail(ZIP_ER_SEEK, error) : 0;
+        }
+        case ZIP_SOURCE_TELL_WRITE: {
+            errno = 0;
+            const std::optional<std::int64_t> at = platform::TellOpenFile(Out_);
+            return at ? *at : Fail(ZIP_ER_TELL, errno != 0 ? errno : EIO);
+        }
+        case ZIP_SOURCE_COMMIT_WRITE:
+            return CommitWrite();
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+            RollbackWrite();
+            return 0;
+        case ZIP_SOURCE_REMOVE:
+            // What libzip does to an archive left without entries; a container always holds
+            // the document.
+            return Fail(ZIP_ER_OPNOTSUPP, 0);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&Error_, data, length);
+        case ZIP_SOURCE_FREE:
+            delete this;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_WRITABLE;
+        default:
+            return Fail(ZIP_ER_OPNOTSUPP, 0);
+        }
+    }
+
+    zip_int64_t Fail(int zipError, int systemError) {
+        zip_error_set(&Error_, zipError, systemError);
+        return -1;
+    }
+
+    zip_int64_t InnerFailed() {
+        zip_error_t* error = zip_source_error(Inner_);
+        return Fail(zip_error_code_zip(error), zip_error_code_system(error));
+    }
+
+    zip_int64_t BeginWrite() {
+        RollbackWrite();
+        errno = 0;
+        std::optional<std::string> temp = platform::TryCreateTempFileBeside(File_);
+        if (!temp)
+            return Fail(ZIP_ER_TMPOPEN, errno != 0 ? errno : EIO);
+        Temp_ = std::move(*temp);
+        errno = 0;
+        Out_ = platform::OpenFile(Temp_, "r+b");
+        if (!Out_) {
+            const int error = errno != 0 ? errno : EIO;
+            RollbackWrite();
+            return Fail(ZIP_ER_TMPOPEN, error);
+        }
+        // libzip writes in small pieces.
+        std::setvbuf(Out_, nullptr, _IOFBF, std::size_t{1} << 20);
+        return 0;
+    }
+
+    zip_int64_t Write(const void* data, zip_uint64_t length) {
+        errno = 0;
+        if (std::fwrite(data, 1, length, Out_) != length)
+            return Fail(ZIP_ER_WRITE, errno != 0 ? errno : EIO);
+        return static_cast<zip_int64_t>(length);
+    }
+
+    // On disk before it takes the old file's place, so that even a power failure leaves one
+    // container or the other.
+    zip_int64_t CommitWrite() {
+        int error = platform::FlushOpenFileToDisk(Out_);
+        errno = 0;
+        if (std::fclose(std::exchange(Out_, nullptr)) != 0 && error == 0)
+            error = errno != 0 ? errno : EIO;
+        if (error != 0) {
+            RollbackWrite();
+            return Fail(ZIP_ER_WRITE, error);
+        }
+        error = platform::ReplaceFileByRename(Temp_, File_);
+        if (error != 0) {
+            RollbackWrite();
+            return Fail(ZIP_ER_RENAME, error);
+        }
+        Temp_.clear();
+        return 0;
+    }
+
+    void RollbackWrite() {
+        if (Out_)
+            std::fclose(std::exchange(Out_, nullptr));
+        if (!Temp_.empty())
+            platform::RemoveFileQuietly(std::exchange(Temp_, std::string()));
+    }
+
+    std::string File_;
+    zip_source_t* Inner_; // libzip's own source of File_, for reading
+    std::string Temp_;    // the file being written, while it is
+    std::FILE* Out_ = nullptr;
+    zip_error_t Error_{};
+};
+
 // Opens the container in file, the file that target leads to: the existing archive, or a new one
 // when there is no file, the file is not a ZIP archive or the archive is to be replaced. Errors
 // name target.
 zip_t* OpenContainer(const std::string& file, const std::string& target,
                      TExistingArchive existing) {
-    int code = 0;
-    zip_t* za = zip_open(
-        file.c_str(), existing == TExistingArchive::Replace ? ZIP_CREATE | ZIP_TRUNCATE : 0, &code);
-    if (za)
-        return za;
-    if (code == ZIP_ER_NOENT)
-        za = zip_open(file.c_str(), ZIP_CREATE, &code);
-    else if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
-        za = zip_open(file.c_str(), ZIP_TRUNCATE, &code);
-    if (za)
-        return za;
-    // libzip reports a folder at target as an unsupported operation; the system's text is clearer.
-    if (code == ZIP_ER_OPNOTSUPP && platform::IsDirectory(file))
+    // libzip fails on a folder at target in ways of its own; the system's text is clearer.
+    if (platform::IsDirectory(file))
         RaiseCannotOpen(target, EISDIR);
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    RaiseZipError(TFileStep::Open, target, &error);
+    zip_error_init(&error);
+    auto open = [&](int flags) -> zip_t* {
+        zip_error_fini(&error);
+        zip_error_init(&error);
+        zip_source_t* source = TContainerFile::Create(file, &error);
+        if (!source)
+            return nullptr;
+        zip_t* za = zip_open_from_source(source, flags, &error);
+        if (!za)
+            zip_source_free(source);
+        return za;
+    };
+    zip_t* za = open(existing == TExistingArchive::Replace ? ZIP_CREATE | ZIP_TRUNCATE : 0);
+    if (!za) {
+        const int code = zip_error_code_zip(&error);
+        if (code == ZIP_ER_NOENT)
+            za = open(ZIP_CREATE);
+        else if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
+            za = open(ZIP_TRUNCATE);
+    }
+    if (!za)
+        RaiseZipError(TFileStep::Open, target, &error);
+    zip_error_fini(&error);
+    return za;
 }
 
 // The loose document, deflated while libzip copies it into the container: read in large blocks
@@ -431,9 +618,9 @@ void PackSource(const std::string& target, const std::string& entryName, const s
                 std::unique_ptr<TDeflatingSource> doc, const TEntryStamp& stamp,
                 TExistingArchive existing) {
 
-    // libzip writes the archive to a temporary file beside the one it opened and renames it over
-    // that one: a target that is a symbolic link must lead it to the link's file, or the link
-    // would be replaced by a file of its own.
+    // The archive is written to a temporary file beside the one opened and renamed over that one:
+    // a target that is a symbolic link must lead to the link's file, or the link would be
+    // replaced by a file of its own.
     const std::string file = platform::FollowLinks(target);
     zip_t* za = OpenContainer(file, target, existing);
     auto fail = [&](TFileStep step, const std::string& path) {
@@ -482,7 +669,6 @@ void PackSource(const std::string& target, const std::string& entryName, const s
 
     if (zip_close(za) != 0)
         fail(TFileStep::Create, target);
-    platform::FlushFileToDisk(file);
 }
 
 } // namespace

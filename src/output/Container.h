@@ -31,10 +31,12 @@ enum class TExistingArchive {
 // MS-DOS host, the stamp's time and attributes. A container already at target keeps its other
 // entries unless existing says Replace; an entry of the same name (letter case aside) is
 // replaced. A file at target that is not a ZIP archive is replaced by a new container. The
-// container is written to a temporary file that is renamed over target and flushed to disk, so
-// a failure leaves target as it was; when target is a symbolic link, over the file at the end of
-// its links (platform::FollowLinks), and the link stays. Throws EFileError (CannotOpenText or
-// CannotCreateText) naming target (or source, when it cannot be read).
+// container is written to a temporary file of the program's own naming beside target
+// (platform::TryCreateTempFileBeside), brought to disk and renamed over target, so a failure
+// leaves target as it was and no temporary file; when target is a symbolic link, beside and over
+// the file at the end of its links (platform::FollowLinks), and the link stays. Throws
+// EFileError (CannotOpenText or CannotCreateText) naming target (or source, when it cannot be
+// read).
 void PackIntoContainer(const std::string& target, const std::string& entryName,
                        const std::string& source, const TEntryStamp& stamp,
                        TExistingArchive existing = TExistingArchive::KeepOtherEntries);

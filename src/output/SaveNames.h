@@ -19,9 +19,10 @@ TSaveProposal ProposeSaveName(TDeclType declType, std::int32_t ctrlRef);
 
 // The files a save to target touches.
 struct TSavePaths {
-    // Where the document is written before it is packed: target with the extension ".XML"
-    // (appended when it has none); empty when target itself has the extension .XML in any
-    // letter case, as the document must then be packed from another place.
+    // Where a document written whole stays when the container cannot be written (and nothing
+    // is there yet): target with the extension ".XML" (appended when it has none); empty when
+    // target itself has the extension .XML in any letter case. The document is written to a
+    // temporary file of its own before it is packed, never here.
     std::string LooseDocument;
     // The container's entry: target's file name with the extension ".XML", without folder.
     std::string EntryName;

@@ -3,12 +3,20 @@
 
 #include "model/Errors.h"
 
+#include <algorithm>
 #include <cerrno>
-
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
+#include <random>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 // What every system does alike; Platform_posix.cpp and Platform_win.cpp hold the rest.
 namespace lisvert::platform {
@@ -17,8 +25,10 @@ namespace {
 
 #ifdef _WIN32
 constexpr const char* kSeparators = "/\\";
+constexpr char kSeparator = '\\';
 #else
 constexpr const char* kSeparators = "/";
+constexpr char kSeparator = '/';
 #endif
 
 } // namespace
@@ -125,6 +135,154 @@ TDosDateTime ToDosDateTime(std::int64_t secondsSinceEpoch) {
     auto time = static_cast<std::uint16_t>((lt.Hour << 11) | (lt.Minute << 5) | (lt.Second / 2));
     auto date = static_cast<std::uint16_t>(((lt.Year - 1980) << 9) | (lt.Month << 5) | lt.Day);
     return {time, date};
+}
+
+int SeekOpenFile(std::FILE* file, std::int64_t offset, int whence) {
+    errno = 0;
+#ifdef _WIN32
+    const int failed = ::_fseeki64(file, offset, whence);
+#else
+    const int failed = ::fseeko(file, static_cast<off_t>(offset), whence);
+#endif
+    return failed == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
+
+std::optional<std::int64_t> TellOpenFile(std::FILE* file) {
+#ifdef _WIN32
+    const std::int64_t at = ::_ftelli64(file);
+#else
+    const std::int64_t at = ::ftello(file);
+#endif
+    if (at < 0)
+        return std::nullopt;
+    return at;
+}
+
+int FlushOpenFileToDisk(std::FILE* file) {
+    errno = 0;
+    if (std::fflush(file) != 0)
+        return errno != 0 ? errno : EIO;
+#ifdef _WIN32
+    const int failed = ::_commit(::_fileno(file));
+#else
+    const int failed = ::fsync(::fileno(file));
+#endif
+    return failed == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
+
+std::string CreateTempFileBeside(const std::string& path) {
+    errno = 0;
+    std::optional<std::string> temp = TryCreateTempFileBeside(path);
+    if (!temp)
+        RaiseCannotCreate(path, errno != 0 ? errno : EIO);
+    return *temp;
+}
+
+namespace {
+
+constexpr std::string_view kTempPrefix = "~lisvert-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kUnknownHost = "unknown";
+constexpr std::size_t kMaxHostLength = 24;
+constexpr std::size_t kRandomLength = 8;
+// How long a temporary file of another machine, or of a process number in use again, stays
+// untouched before it counts as left over.
+constexpr std::int64_t kLeftoverAge = 60 * 60;
+
+bool IsLowerAlnum(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+}
+
+// This machine's name as temporary file names hold it.
+const std::string& TempHostName() {
+    static const std::string host = [] {
+        std::string name;
+        for (char ch : system::HostName()) {
+            if (ch >= 'A' && ch <= 'Z')
+                ch = static_cast<char>(ch - 'A' + 'a');
+            if (IsLowerAlnum(ch) && name.size() < kMaxHostLength)
+                name += ch;
+        }
+        return name.empty() ? std::string(kUnknownHost) : name;
+    }();
+    return host;
+}
+
+// Who made a file of the program's temporary naming.
+struct TTempFileMaker {
+    std::string_view Host;
+    std::uint32_t Pid = 0;
+};
+
+// The maker of the file of that name; nothing when the name is not of the program's temporary
+// naming.
+std::optional<TTempFileMaker> TempFileMaker(std::string_view name) {
+    if (name.size() <= kTempPrefix.size() + kTempSuffix.size() ||
+        name.substr(0, kTempPrefix.size()) != kTempPrefix ||
+        name.substr(name.size() - kTempSuffix.size()) != kTempSuffix)
+        return std::nullopt;
+    name = name.substr(kTempPrefix.size(), name.size() - kTempPrefix.size() - kTempSuffix.size());
+    const std::size_t hostEnd = name.find('-');
+    const std::size_t pidEnd =
+        hostEnd == std::string_view::npos ? std::string_view::npos : name.find('-', hostEnd + 1);
+    if (pidEnd == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view host = name.substr(0, hostEnd);
+    const std::string_view pid = name.substr(hostEnd + 1, pidEnd - hostEnd - 1);
+    const std::string_view random = name.substr(pidEnd + 1);
+    auto lowerAlnum = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), IsLowerAlnum);
+    };
+    TTempFileMaker maker{host, 0};
+    const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), maker.Pid);
+    if (host.empty() || host.size() > kMaxHostLength || !lowerAlnum(host) || pid.empty() ||
+        error != std::errc() || end != pid.data() + pid.size() || maker.Pid == 0 ||
+        maker.Pid > 0x7fffffffu || random.size() != kRandomLength || !lowerAlnum(random))
+        return std::nullopt;
+    return maker;
+}
+
+} // namespace
+
+std::string system::TempFilePathBeside(const std::string& path) {
+    static std::mutex mutex;
+    static std::mt19937_64 random(std::random_device{}() ^
+                                  static_cast<std::uint64_t>(std::time(nullptr)));
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name =
+        std::string(kTempPrefix) + TempHostName() + "-" + std::to_string(ProcessId()) + "-";
+    {
+        std::lock_guard lock(mutex);
+        for (std::size_t i = 0; i < kRandomLength; ++i)
+            name += kLetters[random() % (sizeof kLetters - 1)];
+    }
+    name += kTempSuffix;
+    const std::string folder = FolderOf(path);
+    if (folder.empty())
+        return name;
+    if (std::string_view(kSeparators).find(folder.back()) != std::string_view::npos)
+        return folder + name;
+    return folder + kSeparator + name;
+}
+
+void RemoveLeftoverTempFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator it(NativePath(folder.empty() ? "." : folder), error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const std::string name = Utf8Path(it->path().filename());
+        const std::optional<TTempFileMaker> maker = TempFileMaker(name);
+        std::error_code statusError;
+        if (!maker || !fs::is_regular_file(it->symlink_status(statusError)))
+            continue;
+        const std::string path = Utf8Path(it->path());
+        const bool endedHere = maker->Host == TempHostName() && maker->Host != kUnknownHost &&
+                               !system::ProcessRunning(maker->Pid);
+        const std::optional<std::int64_t> written = LastWriteTime(path);
+        const bool untouched = written && CurrentTime() - *written >= kLeftoverAge;
+        if (endedHere || untouched)
+            RemoveFileQuietly(path);
+    }
 }
 
 } // namespace lisvert::platform

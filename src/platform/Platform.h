@@ -134,12 +134,50 @@ bool PathExists(const std::string& path);
 // True when path names a folder (or a link to one).
 bool IsDirectory(const std::string& path);
 
-// Creates a new empty file with a unique name in the folder of path and gives its name. Throws
-// EFileError (CannotCreateText) naming path.
+// Moves the position of an open file as std::fseek does, with offsets beyond 2 GB on every
+// system; 0, or the system's error.
+int SeekOpenFile(std::FILE* file, std::int64_t offset, int whence);
+
+// The position in an open file; nothing when the system cannot tell it (errno says why).
+std::optional<std::int64_t> TellOpenFile(std::FILE* file);
+
+// Writes what an open file holds in its buffer, and brings it up to date on disk; 0, or the
+// system's error.
+int FlushOpenFileToDisk(std::FILE* file);
+
+// Temporary files. A file that the program writes on the way to another (the document before it
+// is packed, a container or settings file before it takes the old one's place) is made in the
+// folder of the file it is for, under a name of the program's own:
+//     ~lisvert-HOST-PID-RANDOM.tmp
+// HOST is this machine's name (its letters and digits, in lower case, at most 24; "unknown" when
+// the system gives none), PID the number of the process that made it, RANDOM eight letters and
+// digits that make the name unique. A run cut off (killed, a power failure) may leave such a
+// file behind; RemoveLeftoverTempFiles tidies them away.
+
+// Creates a new empty file of the program's temporary naming in the folder of path and gives its
+// name: private to the user (mode 0600) when something is at path, as it will take that file's
+// place and permissions (ReplaceFileByRename), else with the permissions of any new file (0666
+// less the umask). Nothing, with errno set, when it cannot be made.
+std::optional<std::string> TryCreateTempFileBeside(const std::string& path);
+
+// As TryCreateTempFileBeside; throws EFileError (CannotCreateText) naming path.
 std::string CreateTempFileBeside(const std::string& path);
 
-// Brings the contents of an existing file up to date on disk. Throws EFileError
-// (CannotCreateText) naming path.
-void FlushFileToDisk(const std::string& path);
+// Renames the file at from over the file at to (in the same folder), which it replaces whole;
+// from gets to's permissions first, when to exists. 0, or the system's error.
+int ReplaceFileByRename(const std::string& from, const std::string& to);
+
+// Renames the file at from to to, unless something is at to, which is never replaced; false when
+// the file was not moved.
+bool MoveFileIfFree(const std::string& from, const std::string& to);
+
+// Removes the leftovers of cut-off runs from a folder ("" for the current one): the files of the
+// program's temporary naming that no run uses any more. Such a file is a leftover when it was
+// made on this machine by a process that has ended, or when nothing has written to it for an
+// hour (a file of another machine, on a shared folder, or of a process whose number has been
+// taken by another since): a save writes its temporary files from start to end without a pause
+// of that length. Files of any other name, and anything that is not an ordinary file, are left
+// alone; failures are ignored.
+void RemoveLeftoverTempFiles(const std::string& folder);
 
 } // namespace lisvert::platform

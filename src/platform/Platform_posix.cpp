@@ -10,7 +10,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +69,41 @@ std::string UserConfigFolder() {
 int system::MakeFolder(const std::string& folder) {
     return ::mkdir(folder.c_str(), 0700) == 0 ? 0 : errno;
 }
+
+std::uint32_t system::ProcessId() {
+    return static_cast<std::uint32_t>(::getpid());
+}
+
+bool system::ProcessRunning(std::uint32_t pid) {
+    // Signal 0 only asks whether the process exists; one of another user's is not ours to signal.
+    if (pid == 0 || pid > 0x7fffffffu)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::string system::HostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return name;
+}
+
+namespace {
+
+// Creates a new file of the program's temporary naming beside path with the given permissions
+// (less the umask), open for reading and writing; its descriptor, or -1 with errno set.
+int CreateTempFile(const std::string& path, mode_t mode, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = system::TempFilePathBeside(path);
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
 
 std::string CanonicalPath(const std::string& path) {
     std::error_code ec;
@@ -156,8 +193,8 @@ std::string FollowLinks(const std::string& path) {
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // Errors name path, the file the user knows; the work is done on the file it leads to.
     const std::string file = FollowLinks(path);
-    std::string tmp = file + ".XXXXXX";
-    int fd = ::mkstemp(tmp.data());
+    std::string tmp;
+    int fd = CreateTempFile(file, 0600, tmp);
     if (fd < 0)
         RaiseCannotCreate(path, errno);
     auto fail = [&](int error) {
@@ -214,25 +251,32 @@ bool IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string CreateTempFileBeside(const std::string& path) {
-    std::string tmp = path + ".XXXXXX";
-    int fd = ::mkstemp(tmp.data());
+std::optional<std::string> TryCreateTempFileBeside(const std::string& path) {
+    std::string name;
+    int fd = CreateTempFile(path, PathExists(path) ? 0600 : 0666, name);
     if (fd < 0)
-        RaiseCannotCreate(path, errno);
+        return std::nullopt;
     ::close(fd);
-    return tmp;
+    return name;
 }
 
-void FlushFileToDisk(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        RaiseCannotCreate(path, errno);
-    if (::fsync(fd) != 0) {
-        int error = errno;
-        ::close(fd);
-        RaiseCannotCreate(path, error);
+int ReplaceFileByRename(const std::string& from, const std::string& to) {
+    struct stat st {};
+    if (::stat(to.c_str(), &st) == 0 && ::chmod(from.c_str(), st.st_mode & 07777) != 0)
+        return errno;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+bool MoveFileIfFree(const std::string& from, const std::string& to) {
+    // A second name made whole or not at all, where nothing is yet.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
     }
-    ::close(fd);
+    if (errno == EEXIST)
+        return false;
+    // A file system without hard links (FAT, some network shares).
+    return !PathExists(to) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 } // namespace lisvert::platform

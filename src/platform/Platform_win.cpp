@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <mutex>
-#include <random>
 #include <vector>
 
 #include <windows.h>
@@ -220,20 +218,10 @@ std::optional<TLinkTarget> ReadSymbolicLink(const std::wstring& link, DWORD& err
     return target;
 }
 
-// A new file of a unique name beside path; its name, or nothing with errno set.
+// A new file of the program's temporary naming beside path; its name, or nothing with errno set.
 std::optional<std::string> CreateUniqueFile(const std::string& path) {
-    static std::mutex mutex;
-    static std::mt19937_64 random(std::random_device{}() ^
-                                  static_cast<std::uint64_t>(::GetTickCount64()));
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = path + ".";
-        {
-            std::lock_guard lock(mutex);
-            for (int i = 0; i < 6; ++i)
-                name += kLetters[random() % (sizeof kLetters - 1)];
-        }
+        std::string name = system::TempFilePathBeside(path);
         HANDLE handle = ::CreateFileW(Wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -309,6 +297,29 @@ int system::MakeFolder(const std::string& folder) {
         return 0;
     DWORD error = ::GetLastError();
     return error == ERROR_ALREADY_EXISTS ? EEXIST : ErrnoOf(error);
+}
+
+std::uint32_t system::ProcessId() {
+    return ::GetCurrentProcessId();
+}
+
+bool system::ProcessRunning(std::uint32_t pid) {
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, pid);
+    // One of another user's, or of the system, is not ours to open.
+    if (!process)
+        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    // The handle of a process that has ended stays valid while anyone holds one.
+    const bool running = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    ::CloseHandle(process);
+    return running;
+}
+
+std::string system::HostName() {
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    if (!::GetComputerNameW(name, &size))
+        return {};
+    return Narrow(std::wstring_view(name, size));
 }
 
 std::string CanonicalPath(const std::string& path) {
@@ -489,25 +500,21 @@ bool IsDirectory(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::string CreateTempFileBeside(const std::string& path) {
-    auto tmp = CreateUniqueFile(path);
-    if (!tmp)
-        RaiseCannotCreate(path, errno);
-    return *tmp;
+std::optional<std::string> TryCreateTempFileBeside(const std::string& path) {
+    // Windows' files take the permissions of their folder: there is nothing to choose.
+    return CreateUniqueFile(path);
 }
 
-void FlushFileToDisk(const std::string& path) {
-    HANDLE handle = ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        RaiseCannotCreate(path, LastErrno());
-    if (!::FlushFileBuffers(handle)) {
-        int error = LastErrno();
-        ::CloseHandle(handle);
-        RaiseCannotCreate(path, error);
-    }
-    ::CloseHandle(handle);
+int ReplaceFileByRename(const std::string& from, const std::string& to) {
+    if (::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    return LastErrno();
+}
+
+bool MoveFileIfFree(const std::string& from, const std::string& to) {
+    // Without MOVEFILE_REPLACE_EXISTING, a file at to makes the move fail.
+    return ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 } // namespace lisvert::platform

@@ -1,9 +1,13 @@
 #include "app/RunState.h"
 
 #include "model/Errors.h"
+#include "output/ByteSink.h"
+#include "output/Container.h"
+#include "output/IntervatDocument.h"
 #include "output/SchemaCheck.h"
 #include "output/ZipCheck.h"
 #include "platform/Platform.h"
+#include "support/ErrorOf.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 #include "support/UiRecorder.h"
@@ -11,6 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace lisvert {
 namespace {
@@ -62,6 +71,13 @@ protected:
         std::string ini = test::ReadFile(Ini);
         std::size_t at = ini.find("LastControlRef=");
         return ini.substr(at + 15, ini.find('\r', at) - at - 15);
+    }
+    // The document the model gives now.
+    std::string Document() {
+        TStringSink sink;
+        WriteIntervatDocument({State.DeclType, State.DeclList, State.Profile, State.CtrlRef, {}},
+                              sink);
+        return sink.Bytes;
     }
 };
 
@@ -249,6 +265,88 @@ TEST_F(SaveFlowTest, FileAlreadyAtTheLooseDocumentsNameIsLeftAlone) {
     EXPECT_EQ(Files(Dir.Path()),
               (std::vector<std::string>{"LST0042.LK", "LST0042.XML", "in.txt", "lisvert.INI"}));
 }
+
+// A save killed while it wrote leaves a cut-off document and a cut-off container under the
+// program's temporary naming. The next save into that folder removes them and packs nothing of
+// them; a file of the entry's name that is the user's own is neither touched nor packed. The
+// container is what the container writer makes of the document alone.
+TEST_F(SaveFlowTest, LeftoversOfACutOffSaveGoAndTheUsersOwnFileStays) {
+    Open(ClientListing());
+    // "~lisvert-HOST-PID-RANDOM.tmp" of this machine, of a process number no process has.
+    const std::string name = platform::FileNameOf(platform::CreateTempFileBeside(Dir.File("x")));
+    std::filesystem::remove(Dir.File(name));
+    const std::string host = name.substr(9, name.find('-', 9) - 9);
+    auto leftover = [&](const std::string& random) {
+        return "~lisvert-" + host + "-99999999-" + random + ".tmp";
+    };
+    const std::string document = Document();
+    Dir.Write(leftover("document"), document.substr(0, document.size() / 2));
+    Dir.Write(leftover("containr"), std::string("PK\x03\x04", 4) + "cut off");
+    const std::string own = Dir.Write("LST0042.XML", "the user's own file");
+
+    const std::string target = Dir.File("LST0042.LK");
+    EXPECT_TRUE(Save(target));
+    EXPECT_EQ(Files(Dir.Path()),
+              (std::vector<std::string>{"LST0042.LK", "LST0042.XML", "in.txt", "lisvert.INI"}));
+    EXPECT_EQ(test::ReadFile(own), "the user's own file");
+    std::vector<test::TZipEntry> entries = test::ReadZip(target);
+    ASSERT_EQ(entries.size(), 1u);
+    const test::TZipEntry& e = entries[0];
+    EXPECT_EQ(e.Name, "LST0042.XML");
+    EXPECT_EQ(e.Contents, document);
+
+    std::filesystem::create_directory(Dir.File("reference"));
+    const std::string reference = Dir.File("reference/LST0042.LK");
+    TDeflatingFileSink sink(Dir.File("reference/document"));
+    sink.Write(document);
+    sink.Close();
+    PackIntoContainer(reference, "LST0042.XML", sink.Deflated(),
+                      {e.DosTime, e.DosDate, e.ExternalAttributes});
+    EXPECT_EQ(test::ReadFile(target), test::ReadFile(reference));
+}
+
+// When the container cannot be written, the document written whole does not take the place of
+// the user's own file of the entry's name, and its temporary file does not stay.
+TEST_F(SaveFlowTest, FailedContainerLeavesTheUsersOwnFileAlone) {
+    Open(ClientListing());
+    const std::string own = Dir.Write("LST0042.XML", "the user's own file");
+    std::filesystem::create_directory(Dir.File("LST0042.LK"));
+    EXPECT_THROW(Save(Dir.File("LST0042.LK")), EFileError);
+    EXPECT_EQ(test::ReadFile(own), "the user's own file");
+    EXPECT_EQ(Files(Dir.Path()),
+              (std::vector<std::string>{"LST0042.LK", "LST0042.XML", "in.txt", "lisvert.INI"}));
+}
+
+#ifndef _WIN32
+// The disk fills up while the document is written: its file fails when it is closed (the
+// document is smaller than the file's buffer). The save fails naming the target; the model is
+// as it was, and no temporary file stays.
+TEST_F(SaveFlowTest, FullDiskWhileTheDocumentIsWrittenLeavesNothingBehind) {
+    Open(ClientListing());
+    const std::string document = Document();
+    const std::vector<std::string> files = Files(Dir.Path());
+    const std::string target = Dir.File("LST0042.LK");
+    // A limit to the size of every file this process writes, as a full disk: the settings file
+    // still fits, the document does not.
+    constexpr rlim_t kLimit = 512;
+    ASSERT_GT(document.size(), kLimit);
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = kLimit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const std::string error = test::ErrorOf<EFileError>([&] { Save(target); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(error, "Het bestand \"" + target + "\" kan niet aangemaakt worden. " +
+                         SystemErrorText(EFBIG));
+    EXPECT_EQ(Files(Dir.Path()), files);
+    EXPECT_EQ(Document(), document);
+    EXPECT_EQ(StoredControlRef(), "42");
+}
+#endif
 
 TEST_F(SaveFlowTest, EntryIsNamedAfterTheTargetWithTheExtensionXml) {
     Open(ClientListing());

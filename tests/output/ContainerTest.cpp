@@ -9,13 +9,38 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace lisvert {
 namespace {
 
 using test::ReadZip;
 using test::TZipEntry;
+
+// The bytes of a file in hexadecimal, so that a difference shows where it is.
+std::string Hex(const std::string& bytes) {
+    std::string hex;
+    for (unsigned char byte : bytes) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        hex += digits;
+    }
+    return hex;
+}
+
+// Names of the files in a folder, sorted.
+std::vector<std::string> Files(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // A document large enough that deflate matters.
 std::string Document() {
@@ -111,6 +136,48 @@ TEST_F(ContainerTest, DocumentDeflatedWhileWrittenIsPackedAsTheFileWouldBe) {
         abandoned.Write(large);
     }
 }
+
+// A save's container is exactly what the program has always written for a document and stamp:
+// the bytes of libzip's archive around igzip's level-1 deflate of the document as it was written.
+// No temporary file stays beside it.
+TEST_F(ContainerTest, SmallDocumentGivesTheseBytes) {
+    const std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n"
+                            "<Doc>Lisvert Lisvert Lisvert</Doc>\r\n";
+    const std::string expected =
+        // Local header: version 2.0, flags "fast", deflate, time, date, CRC, sizes, name.
+        "504b0304140004000800af6d6958cc087a9a54000000520000000b0000004c5354303030372e584d4c"
+        // The deflated document.
+        "b3b1afc8cd51284b2d2acecccfb35532d433505248cd4bce4fc9cc4bb755f20cf6d7b5b030b5d4355452b0b7"
+        "e3e5b271c94fb6f3c92c2e4b2d2a51f0c92c2e4b2d2a51f0c92c2e4b2d2ab1d177c94fb6e3e50200"
+        // Central directory: made by 6.3 on MS-DOS, attributes 0x20.
+        "504b01023f00140004000800af6d6958cc087a9a54000000520000000b0000000000000000002000000000"
+        "0000004c5354303030372e584d4c"
+        // End of central directory.
+        "504b05060000000001000100390000007d0000000000";
+    TDeflatingFileSink sink(Dir.File("deflated.XML"));
+    sink.Write(doc);
+    sink.Close();
+    PackIntoContainer(Target, "LST0007.XML", sink.Deflated(), Stamp);
+    EXPECT_EQ(Hex(test::ReadFile(Target)), expected);
+    EXPECT_EQ(Files(Dir.Path()),
+              (std::vector<std::string>{"LST0007.LK", "LST0007.XML", "deflated.XML"}));
+}
+
+#ifndef _WIN32
+// A container that replaces another keeps that one's permissions; a new one has those of any
+// new file.
+TEST_F(ContainerTest, PermissionsOfTheReplacedContainerStay) {
+    const mode_t umask = ::umask(027);
+    PackIntoContainer(Target, "LST0007.XML", Source, Stamp);
+    ::umask(umask);
+    EXPECT_EQ(std::filesystem::status(Target).permissions(), std::filesystem::perms(0640));
+
+    std::filesystem::permissions(Target, std::filesystem::perms(0604));
+    PackIntoContainer(Target, "LST0007.XML", Source, Stamp);
+    EXPECT_EQ(std::filesystem::status(Target).permissions(), std::filesystem::perms(0604));
+    ASSERT_EQ(ReadZip(Target).size(), 1u);
+}
+#endif
 
 TEST_F(ContainerTest, ExistingContainerKeepsItsOtherEntriesAndGetsTheDocumentReplaced) {
     test::WriteZip(Target, {{"readme.txt", "keep me"},

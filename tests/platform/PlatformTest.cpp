@@ -1,6 +1,6 @@
 // The platform module where the systems differ: paths with letters beyond ASCII, the letter
 // case of paths, the file stamp's hidden and system files, the loose document's attributes, the
-// large blocks of memory.
+// large blocks of memory, temporary files and their leftovers.
 #include "platform/Platform.h"
 #include "platform/Memory.h"
 
@@ -15,12 +15,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #ifdef __linux__
@@ -180,6 +186,131 @@ TEST(PathFormTest, FolderAndFileNameParts) {
         EXPECT_EQ(platform::FolderOf(c.Path), c.Folder) << c.Path;
         EXPECT_EQ(platform::FileNameOf(c.Path), c.Name) << c.Path;
     }
+}
+
+// The number of this process, as temporary file names hold it.
+std::string ThisProcessId() {
+#ifdef _WIN32
+    return std::to_string(::GetCurrentProcessId());
+#else
+    return std::to_string(::getpid());
+#endif
+}
+
+// The parts of a name of the program's temporary naming, "~lisvert-HOST-PID-RANDOM.tmp".
+struct TTempName {
+    std::string Host, Pid, Random;
+    std::string Name() const { return "~lisvert-" + Host + "-" + Pid + "-" + Random + ".tmp"; }
+};
+
+// The parts of the name a temporary file of this process gets.
+TTempName ThisProcessTempName() {
+    test::TTempDir dir;
+    const std::string name = platform::FileNameOf(platform::CreateTempFileBeside(dir.File("x")));
+    std::smatch match;
+    EXPECT_TRUE(std::regex_match(name, match, std::regex("~lisvert-([^-]+)-([^-]+)-([^-]+)\\.tmp")))
+        << name;
+    return match.empty() ? TTempName{} : TTempName{match[1], match[2], match[3]};
+}
+
+// Temporary files are made beside the file they are for, under names of the program's own: this
+// machine's name, this process's number and a random part, each made anew.
+TEST(TempFileTest, NamesAreTheProgramsOwnAndUniqueBesideTheFile) {
+    test::TTempDir dir;
+    std::set<std::string> names;
+    for (int i = 0; i < 20; ++i) {
+        const std::string temp = platform::CreateTempFileBeside(dir.File("LST0042.LK"));
+        EXPECT_EQ(platform::FolderOf(temp), dir.Path());
+        EXPECT_EQ(platform::FileSize(temp), 0u);
+        names.insert(platform::FileNameOf(temp));
+    }
+    EXPECT_EQ(names.size(), 20u);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("LST0042.LK")));
+    for (const std::string& name : names)
+        EXPECT_TRUE(std::regex_match(
+            name, std::regex("~lisvert-[a-z0-9]{1,24}-" + ThisProcessId() + "-[a-z0-9]{8}\\.tmp")))
+            << name;
+
+    const std::string missing = dir.File("no/such/LST0042.LK");
+    EXPECT_EQ(test::ErrorOf<EFileError>([&] { platform::CreateTempFileBeside(missing); }),
+              "Het bestand \"" + missing + "\" kan niet aangemaakt worden. " +
+                  SystemErrorText(ENOENT));
+}
+
+// A temporary file is moved into place whole: over the file it replaces, with that file's
+// permissions; to a free name only, never over a file that is there.
+TEST(TempFileTest, MovedIntoPlace) {
+    test::TTempDir dir;
+    const std::string target = dir.Write("LST0042.LK", "old");
+#ifndef _WIN32
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
+#endif
+    std::string temp = platform::CreateTempFileBeside(target);
+    dir.Write(platform::FileNameOf(temp), "new");
+    EXPECT_EQ(platform::ReplaceFileByRename(temp, target), 0);
+    EXPECT_EQ(test::ReadFile(target), "new");
+    EXPECT_FALSE(std::filesystem::exists(temp));
+#ifndef _WIN32
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+#endif
+
+    const std::string own = dir.Write("LST0042.XML", "the user's own file");
+    temp = platform::CreateTempFileBeside(target);
+    EXPECT_FALSE(platform::MoveFileIfFree(temp, own));
+    EXPECT_EQ(test::ReadFile(own), "the user's own file");
+    EXPECT_TRUE(std::filesystem::exists(temp));
+    EXPECT_TRUE(platform::MoveFileIfFree(temp, dir.File("LST0043.XML")));
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("LST0043.XML")));
+}
+
+// What a cut-off run leaves goes: a file of this machine whose process has ended, and any file
+// untouched for an hour. A file of a process that still runs, a recent one of another machine
+// (on a shared folder), and every name that is not of the program's temporary naming stay.
+TEST(TempFileTest, LeftoversOfEndedRunsAreRemoved) {
+    const TTempName own = ThisProcessTempName();
+    ASSERT_FALSE(own.Host.empty());
+    // No process has this number: above the largest Linux allows, and odd where Windows' are
+    // multiples of 4.
+    const std::string ended = "99999999";
+    using std::chrono::minutes;
+    const struct {
+        std::string Name;
+        minutes Age;
+        bool Removed;
+    } cases[] = {
+        {TTempName{own.Host, ended, "a0000000"}.Name(), minutes(0), true},
+        {TTempName{own.Host, own.Pid, "b0000000"}.Name(), minutes(0), false},
+        {TTempName{own.Host, own.Pid, "c0000000"}.Name(), minutes(61), true},
+        {TTempName{"elsewhere", ended, "d0000000"}.Name(), minutes(0), false},
+        {TTempName{"elsewhere", ended, "e0000000"}.Name(), minutes(59), false},
+        {TTempName{"elsewhere", ended, "f0000000"}.Name(), minutes(61), true},
+        // Not of the program's naming, however old.
+        {"LST0042.XML", minutes(600), false},
+        {"LST0042.LK.a1B2c3", minutes(600), false},
+        {TTempName{own.Host, ended, "g0000000"}.Name() + ".bak", minutes(600), false},
+        {TTempName{own.Host, ended, "H0000000"}.Name(), minutes(600), false},
+        {TTempName{own.Host, ended, "i000000"}.Name(), minutes(600), false},
+        {TTempName{own.Host, "0", "j0000000"}.Name(), minutes(600), false},
+        {TTempName{own.Host, "9999999999", "k0000000"}.Name(), minutes(600), false},
+        {TTempName{"", ended, "l0000000"}.Name(), minutes(600), false},
+        {TTempName{"Elsewhere", ended, "m0000000"}.Name(), minutes(600), false},
+        {"~lisvert-" + own.Host + "-" + ended + ".tmp", minutes(600), false},
+    };
+    test::TTempDir dir;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& c : cases) {
+        dir.Write(c.Name, "cut off");
+        std::filesystem::last_write_time(dir.File(c.Name), now - c.Age);
+    }
+    // A folder of such a name is not a temporary file.
+    const std::string folder = dir.File(TTempName{own.Host, ended, "n0000000"}.Name());
+    std::filesystem::create_directory(folder);
+
+    platform::RemoveLeftoverTempFiles(dir.Path());
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(dir.File(c.Name)), !c.Removed) << c.Name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 #ifndef _WIN32
