@@ -3,6 +3,7 @@
 #include "check/ModelCheck.h"
 #include "model/Errors.h"
 #include "model/Tr.h"
+#include "model/WorkBeside.h"
 #include "output/ByteSink.h"
 #include "output/Container.h"
 #include "output/IntervatDocument.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <future>
 #include <optional>
 #include <stop_token>
 
@@ -61,16 +61,18 @@ bool TRunState::SaveBtnClick() {
     // A user interface that saves whatever the review finds (the command line without
     // --strict) has it run beside the writing, on a second thread, and hears of its problems
     // once the submission is written or has failed. The review only reads the model.
-    std::future<std::vector<std::string>> review;
+    std::vector<std::string> reviewed;
+    TTaskBeside review;
     if (Ui_.SavesDespiteRefusal())
-        review = std::async(std::launch::async, [this] { return RefusalLines(); });
+        review.Start([this, &reviewed] { reviewed = RefusalLines(); });
     else if (!AcceptRefusals())
         return false;
     auto reportReview = [&] {
-        if (!review.valid())
+        if (!review.Started())
             return;
-        if (std::vector<std::string> refusals = review.get(); !refusals.empty())
-            Ui_.AskSaveDespiteRefusal(refusals);
+        review.Wait();
+        if (!reviewed.empty())
+            Ui_.AskSaveDespiteRefusal(reviewed);
     };
     std::optional<std::string> target;
     try {

@@ -70,7 +70,12 @@ inline constexpr std::size_t kRunsAhead = 2;
 // The room reserved for the text of one run: about what a client takes, times the run.
 inline constexpr std::size_t kRunTextReserve = std::size_t{kClientRun} * 256;
 
-// The writer hands its text to the sink in pieces of about this many bytes.
+// The writer hands its text to the sink in pieces of about this many bytes; the file and the
+// deflate beside it take them, each at most kQueuedDocumentBlocks pieces behind the writer.
 inline constexpr std::size_t kDocumentFlushBytes = std::size_t{1} << 18;
+inline constexpr std::size_t kQueuedDocumentBlocks = 8;
+
+// The deflate stream is kept in pieces of this many bytes.
+inline constexpr std::size_t kDeflatedPieceBytes = std::size_t{1} << 20;
 
 } // namespace lisvert::tuning

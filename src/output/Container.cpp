@@ -1,6 +1,7 @@
 #include "output/Container.h"
 
 #include "model/Errors.h"
+#include "model/Tuning.h"
 #include "platform/Platform.h"
 
 #include <isa-l/crc.h>
@@ -281,7 +282,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+    static constexpr std::size_t kBlock = tuning::kReadBlockBytes;
 
     zip_int64_t Command(void* data, zip_uint64_t length, zip_source_cmd_t command) {
         switch (command) {
@@ -440,150 +441,82 @@ void StartDeflate(isal_zstream& stream, std::vector<std::uint8_t>& levelBuffer) 
 } // namespace
 
 TDeflatingFileSink::TDeflatingFileSink(std::string path, std::string shownPath)
-    : File_(std::move(path), std::move(shownPath)) {
-    Deflater_ = std::thread([this] { Deflate(); });
-    try {
-        Filer_ = std::thread([this] { WriteFile(); });
-    } catch (...) {
-        Stop();
-        throw;
-    }
-}
-
-TDeflatingFileSink::~TDeflatingFileSink() {
-    Stop();
-}
-
-void TDeflatingFileSink::Stop() {
-    {
-        std::lock_guard lock(Mutex_);
-        Stopped_ = true;
-    }
-    Ready_.notify_all();
-    Room_.notify_all();
-    for (std::thread* thread : {&Deflater_, &Filer_})
-        if (thread->joinable())
-            thread->join();
+    : File_(std::move(path), std::move(shownPath)), ToFile_(tuning::kQueuedDocumentBlocks),
+      ToDeflate_(tuning::kQueuedDocumentBlocks) {
+    Deflater_.Start([this](std::stop_token stop) { Deflate(stop); });
+    Filer_.Start([this](std::stop_token stop) { WriteFile(stop); });
 }
 
 void TDeflatingFileSink::Write(std::string_view bytes) {
-    std::unique_lock lock(Mutex_);
-    // A few pieces ahead at most: the file and the deflate keep up with the writing.
-    Room_.wait(lock, [this] { return Queue_.size() < 8 || Stopped_ || Error_; });
-    // The file could not take what came before (a full disk): the writing ends here.
-    if (Error_)
-        std::rethrow_exception(Error_);
-    Queue_.emplace_back(bytes);
-    lock.unlock();
-    Ready_.notify_all();
+    // A few pieces ahead at most: the file and the deflate keep up with the writing. A queue
+    // that refuses was closed by its thread, which failed (a full disk): the writing ends here.
+    auto block = std::make_shared<const std::string>(bytes);
+    if (!ToFile_.Put(block) || !ToDeflate_.Put(std::move(block)))
+        Fail();
 }
 
 void TDeflatingFileSink::Close() {
-    {
-        std::lock_guard lock(Mutex_);
-        Done_ = true;
-    }
-    Ready_.notify_all();
-    for (std::thread* thread : {&Deflater_, &Filer_})
-        if (thread->joinable())
-            thread->join();
-    if (Error_)
-        std::rethrow_exception(Error_);
+    ToFile_.Close();
+    ToDeflate_.Close();
+    Filer_.Wait();
+    Deflater_.Wait();
     File_.Close();
 }
 
-const std::string* TDeflatingFileSink::Next(const std::size_t& taken, bool& end) {
-    std::unique_lock lock(Mutex_);
-    Ready_.wait(lock,
-                [&] { return Stopped_ || Error_ || taken < Dropped_ + Queue_.size() || Done_; });
-    end = false;
-    if (Stopped_ || Error_)
-        return nullptr;
-    if (taken < Dropped_ + Queue_.size())
-        // A deque's elements stay where they are while others come and go.
-        return &Queue_[taken - Dropped_];
-    end = true;
-    return nullptr;
+void TDeflatingFileSink::Fail() {
+    ToFile_.Close();
+    ToDeflate_.Close();
+    Filer_.Wait();
+    Deflater_.Wait();
+    throw std::logic_error("a thread of the deflating sink ended without its failure");
 }
 
-void TDeflatingFileSink::Finished(std::size_t& taken) {
-    {
-        std::lock_guard lock(Mutex_);
-        ++taken;
-        while (!Queue_.empty() && Dropped_ < std::min(Filed_, Compressed_)) {
-            Queue_.pop_front();
-            ++Dropped_;
-        }
-    }
-    Room_.notify_all();
+void TDeflatingFileSink::WriteFile(std::stop_token stop) {
+    THandOff<TBlock>::TClosing done(ToFile_);
+    while (std::optional<TBlock> block = ToFile_.Take(stop))
+        File_.Write(**block);
 }
 
-void TDeflatingFileSink::Failed(std::exception_ptr error) {
-    {
-        std::lock_guard lock(Mutex_);
-        if (!Error_)
-            Error_ = std::move(error);
-    }
-    Ready_.notify_all();
-    Room_.notify_all();
-}
-
-void TDeflatingFileSink::WriteFile() {
-    try {
-        bool end = false;
-        while (const std::string* block = Next(Filed_, end)) {
-            File_.Write(*block);
-            Finished(Filed_);
-        }
-    } catch (...) {
-        Failed(std::current_exception());
-    }
-}
-
-void TDeflatingFileSink::Deflate() {
-    try {
-        isal_zstream stream;
-        std::vector<std::uint8_t> levelBuffer;
-        StartDeflate(stream, levelBuffer);
-        constexpr std::size_t kPiece = std::size_t{1} << 20;
-        std::size_t used = 0; // bytes of the last piece that hold the stream
-        for (;;) {
-            bool end = false;
-            const std::string* block = Next(Compressed_, end);
-            if (!block && !end)
-                return;
-            const std::string_view bytes = block ? std::string_view(*block) : std::string_view();
-            stream.end_of_stream = end ? 1 : 0;
-            Deflated_.Crc = crc32_gzip_refl(
-                Deflated_.Crc, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-            Deflated_.Size += bytes.size();
-            stream.next_in = reinterpret_cast<std::uint8_t*>(const_cast<char*>(bytes.data()));
-            stream.avail_in = static_cast<std::uint32_t>(bytes.size());
-            do {
-                // The last piece is full size while the stream goes into it, and cut to what
-                // it holds at the end.
-                if (Deflated_.Pieces.empty() || used == kPiece) {
-                    Deflated_.Pieces.emplace_back(kPiece, '\0');
-                    used = 0;
-                }
-                std::string& piece = Deflated_.Pieces.back();
-                stream.next_out = reinterpret_cast<std::uint8_t*>(piece.data() + used);
-                stream.avail_out = static_cast<std::uint32_t>(kPiece - used);
-                if (isal_deflate(&stream) != COMP_OK)
-                    throw std::runtime_error("deflate failed");
-                const std::size_t produced = kPiece - used - stream.avail_out;
-                used += produced;
-                Deflated_.CompressedSize += produced;
-            } while (stream.avail_in > 0 ||
-                     (stream.end_of_stream && stream.internal_state.state != ZSTATE_END));
-            if (end) {
-                Deflated_.Pieces.back().resize(used);
-                return;
+void TDeflatingFileSink::Deflate(std::stop_token stop) {
+    THandOff<TBlock>::TClosing done(ToDeflate_);
+    isal_zstream stream;
+    std::vector<std::uint8_t> levelBuffer;
+    StartDeflate(stream, levelBuffer);
+    constexpr std::size_t kPiece = tuning::kDeflatedPieceBytes;
+    std::size_t used = 0; // bytes of the last piece that hold the stream
+    for (;;) {
+        const std::optional<TBlock> block = ToDeflate_.Take(stop);
+        if (stop.stop_requested())
+            return;
+        const bool end = !block; // the queue is closed and every block taken
+        const std::string_view bytes = block ? std::string_view(**block) : std::string_view();
+        stream.end_of_stream = end ? 1 : 0;
+        Deflated_.Crc = crc32_gzip_refl(
+            Deflated_.Crc, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        Deflated_.Size += bytes.size();
+        stream.next_in = reinterpret_cast<std::uint8_t*>(const_cast<char*>(bytes.data()));
+        stream.avail_in = static_cast<std::uint32_t>(bytes.size());
+        do {
+            // The last piece is full size while the stream goes into it, and cut to what it
+            // holds at the end.
+            if (Deflated_.Pieces.empty() || used == kPiece) {
+                Deflated_.Pieces.emplace_back(kPiece, '\0');
+                used = 0;
             }
-            Finished(Compressed_);
+            std::string& piece = Deflated_.Pieces.back();
+            stream.next_out = reinterpret_cast<std::uint8_t*>(piece.data() + used);
+            stream.avail_out = static_cast<std::uint32_t>(kPiece - used);
+            if (isal_deflate(&stream) != COMP_OK)
+                throw std::runtime_error("deflate failed");
+            const std::size_t produced = kPiece - used - stream.avail_out;
+            used += produced;
+            Deflated_.CompressedSize += produced;
+        } while (stream.avail_in > 0 ||
+                 (stream.end_of_stream && stream.internal_state.state != ZSTATE_END));
+        if (end) {
+            Deflated_.Pieces.back().resize(used);
+            return;
         }
-    } catch (...) {
-        Failed(std::current_exception());
     }
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "model/WorkBeside.h"
 #include "output/ByteSink.h"
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <exception>
-#include <mutex>
+#include <memory>
+#include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace lisvert {
@@ -56,8 +54,8 @@ struct TDeflatedDocument {
 class TDeflatingFileSink : public TByteSink {
 public:
     explicit TDeflatingFileSink(std::string path, std::string shownPath = {});
-    // Stops the deflating when Close was not called.
-    ~TDeflatingFileSink() override;
+    // Stops the file and the deflating when Close was not called.
+    ~TDeflatingFileSink() override = default;
     TDeflatingFileSink(const TDeflatingFileSink&) = delete;
     TDeflatingFileSink& operator=(const TDeflatingFileSink&) = delete;
 
@@ -69,26 +67,18 @@ public:
     const TDeflatedDocument& Deflated() const { return Deflated_; }
 
 private:
-    void Deflate();
-    void WriteFile();
-    void Stop();
-    // The next block for a thread that has finished taken blocks: null with end set when no
-    // block follows, null with end unset when the thread is to stop.
-    const std::string* Next(const std::size_t& taken, bool& end);
-    // The thread has finished its block; a block both threads have finished goes.
-    void Finished(std::size_t& taken);
-    void Failed(std::exception_ptr error);
+    // A piece of the document, shared by the file and the deflate; it goes when both are done.
+    using TBlock = std::shared_ptr<const std::string>;
+
+    void Deflate(std::stop_token stop);
+    void WriteFile(std::stop_token stop);
+    // Ends both threads and throws what the first of them failed with.
+    [[noreturn]] void Fail();
 
     TFileSink File_;
-    std::mutex Mutex_;
-    std::condition_variable Ready_, Room_;
-    std::deque<std::string> Queue_; // written bytes that the file or the deflate has yet to take
-    std::size_t Dropped_ = 0;       // blocks gone from the queue's front
-    std::size_t Filed_ = 0, Compressed_ = 0; // blocks each thread has finished
-    bool Done_ = false, Stopped_ = false;
-    TDeflatedDocument Deflated_;
-    std::exception_ptr Error_; // what a thread failed with
-    std::thread Deflater_, Filer_;
+    TDeflatedDocument Deflated_;          // the deflating thread's until it is waited for
+    THandOff<TBlock> ToFile_, ToDeflate_; // written bytes that each has yet to take
+    TTaskBeside Filer_, Deflater_;        // last: stopped and joined before what they use goes
 };
 
 // As above, with the document deflated already (the bytes of the file at source, which is not
