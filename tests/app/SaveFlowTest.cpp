@@ -40,15 +40,6 @@ std::string IntraListing() {
                         TRecord("999999")});
 }
 
-// Names of the files in a folder, sorted.
-std::vector<std::string> Files(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class SaveFlowTest : public testing::Test {
 protected:
     test::TTempDir Dir;
@@ -96,7 +87,7 @@ TEST_F(SaveFlowTest, ClientListingBecomesAContainerWithTheDocumentAsItsOneEntry)
     EXPECT_EQ(setup.Filters, (std::vector<std::string>{"LK File (*.lk)", "All Files (*)"}));
     EXPECT_EQ(Ui.Statuses, (std::vector<std::string>{"", "BE0403002237", target + " aangemaakt."}));
     EXPECT_EQ(StoredControlRef(), "42");
-    EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"LST0042.LK", "in.txt", "lisvert.INI"}));
+    EXPECT_EQ(Dir.FileNames(), (std::vector<std::string>{"LST0042.LK", "in.txt", "lisvert.INI"}));
 
     std::vector<test::TZipEntry> entries = test::ReadZip(target);
     ASSERT_EQ(entries.size(), 1u);
@@ -184,7 +175,7 @@ TEST_F(SaveFlowTest, CancelledDialogWritesNothing) {
     EXPECT_FALSE(State.SaveBtnClick());
     EXPECT_EQ(Ui.Statuses, std::vector<std::string>{""});
     EXPECT_EQ(test::ReadFile(Ini), ini);
-    EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
+    EXPECT_EQ(Dir.FileNames(), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
 }
 
 TEST_F(SaveFlowTest, RefusalIsAskedBeforeTheSaveDialog) {
@@ -200,7 +191,7 @@ TEST_F(SaveFlowTest, RefusalIsAskedBeforeTheSaveDialog) {
     // Neither asked for a target nor stored the control reference.
     EXPECT_TRUE(Ui.SaveDialogs.empty());
     EXPECT_EQ(StoredControlRef(), "41");
-    EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
+    EXPECT_EQ(Dir.FileNames(), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
 
     Ui.SaveAnswers.clear();
     EXPECT_TRUE(Save(target));
@@ -224,7 +215,7 @@ TEST_F(SaveFlowTest, TargetNamedXmlBecomesTheContainerAndNoLooseCopyStays) {
         EXPECT_EQ(entries[0].Name, std::filesystem::path(name).stem().string() + ".XML");
         EXPECT_NE(entries[0].Contents.find("<ns2:ClientListingConsignment"), std::string::npos);
         std::filesystem::remove(target);
-        EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
+        EXPECT_EQ(Dir.FileNames(), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
     }
 }
 
@@ -249,7 +240,7 @@ TEST_F(SaveFlowTest, ArchiveAlreadyAtTheTarget) {
         EXPECT_NE(entries.back().Contents.find("<ns2:ClientListingConsignment"), std::string::npos)
             << name;
         std::filesystem::remove(target);
-        EXPECT_EQ(Files(Dir.Path()), (std::vector<std::string>{"in.txt", "lisvert.INI"})) << name;
+        EXPECT_EQ(Dir.FileNames(), (std::vector<std::string>{"in.txt", "lisvert.INI"})) << name;
     }
 }
 
@@ -262,7 +253,7 @@ TEST_F(SaveFlowTest, FileAlreadyAtTheLooseDocumentsNameIsLeftAlone) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].Name, "LST0042.XML");
     EXPECT_NE(entries[0].Contents.find("<ns2:ClientListingConsignment"), std::string::npos);
-    EXPECT_EQ(Files(Dir.Path()),
+    EXPECT_EQ(Dir.FileNames(),
               (std::vector<std::string>{"LST0042.LK", "LST0042.XML", "in.txt", "lisvert.INI"}));
 }
 
@@ -286,7 +277,7 @@ TEST_F(SaveFlowTest, LeftoversOfACutOffSaveGoAndTheUsersOwnFileStays) {
 
     const std::string target = Dir.File("LST0042.LK");
     EXPECT_TRUE(Save(target));
-    EXPECT_EQ(Files(Dir.Path()),
+    EXPECT_EQ(Dir.FileNames(),
               (std::vector<std::string>{"LST0042.LK", "LST0042.XML", "in.txt", "lisvert.INI"}));
     EXPECT_EQ(test::ReadFile(own), "the user's own file");
     std::vector<test::TZipEntry> entries = test::ReadZip(target);
@@ -313,7 +304,7 @@ TEST_F(SaveFlowTest, FailedContainerLeavesTheUsersOwnFileAlone) {
     std::filesystem::create_directory(Dir.File("LST0042.LK"));
     EXPECT_THROW(Save(Dir.File("LST0042.LK")), EFileError);
     EXPECT_EQ(test::ReadFile(own), "the user's own file");
-    EXPECT_EQ(Files(Dir.Path()),
+    EXPECT_EQ(Dir.FileNames(),
               (std::vector<std::string>{"LST0042.LK", "LST0042.XML", "in.txt", "lisvert.INI"}));
 }
 
@@ -324,7 +315,7 @@ TEST_F(SaveFlowTest, FailedContainerLeavesTheUsersOwnFileAlone) {
 TEST_F(SaveFlowTest, FullDiskWhileTheDocumentIsWrittenLeavesNothingBehind) {
     Open(ClientListing());
     const std::string document = Document();
-    const std::vector<std::string> files = Files(Dir.Path());
+    const std::vector<std::string> files = Dir.FileNames();
     const std::string target = Dir.File("LST0042.LK");
     // A limit to the size of every file this process writes, as a full disk: the settings file
     // still fits, the document does not.
@@ -342,7 +333,7 @@ TEST_F(SaveFlowTest, FullDiskWhileTheDocumentIsWrittenLeavesNothingBehind) {
 
     EXPECT_EQ(error, "Het bestand \"" + target + "\" kan niet aangemaakt worden. " +
                          SystemErrorText(EFBIG));
-    EXPECT_EQ(Files(Dir.Path()), files);
+    EXPECT_EQ(Dir.FileNames(), files);
     EXPECT_EQ(Document(), document);
     EXPECT_EQ(StoredControlRef(), "42");
 }

@@ -33,15 +33,6 @@ std::string Hex(const std::string& bytes) {
     return hex;
 }
 
-// Names of the files in a folder, sorted.
-std::vector<std::string> Files(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A document large enough that deflate matters.
 std::string Document() {
     std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n";
@@ -159,7 +150,7 @@ TEST_F(ContainerTest, SmallDocumentGivesTheseBytes) {
     sink.Close();
     PackIntoContainer(Target, "LST0007.XML", sink.Deflated(), Stamp);
     EXPECT_EQ(Hex(test::ReadFile(Target)), expected);
-    EXPECT_EQ(Files(Dir.Path()),
+    EXPECT_EQ(Dir.FileNames(),
               (std::vector<std::string>{"LST0007.LK", "LST0007.XML", "deflated.XML"}));
 }
 

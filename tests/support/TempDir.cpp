@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,14 @@ TTempDir::TTempDir() {
         }
     }
     throw std::runtime_error("cannot create a temporary folder");
+}
+
+std::vector<std::string> TTempDir::FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(platform::NativePath(Path_)))
+        names.push_back(platform::Utf8Path(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 TTempDir::~TTempDir() {

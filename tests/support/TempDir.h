@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lisvert::test {
 
@@ -19,6 +20,8 @@ public:
     std::string File(std::string_view name) const;
     // Writes bytes to a file inside the folder and gives its path.
     std::string Write(std::string_view name, std::string_view bytes) const;
+    // The names of the files in the folder, sorted.
+    std::vector<std::string> FileNames() const;
 
 private:
     std::string Path_;
