@@ -18,10 +18,8 @@ TMoney TMoney::FromCents(std::int64_t cents) {
 }
 
 TMoney& TMoney::operator+=(TMoney other) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(Count_, other.Count_, &sum))
+    if (!TryAdd(other))
         RaiseAmountOutOfRange();
-    Count_ = sum;
     return *this;
 }
 

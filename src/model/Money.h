@@ -18,6 +18,14 @@ public:
 
     constexpr std::int64_t Count() const { return Count_; }
 
+    // Adds other; false, with nothing changed, when the sum would leave the range.
+    bool TryAdd(TMoney other) {
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(Count_, other.Count_, &sum))
+            return false;
+        Count_ = sum;
+        return true;
+    }
     TMoney& operator+=(TMoney other);
     friend TMoney operator+(TMoney a, TMoney b) { return a += b; }
     friend constexpr auto operator<=>(TMoney, TMoney) = default;

@@ -90,13 +90,7 @@ bool WrittenAsHeld(std::string_view text) {
 } // namespace
 
 void TAmountSum::Add(TMoney amount) {
-    if (OutOfRange)
-        return;
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(Value.Count(), amount.Count(), &sum))
-        OutOfRange = true;
-    else
-        Value = TMoney::FromCount(sum);
+    OutOfRange = OutOfRange || !Value.TryAdd(amount);
 }
 
 void TAmountSum::Add(const TAmountSum& other) {

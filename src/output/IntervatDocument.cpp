@@ -342,10 +342,10 @@ void WriteClients(TDocWriter& w, const TDetlList& details, const std::vector<int
             continue;
         }
         std::optional<std::string> text = ready.Take();
-        if (!text)
+        if (!text) {
             ahead.Wait(); // throws what the formatting failed with
-        if (!text)
             throw std::logic_error("a run of clients went missing");
+        }
         w.Append(*text);
     }
     ahead.Wait();
