@@ -32,48 +32,173 @@
         </translation>
     </message>
     <message>
-        <source>VIES weigerde de vraag: de landcode of het nummer is niet geldig (INVALID_INPUT).</source>
-        <translation>VIES refused the request: the country code or the number is not valid (INVALID_INPUT).</translation>
-    </message>
-    <message>
-        <source>VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE).</source>
-        <translation>VIES is temporarily unavailable (SERVICE_UNAVAILABLE).</translation>
-    </message>
-    <message>
-        <source>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar (MS_UNAVAILABLE).</source>
-        <translation>The VAT service of member state %1 does not answer or is unavailable (MS_UNAVAILABLE).</translation>
-    </message>
-    <message>
-        <source>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1 (TIMEOUT).</source>
-        <translation>VIES did not get an answer in time from the VAT service of member state %1 (TIMEOUT).</translation>
-    </message>
-    <message>
-        <source>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk (MS_MAX_CONCURRENT_REQ)%2.</source>
-        <translation>The VAT service of member state %1 gets too many requests at once (MS_MAX_CONCURRENT_REQ)%2.</translation>
-    </message>
-    <message>
-        <source>VIES krijgt te veel vragen tegelijk (GLOBAL_MAX_CONCURRENT_REQ)%1.</source>
-        <translation>VIES gets too many requests at once (GLOBAL_MAX_CONCURRENT_REQ)%1.</translation>
-    </message>
-    <message>
-        <source>VIES antwoordde met de fout %1.</source>
-        <translation>VIES answered with the error %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Niet gevraagd: VIES gaf op %n vragen na elkaar geen antwoord; daarom is de controle gestopt.</source>
-        <comment>Niet gevraagd: VIES gaf op %n vraag geen antwoord; daarom is de controle gestopt.</comment>
-        <translation>
-            <numerusform>Not asked: VIES gave no answer to %n request; the check was therefore stopped.</numerusform>
-            <numerusform>Not asked: VIES gave no answer to %n requests in a row; the check was therefore stopped.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Niet gevraagd: de btw-dienst van lidstaat %1 was eerder in deze controle niet beschikbaar.</source>
         <translation>Not asked: the VAT service of member state %1 was unavailable earlier in this check.</translation>
     </message>
     <message>
-        <source>Geen antwoord van VIES: %1</source>
-        <translation>No answer from VIES: %1</translation>
+        <source>VIES weigerde de vraag: de landcode of het nummer is niet geldig.</source>
+        <translation>VIES refused the request: the country code or the number is not valid.</translation>
+    </message>
+    <message>
+        <source>VIES is tijdelijk niet beschikbaar.</source>
+        <translation>VIES is temporarily unavailable.</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar.</source>
+        <translation>The VAT service of member state %1 does not answer or is unavailable.</translation>
+    </message>
+    <message>
+        <source>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1.</source>
+        <translation>VIES did not get an answer in time from the VAT service of member state %1.</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk%2.</source>
+        <translation>The VAT service of member state %1 is getting too many requests at once%2.</translation>
+    </message>
+    <message>
+        <source>VIES krijgt te veel vragen tegelijk%1.</source>
+        <translation>VIES is getting too many requests at once%1.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde met een fout die dit programma niet kent.</source>
+        <translation>VIES answered with an error this program does not know.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde niet op tijd.</source>
+        <translation>VIES did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Er kon geen beveiligde verbinding met VIES gemaakt worden.</source>
+        <translation>No secure connection to VIES could be made.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van VIES kon niet gelezen worden.</source>
+        <translation>The answer from VIES could not be read.</translation>
+    </message>
+    <message>
+        <source>VIES is niet bereikbaar.</source>
+        <translation>VIES cannot be reached.</translation>
+    </message>
+    <message numerus="yes">
+        <source>VIES-controle van %n btw-nummers</source>
+        <comment>VIES-controle van %n btw-nummer</comment>
+        <translation>
+            <numerusform>VIES check of %n VAT number</numerusform>
+            <numerusform>VIES check of %n VAT numbers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>VIES-controle van %n btw-nummers geannuleerd</source>
+        <comment>VIES-controle van %n btw-nummer geannuleerd</comment>
+        <translation>
+            <numerusform>VIES check of %n VAT number cancelled</numerusform>
+            <numerusform>VIES check of %n VAT numbers cancelled</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>VIES antwoordt niet meer; VIES-controle van %n btw-nummers gestopt</source>
+        <comment>VIES antwoordt niet meer; VIES-controle van %n btw-nummer gestopt</comment>
+        <translation>
+            <numerusform>VIES no longer answers; VIES check of %n VAT number stopped</numerusform>
+            <numerusform>VIES no longer answers; VIES check of %n VAT numbers stopped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n geldig</source>
+        <comment>%n geldig</comment>
+        <translation>
+            <numerusform>%n valid</numerusform>
+            <numerusform>%n valid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n niet geldig</source>
+        <comment>%n niet geldig</comment>
+        <translation>
+            <numerusform>%n not valid</numerusform>
+            <numerusform>%n not valid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n niet na te vragen</source>
+        <comment>%n niet na te vragen</comment>
+        <translation>
+            <numerusform>%n cannot be checked</numerusform>
+            <numerusform>%n cannot be checked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gevraagd, geen antwoord</source>
+        <comment>%n gevraagd, geen antwoord</comment>
+        <translation>
+            <numerusform>%n asked, no answer</numerusform>
+            <numerusform>%n asked, no answer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n niet gevraagd</source>
+        <comment>%n niet gevraagd</comment>
+        <translation>
+            <numerusform>%n not asked</numerusform>
+            <numerusform>%n not asked</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A VIES check&apos;s outcome: what was checked, then the counts</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dagen</source>
+        <comment>%n dag</comment>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n uur</source>
+        <comment>%n uur</comment>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minuten</source>
+        <comment>%n minuut</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n milliseconden</source>
+        <comment>%n milliseconde</comment>
+        <translation>
+            <numerusform>%n millisecond</numerusform>
+            <numerusform>%n milliseconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 nakijken bij VIES duurt met een pauze van %2 tussen twee vragen minstens %3, en langer naarmate VIES trager antwoordt.
+
+Doorgaan?</source>
+        <translation>Checking %1 with VIES takes at least %3 with a pause of %2 between two requests, and longer as VIES answers more slowly.
+
+Continue?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n btw-nummers</source>
+        <comment>%n btw-nummer</comment>
+        <translation>
+            <numerusform>%n VAT number</numerusform>
+            <numerusform>%n VAT numbers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -145,6 +270,7 @@ submission to the container TARGET, as the window&apos;s Open and Save would.
                    Language key, else the system&apos;s language (French and English
                    give fr and en, every other one nl)
   --help           shows this text
+  --version        shows the program&apos;s version
 Without arguments Lisvert starts its window.
 Exit status without --window: 0 when a container was written (without --save: when a
 declaration was read; with --check: and nothing would be refused), 1 when no
@@ -178,6 +304,7 @@ would.
                    Language key, else the system&apos;s language (French and English
                    give fr and en, every other one nl)
   --help           shows this text
+  --version        shows the program&apos;s version
 Without arguments Lisvert starts its window.
 Exit status without --window: 0 when a container was written (without --save:
 when a declaration was read; with --check: and nothing would be refused), 1
@@ -186,6 +313,10 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
 --strict), 4 when a file named was not read (refused, not to be opened, or the
 sender data incomplete): then nothing is written and --check prints no problems.
 </translation>
+    </message>
+    <message>
+        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
+        <translation>There is no settings file; Lisvert looked for &quot;%1&quot;. Lisvert creates it when the sender data are confirmed in the window (start lisvert without files and choose Open), or write it yourself like examples/lisvert.INI, with the keys %3 under [%2].</translation>
     </message>
 </context>
 <context>
@@ -398,6 +529,13 @@ sender data incomplete): then nothing is written and --check prints no problems.
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>het venster heeft een beeldscherm nodig, en er is er geen. lisvert --help toont hoe Lisvert zonder venster werkt.</source>
+        <translation>the window needs a display, and there is none. lisvert --help shows how Lisvert works without the window.</translation>
+    </message>
+</context>
+<context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>
@@ -414,10 +552,6 @@ sender data incomplete): then nothing is written and --check prints no problems.
     <message>
         <source>%1 telt %2 tekens; INTERVAT aanvaardt er hoogstens %3. Kort het in.</source>
         <translation>%1 has %2 characters; INTERVAT accepts at most %3. Shorten it.</translation>
-    </message>
-    <message>
-        <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
-        <translation>%1 (%2 euros) is outside what INTERVAT accepts: at most 99999999999.99 euros, positive or negative. Correct the amount in the input file.</translation>
     </message>
     <message>
         <source>Het btw-nummer %1, %2, bestaat niet uit tien cijfers. Verbeter het in %3.</source>
@@ -627,6 +761,10 @@ sender data incomplete): then nothing is written and --check prints no problems.
         <source>De postcode en plaats van de aangever</source>
         <translation>The declarant&apos;s postcode and town</translation>
     </message>
+    <message>
+        <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens %3 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
+        <translation>%1 (%2 euros) is outside what INTERVAT accepts: at most %3 euros, positive or negative. Correct the amount in the input file.</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -661,17 +799,17 @@ sender data incomplete): then nothing is written and --check prints no problems.
         <source>Save INTERVAT File</source>
         <translation>Save INTERVAT File</translation>
     </message>
+    <message>
+        <source>met dezelfde inhoud als %1</source>
+        <translation>with the same content as %1</translation>
+    </message>
     <message numerus="yes">
         <source>%n records ingelezen.</source>
-        <comment>%n records ingelezen.</comment>
+        <comment>%n record ingelezen.</comment>
         <translation>
             <numerusform>%n record read.</numerusform>
             <numerusform>%n records read.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>met dezelfde inhoud als %1</source>
-        <translation>with the same content as %1</translation>
     </message>
 </context>
 <context>
@@ -786,6 +924,10 @@ sender data incomplete): then nothing is written and --check prints no problems.
         <source>het antwoord bevat &quot;%1&quot; in de plaats</source>
         <translation>the answer holds &quot;%1&quot; instead</translation>
     </message>
+    <message>
+        <source>Adres: %1</source>
+        <translation>Address: %1</translation>
+    </message>
 </context>
 <context>
     <name>VatNumber</name>
@@ -815,6 +957,14 @@ sender data incomplete): then nothing is written and --check prints no problems.
     <message>
         <source>Bezig met annuleren...</source>
         <translation>Cancelling...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nee</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1031,16 @@ sender data incomplete): then nothing is written and --check prints no problems.
     <message>
         <source>All Files (*)</source>
         <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>Listings (*.txt *.sdf *.xml)</source>
+        <translation>Listings (*.txt *.sdf *.xml)</translation>
+    </message>
+    <message>
+        <source>%1 bestaat al.
+Wilt u het vervangen?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>
@@ -1024,20 +1184,6 @@ sender data incomplete): then nothing is written and --check prints no problems.
     <message>
         <source>Er zijn geen btw-nummers van klanten om na te kijken.</source>
         <translation>There are no client VAT numbers to check.</translation>
-    </message>
-    <message numerus="yes">
-        <source>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</source>
-        <translation>
-            <numerusform>VIES check stopped; %1 of %2 VAT number checked</numerusform>
-            <numerusform>VIES check stopped; %1 of %2 VAT numbers checked</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>VIES-controle van %1 btw-nummers</source>
-        <translation>
-            <numerusform>VIES check of %1 VAT number</numerusform>
-            <numerusform>VIES check of %1 VAT numbers</numerusform>
-        </translation>
     </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
@@ -1225,11 +1371,6 @@ sender data incomplete): then nothing is written and --check prints no problems.
             <numerusform>... and %1 more (see the overview in Lisvert).</numerusform>
             <numerusform>... and %1 more (see the overview in Lisvert).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <extracomment>VIES check&apos;s outcome: what was checked, then the counts (&quot;2 geldig, 1 niet geldig&quot;)</extracomment>
-        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1574,12 @@ sender data incomplete): then nothing is written and --check prints no problems.
         <source>VIES</source>
         <translation>VIES</translation>
     </message>
+    <message>
+        <source>%1
+Details: %2</source>
+        <translation>%1
+Details: %2</translation>
+    </message>
 </context>
 <context>
     <name>lisvert::TProblemsModel</name>
@@ -1492,10 +1639,6 @@ sender data incomplete): then nothing is written and --check prints no problems.
         <translation>VAT number:</translation>
     </message>
     <message>
-        <source>(b.v. BE 0123.456.789)</source>
-        <translation>(e.g. BE 0123.456.789)</translation>
-    </message>
-    <message>
         <source>(de adresgegevens worden opgehaald via internet, indien mogelijk)</source>
         <translation>(address data are fetched from the internet if possible)</translation>
     </message>
@@ -1524,8 +1667,60 @@ sender data incomplete): then nothing is written and --check prints no problems.
         <translation>Invalid VAT number</translation>
     </message>
     <message>
-        <source>Mag niet leeg zijn</source>
-        <translation>Must not be empty</translation>
+        <source>(b.v. BE 0123.456.749)</source>
+        <translation>(e.g. BE 0123.456.749)</translation>
+    </message>
+    <message>
+        <source>Het e-mailadres heeft niet de vorm die INTERVAT aanvaardt: naam@bedrijf.be, met alleen letters zonder accenten, cijfers, punten, streepjes en liggende streepjes.</source>
+        <translation>The e-mail address is not in the form INTERVAT accepts: name@company.be, with only letters without accents, digits, full stops, hyphens and underscores.</translation>
+    </message>
+    <message>
+        <source>Het telefoonnummer heeft niet de vorm die INTERVAT aanvaardt: hoogstens 20 cijfers, met vooraan eventueel een +. Spaties, punten, streepjes en haakjes mogen ertussen staan.</source>
+        <translation>The phone number is not in the form INTERVAT accepts: at most 20 digits, with a + in front if you like. Spaces, full stops, hyphens and brackets may stand between them.</translation>
+    </message>
+    <message>
+        <source>Het e-mailadres mag niet leeg zijn.</source>
+        <translation>The e-mail address must not be empty.</translation>
+    </message>
+    <message>
+        <source>Het telefoonnummer mag niet leeg zijn.</source>
+        <translation>The phone number must not be empty.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde niet op tijd; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES did not answer in time; fill in the name and address yourself or try again later.</translation>
+    </message>
+    <message>
+        <source>Er kon geen beveiligde verbinding met VIES gemaakt worden; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>No secure connection to VIES could be made; fill in the name and address yourself or try again later.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van VIES kon niet gelezen worden; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>The answer from VIES could not be read; fill in the name and address yourself or try again later.</translation>
+    </message>
+    <message>
+        <source>VIES is tijdelijk niet beschikbaar; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES is temporarily unavailable; fill in the name and address yourself or try again later.</translation>
+    </message>
+    <message>
+        <source>De Belgische btw-administratie antwoordt VIES nu niet; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>The Belgian VAT administration is not answering VIES at the moment; fill in the name and address yourself or try again later.</translation>
+    </message>
+    <message>
+        <source>VIES krijgt nu te veel vragen; vul naam en adres zelf in of probeer het over enkele minuten opnieuw.</source>
+        <translation>VIES is getting too many requests at the moment; fill in the name and address yourself or try again in a few minutes.</translation>
+    </message>
+    <message>
+        <source>VIES aanvaardde de vraag over dit btw-nummer niet; vul naam en adres zelf in.</source>
+        <translation>VIES did not accept the request about this VAT number; fill in the name and address yourself.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde met een fout; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES answered with an error; fill in the name and address yourself or try again later.</translation>
+    </message>
+    <message>
+        <source>VIES is niet bereikbaar; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES cannot be reached; fill in the name and address yourself or try again later.</translation>
     </message>
 </context>
 <context>

@@ -32,48 +32,173 @@
         </translation>
     </message>
     <message>
-        <source>VIES weigerde de vraag: de landcode of het nummer is niet geldig (INVALID_INPUT).</source>
-        <translation>VIES a refusé la demande : le code pays ou le numéro n&apos;est pas valable (INVALID_INPUT).</translation>
-    </message>
-    <message>
-        <source>VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE).</source>
-        <translation>VIES est temporairement indisponible (SERVICE_UNAVAILABLE).</translation>
-    </message>
-    <message>
-        <source>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar (MS_UNAVAILABLE).</source>
-        <translation>Le service TVA de l&apos;État membre %1 ne répond pas ou est indisponible (MS_UNAVAILABLE).</translation>
-    </message>
-    <message>
-        <source>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1 (TIMEOUT).</source>
-        <translation>VIES n&apos;a pas reçu à temps la réponse du service TVA de l&apos;État membre %1 (TIMEOUT).</translation>
-    </message>
-    <message>
-        <source>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk (MS_MAX_CONCURRENT_REQ)%2.</source>
-        <translation>Le service TVA de l&apos;État membre %1 reçoit trop de demandes à la fois (MS_MAX_CONCURRENT_REQ)%2.</translation>
-    </message>
-    <message>
-        <source>VIES krijgt te veel vragen tegelijk (GLOBAL_MAX_CONCURRENT_REQ)%1.</source>
-        <translation>VIES reçoit trop de demandes à la fois (GLOBAL_MAX_CONCURRENT_REQ)%1.</translation>
-    </message>
-    <message>
-        <source>VIES antwoordde met de fout %1.</source>
-        <translation>VIES a répondu par l&apos;erreur %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Niet gevraagd: VIES gaf op %n vragen na elkaar geen antwoord; daarom is de controle gestopt.</source>
-        <comment>Niet gevraagd: VIES gaf op %n vraag geen antwoord; daarom is de controle gestopt.</comment>
-        <translation>
-            <numerusform>Non demandé : VIES n&apos;a pas répondu à %n demande ; le contrôle a donc été arrêté.</numerusform>
-            <numerusform>Non demandé : VIES n&apos;a pas répondu à %n demandes d&apos;affilée ; le contrôle a donc été arrêté.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Niet gevraagd: de btw-dienst van lidstaat %1 was eerder in deze controle niet beschikbaar.</source>
         <translation>Non demandé : le service TVA de l&apos;État membre %1 était indisponible plus tôt dans ce contrôle.</translation>
     </message>
     <message>
-        <source>Geen antwoord van VIES: %1</source>
-        <translation>Pas de réponse de VIES : %1</translation>
+        <source>VIES weigerde de vraag: de landcode of het nummer is niet geldig.</source>
+        <translation>VIES a refusé la demande : le code pays ou le numéro n&apos;est pas valable.</translation>
+    </message>
+    <message>
+        <source>VIES is tijdelijk niet beschikbaar.</source>
+        <translation>VIES est temporairement indisponible.</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar.</source>
+        <translation>Le service TVA de l&apos;État membre %1 ne répond pas ou est indisponible.</translation>
+    </message>
+    <message>
+        <source>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1.</source>
+        <translation>VIES n&apos;a pas reçu à temps la réponse du service TVA de l&apos;État membre %1.</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk%2.</source>
+        <translation>Le service TVA de l&apos;État membre %1 reçoit trop de demandes à la fois%2.</translation>
+    </message>
+    <message>
+        <source>VIES krijgt te veel vragen tegelijk%1.</source>
+        <translation>VIES reçoit trop de demandes à la fois%1.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde met een fout die dit programma niet kent.</source>
+        <translation>VIES a répondu par une erreur que ce programme ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde niet op tijd.</source>
+        <translation>VIES n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>Er kon geen beveiligde verbinding met VIES gemaakt worden.</source>
+        <translation>Aucune connexion sécurisée avec VIES n&apos;a pu être établie.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van VIES kon niet gelezen worden.</source>
+        <translation>La réponse de VIES n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>VIES is niet bereikbaar.</source>
+        <translation>VIES n&apos;est pas joignable.</translation>
+    </message>
+    <message numerus="yes">
+        <source>VIES-controle van %n btw-nummers</source>
+        <comment>VIES-controle van %n btw-nummer</comment>
+        <translation>
+            <numerusform>Contrôle VIES de %n numéro de TVA</numerusform>
+            <numerusform>Contrôle VIES de %n numéros de TVA</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>VIES-controle van %n btw-nummers geannuleerd</source>
+        <comment>VIES-controle van %n btw-nummer geannuleerd</comment>
+        <translation>
+            <numerusform>Contrôle VIES de %n numéro de TVA annulé</numerusform>
+            <numerusform>Contrôle VIES de %n numéros de TVA annulé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>VIES antwoordt niet meer; VIES-controle van %n btw-nummers gestopt</source>
+        <comment>VIES antwoordt niet meer; VIES-controle van %n btw-nummer gestopt</comment>
+        <translation>
+            <numerusform>VIES ne répond plus ; contrôle VIES de %n numéro de TVA arrêté</numerusform>
+            <numerusform>VIES ne répond plus ; contrôle VIES de %n numéros de TVA arrêté</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n geldig</source>
+        <comment>%n geldig</comment>
+        <translation>
+            <numerusform>%n valable</numerusform>
+            <numerusform>%n valables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n niet geldig</source>
+        <comment>%n niet geldig</comment>
+        <translation>
+            <numerusform>%n non valable</numerusform>
+            <numerusform>%n non valables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n niet na te vragen</source>
+        <comment>%n niet na te vragen</comment>
+        <translation>
+            <numerusform>%n non vérifiable</numerusform>
+            <numerusform>%n non vérifiables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gevraagd, geen antwoord</source>
+        <comment>%n gevraagd, geen antwoord</comment>
+        <translation>
+            <numerusform>%n demandé, sans réponse</numerusform>
+            <numerusform>%n demandés, sans réponse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n niet gevraagd</source>
+        <comment>%n niet gevraagd</comment>
+        <translation>
+            <numerusform>%n non demandé</numerusform>
+            <numerusform>%n non demandés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A VIES check&apos;s outcome: what was checked, then the counts</extracomment>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dagen</source>
+        <comment>%n dag</comment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n uur</source>
+        <comment>%n uur</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minuten</source>
+        <comment>%n minuut</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n milliseconden</source>
+        <comment>%n milliseconde</comment>
+        <translation>
+            <numerusform>%n milliseconde</numerusform>
+            <numerusform>%n millisecondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 nakijken bij VIES duurt met een pauze van %2 tussen twee vragen minstens %3, en langer naarmate VIES trager antwoordt.
+
+Doorgaan?</source>
+        <translation>Vérifier %1 auprès de VIES prend au moins %3 avec une pause de %2 entre deux demandes, et davantage si VIES répond plus lentement.
+
+Continuer ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n btw-nummers</source>
+        <comment>%n btw-nummer</comment>
+        <translation>
+            <numerusform>%n numéro de TVA</numerusform>
+            <numerusform>%n numéros de TVA</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -145,6 +270,7 @@ submission to the container TARGET, as the window&apos;s Open and Save would.
                    Language key, else the system&apos;s language (French and English
                    give fr and en, every other one nl)
   --help           shows this text
+  --version        shows the program&apos;s version
 Without arguments Lisvert starts its window.
 Exit status without --window: 0 when a container was written (without --save: when a
 declaration was read; with --check: and nothing would be refused), 1 when no
@@ -183,6 +309,7 @@ la fenêtre.
                       langue du système (le français et l&apos;anglais donnent fr
                       et en, toute autre langue nl)
   --help              affiche ce texte
+  --version           affiche la version du programme
 Sans arguments, Lisvert ouvre sa fenêtre.
 Code de sortie sans --window : 0 lorsqu&apos;un conteneur a été écrit (sans
 --save : lorsqu&apos;une déclaration a été lue ; avec --check : et que rien ne
@@ -192,6 +319,10 @@ refuserait le dépôt (--check, ou --save avec --strict), 4 lorsqu&apos;un fichi
 indiqué n&apos;a pas été lu (refusé, impossible à ouvrir, ou données de l&apos;expéditeur
 incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun problème.
 </translation>
+    </message>
+    <message>
+        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
+        <translation>Il n&apos;y a pas de fichier de paramètres ; Lisvert a cherché &quot;%1&quot;. Lisvert le crée lorsque les données de l&apos;expéditeur sont confirmées dans la fenêtre (lancez lisvert sans fichiers et choisissez Ouvrir), ou écrivez-le vous-même comme examples/lisvert.INI, avec sous [%2] les clés %3.</translation>
     </message>
 </context>
 <context>
@@ -404,6 +535,13 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>het venster heeft een beeldscherm nodig, en er is er geen. lisvert --help toont hoe Lisvert zonder venster werkt.</source>
+        <translation>la fenêtre a besoin d&apos;un écran, et il n&apos;y en a pas. lisvert --help montre comment Lisvert fonctionne sans fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>
@@ -420,10 +558,6 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
     <message>
         <source>%1 telt %2 tekens; INTERVAT aanvaardt er hoogstens %3. Kort het in.</source>
         <translation>%1 compte %2 caractères ; INTERVAT en accepte au maximum %3. Raccourcissez ce texte.</translation>
-    </message>
-    <message>
-        <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
-        <translation>%1 (%2 euros) sort des limites acceptées par INTERVAT : au maximum 99999999999,99 euros, en positif comme en négatif. Corrigez le montant dans le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>Het btw-nummer %1, %2, bestaat niet uit tien cijfers. Verbeter het in %3.</source>
@@ -633,6 +767,10 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
         <source>De postcode en plaats van de aangever</source>
         <translation>Le code postal et la localité du déclarant</translation>
     </message>
+    <message>
+        <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens %3 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
+        <translation>%1 (%2 euros) sort des limites acceptées par INTERVAT : au maximum %3 euros, en positif comme en négatif. Corrigez le montant dans le fichier d&apos;entrée.</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -667,17 +805,17 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
         <source>Save INTERVAT File</source>
         <translation>Enregistrer le fichier INTERVAT</translation>
     </message>
+    <message>
+        <source>met dezelfde inhoud als %1</source>
+        <translation>avec le même contenu que %1</translation>
+    </message>
     <message numerus="yes">
         <source>%n records ingelezen.</source>
-        <comment>%n records ingelezen.</comment>
+        <comment>%n record ingelezen.</comment>
         <translation>
             <numerusform>%n enregistrement lu.</numerusform>
             <numerusform>%n enregistrements lus.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>met dezelfde inhoud als %1</source>
-        <translation>avec le même contenu que %1</translation>
     </message>
 </context>
 <context>
@@ -792,6 +930,10 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
         <source>het antwoord bevat &quot;%1&quot; in de plaats</source>
         <translation>la réponse contient &quot;%1&quot; à la place</translation>
     </message>
+    <message>
+        <source>Adres: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
 </context>
 <context>
     <name>VatNumber</name>
@@ -821,6 +963,14 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
     <message>
         <source>Bezig met annuleren...</source>
         <translation>Annulation en cours...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nee</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1037,16 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
     <message>
         <source>All Files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Listings (*.txt *.sdf *.xml)</source>
+        <translation>Listings (*.txt *.sdf *.xml)</translation>
+    </message>
+    <message>
+        <source>%1 bestaat al.
+Wilt u het vervangen?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -1030,20 +1190,6 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
     <message>
         <source>Er zijn geen btw-nummers van klanten om na te kijken.</source>
         <translation>Il n&apos;y a aucun numéro de TVA de client à vérifier.</translation>
-    </message>
-    <message numerus="yes">
-        <source>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</source>
-        <translation>
-            <numerusform>Contrôle VIES arrêté ; numéros de TVA vérifiés : %1 sur %2</numerusform>
-            <numerusform>Contrôle VIES arrêté ; numéros de TVA vérifiés : %1 sur %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>VIES-controle van %1 btw-nummers</source>
-        <translation>
-            <numerusform>Contrôle VIES de %1 numéro de TVA</numerusform>
-            <numerusform>Contrôle VIES de %1 numéros de TVA</numerusform>
-        </translation>
     </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
@@ -1231,11 +1377,6 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
             <numerusform>... et %1 autre (voir l&apos;aperçu dans Lisvert).</numerusform>
             <numerusform>... et %1 autres (voir l&apos;aperçu dans Lisvert).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <extracomment>VIES check&apos;s outcome: what was checked, then the counts (&quot;2 geldig, 1 niet geldig&quot;)</extracomment>
-        <translation>%1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1580,12 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
         <source>VIES</source>
         <translation>VIES</translation>
     </message>
+    <message>
+        <source>%1
+Details: %2</source>
+        <translation>%1
+Détails : %2</translation>
+    </message>
 </context>
 <context>
     <name>lisvert::TProblemsModel</name>
@@ -1498,10 +1645,6 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
         <translation>Numéro de TVA :</translation>
     </message>
     <message>
-        <source>(b.v. BE 0123.456.789)</source>
-        <translation>(p. ex. BE 0123.456.789)</translation>
-    </message>
-    <message>
         <source>(de adresgegevens worden opgehaald via internet, indien mogelijk)</source>
         <translation>(l&apos;adresse est recherchée sur internet, si possible)</translation>
     </message>
@@ -1530,8 +1673,60 @@ incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun pro
         <translation>Numéro de TVA non valable</translation>
     </message>
     <message>
-        <source>Mag niet leeg zijn</source>
-        <translation>Ne peut pas être vide</translation>
+        <source>(b.v. BE 0123.456.749)</source>
+        <translation>(p. ex. BE 0123.456.749)</translation>
+    </message>
+    <message>
+        <source>Het e-mailadres heeft niet de vorm die INTERVAT aanvaardt: naam@bedrijf.be, met alleen letters zonder accenten, cijfers, punten, streepjes en liggende streepjes.</source>
+        <translation>L&apos;adresse e-mail n&apos;a pas la forme acceptée par INTERVAT : nom@entreprise.be, avec uniquement des lettres sans accents, des chiffres, des points, des traits d&apos;union et des traits de soulignement.</translation>
+    </message>
+    <message>
+        <source>Het telefoonnummer heeft niet de vorm die INTERVAT aanvaardt: hoogstens 20 cijfers, met vooraan eventueel een +. Spaties, punten, streepjes en haakjes mogen ertussen staan.</source>
+        <translation>Le numéro de téléphone n&apos;a pas la forme acceptée par INTERVAT : 20 chiffres au plus, éventuellement précédés d&apos;un +. Des espaces, points, traits d&apos;union et parenthèses peuvent s&apos;intercaler.</translation>
+    </message>
+    <message>
+        <source>Het e-mailadres mag niet leeg zijn.</source>
+        <translation>L&apos;adresse e-mail ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Het telefoonnummer mag niet leeg zijn.</source>
+        <translation>Le numéro de téléphone ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde niet op tijd; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES n&apos;a pas répondu à temps ; complétez vous-même le nom et l&apos;adresse ou réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Er kon geen beveiligde verbinding met VIES gemaakt worden; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>Aucune connexion sécurisée avec VIES n&apos;a pu être établie ; complétez vous-même le nom et l&apos;adresse ou réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van VIES kon niet gelezen worden; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>La réponse de VIES n&apos;a pas pu être lue ; complétez vous-même le nom et l&apos;adresse ou réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>VIES is tijdelijk niet beschikbaar; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES est temporairement indisponible ; complétez vous-même le nom et l&apos;adresse ou réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>De Belgische btw-administratie antwoordt VIES nu niet; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>L&apos;administration belge de la TVA ne répond pas à VIES pour le moment ; complétez vous-même le nom et l&apos;adresse ou réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>VIES krijgt nu te veel vragen; vul naam en adres zelf in of probeer het over enkele minuten opnieuw.</source>
+        <translation>VIES reçoit trop de demandes pour le moment ; complétez vous-même le nom et l&apos;adresse ou réessayez dans quelques minutes.</translation>
+    </message>
+    <message>
+        <source>VIES aanvaardde de vraag over dit btw-nummer niet; vul naam en adres zelf in.</source>
+        <translation>VIES n&apos;a pas accepté la demande concernant ce numéro de TVA ; complétez vous-même le nom et l&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde met een fout; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES a répondu par une erreur ; complétez vous-même le nom et l&apos;adresse ou réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>VIES is niet bereikbaar; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES n&apos;est pas joignable ; complétez vous-même le nom et l&apos;adresse ou réessayez plus tard.</translation>
     </message>
 </context>
 <context>

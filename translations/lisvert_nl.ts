@@ -32,48 +32,173 @@
         </translation>
     </message>
     <message>
-        <source>VIES weigerde de vraag: de landcode of het nummer is niet geldig (INVALID_INPUT).</source>
-        <translation>VIES weigerde de vraag: de landcode of het nummer is niet geldig (INVALID_INPUT).</translation>
-    </message>
-    <message>
-        <source>VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE).</source>
-        <translation>VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE).</translation>
-    </message>
-    <message>
-        <source>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar (MS_UNAVAILABLE).</source>
-        <translation>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar (MS_UNAVAILABLE).</translation>
-    </message>
-    <message>
-        <source>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1 (TIMEOUT).</source>
-        <translation>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1 (TIMEOUT).</translation>
-    </message>
-    <message>
-        <source>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk (MS_MAX_CONCURRENT_REQ)%2.</source>
-        <translation>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk (MS_MAX_CONCURRENT_REQ)%2.</translation>
-    </message>
-    <message>
-        <source>VIES krijgt te veel vragen tegelijk (GLOBAL_MAX_CONCURRENT_REQ)%1.</source>
-        <translation>VIES krijgt te veel vragen tegelijk (GLOBAL_MAX_CONCURRENT_REQ)%1.</translation>
-    </message>
-    <message>
-        <source>VIES antwoordde met de fout %1.</source>
-        <translation>VIES antwoordde met de fout %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Niet gevraagd: VIES gaf op %n vragen na elkaar geen antwoord; daarom is de controle gestopt.</source>
-        <comment>Niet gevraagd: VIES gaf op %n vraag geen antwoord; daarom is de controle gestopt.</comment>
-        <translation>
-            <numerusform>Niet gevraagd: VIES gaf op %n vraag geen antwoord; daarom is de controle gestopt.</numerusform>
-            <numerusform>Niet gevraagd: VIES gaf op %n vragen na elkaar geen antwoord; daarom is de controle gestopt.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Niet gevraagd: de btw-dienst van lidstaat %1 was eerder in deze controle niet beschikbaar.</source>
         <translation>Niet gevraagd: de btw-dienst van lidstaat %1 was eerder in deze controle niet beschikbaar.</translation>
     </message>
     <message>
-        <source>Geen antwoord van VIES: %1</source>
-        <translation>Geen antwoord van VIES: %1</translation>
+        <source>VIES weigerde de vraag: de landcode of het nummer is niet geldig.</source>
+        <translation>VIES weigerde de vraag: de landcode of het nummer is niet geldig.</translation>
+    </message>
+    <message>
+        <source>VIES is tijdelijk niet beschikbaar.</source>
+        <translation>VIES is tijdelijk niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar.</source>
+        <translation>De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1.</source>
+        <translation>VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat %1.</translation>
+    </message>
+    <message>
+        <source>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk%2.</source>
+        <translation>De btw-dienst van lidstaat %1 krijgt te veel vragen tegelijk%2.</translation>
+    </message>
+    <message>
+        <source>VIES krijgt te veel vragen tegelijk%1.</source>
+        <translation>VIES krijgt te veel vragen tegelijk%1.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde met een fout die dit programma niet kent.</source>
+        <translation>VIES antwoordde met een fout die dit programma niet kent.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde niet op tijd.</source>
+        <translation>VIES antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <source>Er kon geen beveiligde verbinding met VIES gemaakt worden.</source>
+        <translation>Er kon geen beveiligde verbinding met VIES gemaakt worden.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van VIES kon niet gelezen worden.</source>
+        <translation>Het antwoord van VIES kon niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>VIES is niet bereikbaar.</source>
+        <translation>VIES is niet bereikbaar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>VIES-controle van %n btw-nummers</source>
+        <comment>VIES-controle van %n btw-nummer</comment>
+        <translation>
+            <numerusform>VIES-controle van %n btw-nummer</numerusform>
+            <numerusform>VIES-controle van %n btw-nummers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>VIES-controle van %n btw-nummers geannuleerd</source>
+        <comment>VIES-controle van %n btw-nummer geannuleerd</comment>
+        <translation>
+            <numerusform>VIES-controle van %n btw-nummer geannuleerd</numerusform>
+            <numerusform>VIES-controle van %n btw-nummers geannuleerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>VIES antwoordt niet meer; VIES-controle van %n btw-nummers gestopt</source>
+        <comment>VIES antwoordt niet meer; VIES-controle van %n btw-nummer gestopt</comment>
+        <translation>
+            <numerusform>VIES antwoordt niet meer; VIES-controle van %n btw-nummer gestopt</numerusform>
+            <numerusform>VIES antwoordt niet meer; VIES-controle van %n btw-nummers gestopt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n geldig</source>
+        <comment>%n geldig</comment>
+        <translation>
+            <numerusform>%n geldig</numerusform>
+            <numerusform>%n geldig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n niet geldig</source>
+        <comment>%n niet geldig</comment>
+        <translation>
+            <numerusform>%n niet geldig</numerusform>
+            <numerusform>%n niet geldig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n niet na te vragen</source>
+        <comment>%n niet na te vragen</comment>
+        <translation>
+            <numerusform>%n niet na te vragen</numerusform>
+            <numerusform>%n niet na te vragen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gevraagd, geen antwoord</source>
+        <comment>%n gevraagd, geen antwoord</comment>
+        <translation>
+            <numerusform>%n gevraagd, geen antwoord</numerusform>
+            <numerusform>%n gevraagd, geen antwoord</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n niet gevraagd</source>
+        <comment>%n niet gevraagd</comment>
+        <translation>
+            <numerusform>%n niet gevraagd</numerusform>
+            <numerusform>%n niet gevraagd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A VIES check&apos;s outcome: what was checked, then the counts</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dagen</source>
+        <comment>%n dag</comment>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n uur</source>
+        <comment>%n uur</comment>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minuten</source>
+        <comment>%n minuut</comment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n milliseconden</source>
+        <comment>%n milliseconde</comment>
+        <translation>
+            <numerusform>%n milliseconde</numerusform>
+            <numerusform>%n milliseconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 nakijken bij VIES duurt met een pauze van %2 tussen twee vragen minstens %3, en langer naarmate VIES trager antwoordt.
+
+Doorgaan?</source>
+        <translation>%1 nakijken bij VIES duurt met een pauze van %2 tussen twee vragen minstens %3, en langer naarmate VIES trager antwoordt.
+
+Doorgaan?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n btw-nummers</source>
+        <comment>%n btw-nummer</comment>
+        <translation>
+            <numerusform>%n btw-nummer</numerusform>
+            <numerusform>%n btw-nummers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -145,6 +270,7 @@ submission to the container TARGET, as the window&apos;s Open and Save would.
                    Language key, else the system&apos;s language (French and English
                    give fr and en, every other one nl)
   --help           shows this text
+  --version        shows the program&apos;s version
 Without arguments Lisvert starts its window.
 Exit status without --window: 0 when a container was written (without --save: when a
 declaration was read; with --check: and nothing would be refused), 1 when no
@@ -182,6 +308,7 @@ venster dat zouden doen.
                       het systeem (Frans geeft fr, Engels geeft en, elke andere
                       taal nl)
   --help              toont deze tekst
+  --version           toont de versie van het programma
 Zonder argumenten opent Lisvert zijn venster.
 Afsluitstatus zonder --window: 0 als een container geschreven is (zonder
 --save: als een aangifte ingelezen is; met --check: en niets geweigerd zou
@@ -191,6 +318,10 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
 (geweigerd, niet te openen, of de afzendergegevens onvolledig): dan wordt niets
 geschreven en toont --check geen problemen.
 </translation>
+    </message>
+    <message>
+        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
+        <translation>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +534,13 @@ geschreven en toont --check geen problemen.
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>het venster heeft een beeldscherm nodig, en er is er geen. lisvert --help toont hoe Lisvert zonder venster werkt.</source>
+        <translation>het venster heeft een beeldscherm nodig, en er is er geen. lisvert --help toont hoe Lisvert zonder venster werkt.</translation>
+    </message>
+</context>
+<context>
     <name>ModelCheck</name>
     <message>
         <source>het begint niet met 0 of 1</source>
@@ -419,10 +557,6 @@ geschreven en toont --check geen problemen.
     <message>
         <source>%1 telt %2 tekens; INTERVAT aanvaardt er hoogstens %3. Kort het in.</source>
         <translation>%1 telt %2 tekens; INTERVAT aanvaardt er hoogstens %3. Kort het in.</translation>
-    </message>
-    <message>
-        <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
-        <translation>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens 99999999999,99 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</translation>
     </message>
     <message>
         <source>Het btw-nummer %1, %2, bestaat niet uit tien cijfers. Verbeter het in %3.</source>
@@ -632,6 +766,10 @@ geschreven en toont --check geen problemen.
         <source>De postcode en plaats van de aangever</source>
         <translation>De postcode en plaats van de aangever</translation>
     </message>
+    <message>
+        <source>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens %3 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</source>
+        <translation>%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens %3 euro, positief of negatief. Verbeter het bedrag in het invoerbestand.</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -664,34 +802,34 @@ geschreven en toont --check geen problemen.
     </message>
     <message>
         <source>Save INTERVAT File</source>
-        <translation>Save INTERVAT File</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records ingelezen.</source>
-        <comment>%n records ingelezen.</comment>
-        <translation>
-            <numerusform>%n records ingelezen.</numerusform>
-            <numerusform>%n records ingelezen.</numerusform>
-        </translation>
+        <translation>INTERVAT-bestand opslaan</translation>
     </message>
     <message>
         <source>met dezelfde inhoud als %1</source>
         <translation>met dezelfde inhoud als %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records ingelezen.</source>
+        <comment>%n record ingelezen.</comment>
+        <translation>
+            <numerusform>%n record ingelezen.</numerusform>
+            <numerusform>%n records ingelezen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>SaveNames</name>
     <message>
         <source>LK File (*.lk)</source>
-        <translation>LK File (*.lk)</translation>
+        <translation>LK-bestand (*.lk)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>All Files (*)</translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>IC File (*.ic)</source>
-        <translation>IC File (*.ic)</translation>
+        <translation>IC-bestand (*.ic)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +929,10 @@ geschreven en toont --check geen problemen.
         <source>het antwoord bevat &quot;%1&quot; in de plaats</source>
         <translation>het antwoord bevat &quot;%1&quot; in de plaats</translation>
     </message>
+    <message>
+        <source>Adres: %1</source>
+        <translation>Adres: %1</translation>
+    </message>
 </context>
 <context>
     <name>VatNumber</name>
@@ -820,6 +962,14 @@ geschreven en toont --check geen problemen.
     <message>
         <source>Bezig met annuleren...</source>
         <translation>Bezig met annuleren...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nee</source>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
@@ -869,23 +1019,33 @@ geschreven en toont --check geen problemen.
     </message>
     <message>
         <source>Open VAT file</source>
-        <translation>Open VAT file</translation>
+        <translation>Btw-bestand openen</translation>
     </message>
     <message>
         <source>TXT File (*.txt)</source>
-        <translation>TXT File (*.txt)</translation>
+        <translation>TXT-bestand (*.txt)</translation>
     </message>
     <message>
         <source>SDF File (*.sdf)</source>
-        <translation>SDF File (*.sdf)</translation>
+        <translation>SDF-bestand (*.sdf)</translation>
     </message>
     <message>
         <source>XML File (*.xml)</source>
-        <translation>XML File (*.xml)</translation>
+        <translation>XML-bestand (*.xml)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>All Files (*)</translation>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Listings (*.txt *.sdf *.xml)</source>
+        <translation>Listings (*.txt *.sdf *.xml)</translation>
+    </message>
+    <message>
+        <source>%1 bestaat al.
+Wilt u het vervangen?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
@@ -1029,20 +1189,6 @@ geschreven en toont --check geen problemen.
     <message>
         <source>Er zijn geen btw-nummers van klanten om na te kijken.</source>
         <translation>Er zijn geen btw-nummers van klanten om na te kijken.</translation>
-    </message>
-    <message numerus="yes">
-        <source>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</source>
-        <translation>
-            <numerusform>VIES-controle gestopt; %1 van %2 btw-nummer nagekeken</numerusform>
-            <numerusform>VIES-controle gestopt; %1 van %2 btw-nummers nagekeken</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>VIES-controle van %1 btw-nummers</source>
-        <translation>
-            <numerusform>VIES-controle van %1 btw-nummer</numerusform>
-            <numerusform>VIES-controle van %1 btw-nummers</numerusform>
-        </translation>
     </message>
     <message>
         <source>Overzicht als CSV bewaren</source>
@@ -1230,11 +1376,6 @@ geschreven en toont --check geen problemen.
             <numerusform>... en nog %1 (zie het overzicht in Lisvert).</numerusform>
             <numerusform>... en nog %1 (zie het overzicht in Lisvert).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <extracomment>VIES check&apos;s outcome: what was checked, then the counts (&quot;2 geldig, 1 niet geldig&quot;)</extracomment>
-        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1579,12 @@ geschreven en toont --check geen problemen.
         <source>VIES</source>
         <translation>VIES</translation>
     </message>
+    <message>
+        <source>%1
+Details: %2</source>
+        <translation>%1
+Details: %2</translation>
+    </message>
 </context>
 <context>
     <name>lisvert::TProblemsModel</name>
@@ -1497,10 +1644,6 @@ geschreven en toont --check geen problemen.
         <translation>BTW-nummer:</translation>
     </message>
     <message>
-        <source>(b.v. BE 0123.456.789)</source>
-        <translation>(b.v. BE 0123.456.789)</translation>
-    </message>
-    <message>
         <source>(de adresgegevens worden opgehaald via internet, indien mogelijk)</source>
         <translation>(de adresgegevens worden opgehaald via internet, indien mogelijk)</translation>
     </message>
@@ -1529,8 +1672,60 @@ geschreven en toont --check geen problemen.
         <translation>Ongeldig BTW-nummer</translation>
     </message>
     <message>
-        <source>Mag niet leeg zijn</source>
-        <translation>Mag niet leeg zijn</translation>
+        <source>(b.v. BE 0123.456.749)</source>
+        <translation>(b.v. BE 0123.456.749)</translation>
+    </message>
+    <message>
+        <source>Het e-mailadres heeft niet de vorm die INTERVAT aanvaardt: naam@bedrijf.be, met alleen letters zonder accenten, cijfers, punten, streepjes en liggende streepjes.</source>
+        <translation>Het e-mailadres heeft niet de vorm die INTERVAT aanvaardt: naam@bedrijf.be, met alleen letters zonder accenten, cijfers, punten, streepjes en liggende streepjes.</translation>
+    </message>
+    <message>
+        <source>Het telefoonnummer heeft niet de vorm die INTERVAT aanvaardt: hoogstens 20 cijfers, met vooraan eventueel een +. Spaties, punten, streepjes en haakjes mogen ertussen staan.</source>
+        <translation>Het telefoonnummer heeft niet de vorm die INTERVAT aanvaardt: hoogstens 20 cijfers, met vooraan eventueel een +. Spaties, punten, streepjes en haakjes mogen ertussen staan.</translation>
+    </message>
+    <message>
+        <source>Het e-mailadres mag niet leeg zijn.</source>
+        <translation>Het e-mailadres mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>Het telefoonnummer mag niet leeg zijn.</source>
+        <translation>Het telefoonnummer mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde niet op tijd; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES antwoordde niet op tijd; vul naam en adres zelf in of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Er kon geen beveiligde verbinding met VIES gemaakt worden; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>Er kon geen beveiligde verbinding met VIES gemaakt worden; vul naam en adres zelf in of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Het antwoord van VIES kon niet gelezen worden; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>Het antwoord van VIES kon niet gelezen worden; vul naam en adres zelf in of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>VIES is tijdelijk niet beschikbaar; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES is tijdelijk niet beschikbaar; vul naam en adres zelf in of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>De Belgische btw-administratie antwoordt VIES nu niet; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>De Belgische btw-administratie antwoordt VIES nu niet; vul naam en adres zelf in of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>VIES krijgt nu te veel vragen; vul naam en adres zelf in of probeer het over enkele minuten opnieuw.</source>
+        <translation>VIES krijgt nu te veel vragen; vul naam en adres zelf in of probeer het over enkele minuten opnieuw.</translation>
+    </message>
+    <message>
+        <source>VIES aanvaardde de vraag over dit btw-nummer niet; vul naam en adres zelf in.</source>
+        <translation>VIES aanvaardde de vraag over dit btw-nummer niet; vul naam en adres zelf in.</translation>
+    </message>
+    <message>
+        <source>VIES antwoordde met een fout; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES antwoordde met een fout; vul naam en adres zelf in of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>VIES is niet bereikbaar; vul naam en adres zelf in of probeer het later opnieuw.</source>
+        <translation>VIES is niet bereikbaar; vul naam en adres zelf in of probeer het later opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,7 @@ std::string UsageText() {
         "                   Language key, else the system's language (French and English\n"
         "                   give fr and en, every other one nl)\n"
         "  --help           shows this text\n"
+        "  --version        shows the program's version\n"
         "Without arguments Lisvert starts its window.\n"
         "Exit status without --window: 0 when a container was written (without --save: when a\n"
         "declaration was read; with --check: and nothing would be refused), 1 when no\n"
@@ -67,6 +68,8 @@ TArguments ParseArguments(const std::vector<std::string>& args) {
             optionsEnd = true;
         } else if (arg == "--help" || arg == "-h") {
             parsed.Help = true;
+        } else if (arg == "--version") {
+            parsed.Version = true;
         } else if (arg == "--check" || arg == "--strict") {
             bool& flag = arg == "--check" ? parsed.Check : parsed.Strict;
             if (flag)
@@ -99,6 +102,9 @@ TArguments ParseArguments(const std::vector<std::string>& args) {
             return fail(FormatText(Tr("CommandLine", "unknown option %1"), {arg}));
         }
     }
+    // --version answers whatever else is asked.
+    if (parsed.Version)
+        return parsed;
     if (parsed.Window && haveTarget)
         return fail(
             FormatText(Tr("CommandLine", "%1 cannot be used with %2"), {"--save", "--window"}));
@@ -110,8 +116,13 @@ TArguments ParseArguments(const std::vector<std::string>& args) {
             FormatText(Tr("CommandLine", "%1 cannot be used with %2"), {"--check", "--save"}));
     if (parsed.Strict && !haveTarget)
         return fail(FormatText(Tr("CommandLine", "%1 needs %2"), {"--strict", "--save"}));
-    if (!parsed.Help && !parsed.Window && parsed.Files.empty())
-        return fail(Tr("CommandLine", "no input files"));
+    // Without files and without a run that needs them (--lang or --settings alone), the
+    // window starts, as it does without arguments.
+    if (!parsed.Help && !parsed.Window && parsed.Files.empty()) {
+        if (parsed.Check || haveTarget)
+            return fail(Tr("CommandLine", "no input files"));
+        parsed.Window = true;
+    }
     return parsed;
 }
 
@@ -146,11 +157,30 @@ TRefusalAnswer TConsoleUi::AskSaveDespiteRefusal(const std::vector<std::string>&
 }
 
 bool TConsoleUi::AskSenderData(TSenderProfile& profile) {
+    // Told once: every further file of the run is left unread for the same reason.
+    if (SenderDataTold_)
+        return false;
+    SenderDataTold_ = true;
+    const std::string settings = State_ ? State_->IniFileName : std::string();
+    if (!settings.empty() && !platform::PathExists(settings)) {
+        std::string keys;
+        for (const TSenderSettingKey& key : kSenderSettingKeys)
+            keys += (keys.empty() ? "" : ", ") + std::string(key.Key);
+        Err_ << FormatText(Tr("CommandLine",
+                              "Er is geen instellingenbestand; gezocht werd \"%1\". Lisvert "
+                              "maakt het aan wanneer de afzendergegevens in het venster bevestigd "
+                              "worden (start lisvert zonder bestanden en kies Openen), of schrijf "
+                              "het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels "
+                              "%3."),
+                           {settings, kSettingsSection, keys})
+             << '\n';
+        return false;
+    }
     std::string keys;
     for (TSenderField field : MissingSenderFields(profile))
         keys += (keys.empty() ? "" : ", ") + std::string(SenderSettingKey(field));
     Err_ << FormatText(Tr("CommandLine", "Afzendergegevens onvolledig in \"%1\": %2"),
-                       {State_ ? State_->IniFileName : std::string(), keys})
+                       {settings, keys})
          << '\n';
     return false;
 }
@@ -220,6 +250,10 @@ int RunCommandLine(const TArguments& parsed, std::ostream& out, std::ostream& er
     }
     if (parsed.Help) {
         out << UsageText();
+        return 0;
+    }
+    if (parsed.Version) {
+        out << "lisvert " LISVERT_VERSION "\n";
         return 0;
     }
     auto run = std::make_unique<TConsoleRun>(err, parsed);

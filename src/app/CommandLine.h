@@ -43,6 +43,7 @@ public:
 
 private:
     std::ostream& Err_;
+    bool SenderDataTold_ = false;
     std::vector<std::string> Files_;
     std::string Target_;
     const TRunState* State_ = nullptr;
@@ -50,10 +51,12 @@ private:
 
 // The program's arguments, read: lisvert [--settings FILE] [--save TARGET] FILE... runs without
 // a window; lisvert --window [--settings FILE] [FILE...] starts the window and opens the files
-// in it. Paths are made absolute against the current folder.
+// in it, and so do arguments without files that ask for no run (--lang, --settings). Paths are
+// made absolute against the current folder.
 struct TArguments {
     bool Window = false;
     bool Help = false;
+    bool Version = false; // --version: print the program's version
     bool Check = false;   // --check: print the problems of what was read
     bool Strict = false;  // --strict: with --save, stop when INTERVAT would refuse
     std::string Settings; // "" when not given
@@ -63,8 +66,8 @@ struct TArguments {
     std::string Problem; // the usage error, or "" when the arguments are fine
 
     // True when main() starts the window with these arguments (not when they ask for --help or
-    // hold a usage error: those are answered on the command line).
-    bool StartsWindow() const { return Window && !Help && Problem.empty(); }
+    // --version or hold a usage error: those are answered on the command line).
+    bool StartsWindow() const { return Window && !Help && !Version && Problem.empty(); }
 };
 TArguments ParseArguments(const std::vector<std::string>& args);
 

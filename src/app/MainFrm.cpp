@@ -3,6 +3,7 @@
 #include "app/OverviewFrm.h"
 #include "app/Translation.h"
 #include "model/Errors.h"
+#include "model/Tr.h"
 #include "model/WorkBeside.h"
 #include "platform/WindowFont.h"
 
@@ -16,7 +17,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <algorithm>
@@ -99,7 +103,7 @@ TMainForm::TMainForm(std::string settingsPath, QWidget* parent)
 
     GIFImage = new QLabel(this);
     GIFImage->setObjectName(QStringLiteral("GIFImage"));
-    GIFImage->setGeometry(0, 10, 428, 93);
+    GIFImage->setGeometry(0, 10, kBannerWidth, kBannerHeight);
     GIFImage->setAlignment(Qt::AlignCenter);
     GIFImage->setAttribute(Qt::WA_TranslucentBackground);
     GIFImage->setCursor(Qt::PointingHandCursor);
@@ -161,14 +165,32 @@ TMainForm::~TMainForm() {
     delete Overview.data();
 }
 
+QString BannerFile(const std::string& language, qreal pixelRatio) {
+    // A screen scaled above 100 % gets the picture drawn at twice the size, which it shows
+    // smaller, not the small one made larger (blurred).
+    const QString scale = pixelRatio > 1 ? QStringLiteral("@2x") : QString();
+    QString banner =
+        QStringLiteral(":/banner_%1%2.gif").arg(QString::fromStdString(language), scale);
+    if (!QFile::exists(banner))
+        banner = QStringLiteral(":/banner%1.gif").arg(scale);
+    return banner;
+}
+
 void TMainForm::FormCreate() {
     // The banner says what Lisvert does in the user's language; Dutch is banner.gif.
-    QString banner =
-        QStringLiteral(":/banner_%1.gif").arg(QString::fromStdString(CurrentLanguage()));
-    if (!QFile::exists(banner))
-        banner = QStringLiteral(":/banner.gif");
-    Banner = new QMovie(banner, QByteArray(), this);
-    GIFImage->setMovie(Banner);
+    const qreal ratio = devicePixelRatioF();
+    Banner = new QMovie(BannerFile(CurrentLanguage(), ratio), QByteArray(), this);
+    if (ratio > 1) {
+        // Each frame as a picture of that many pixels per point: the label shows it at the
+        // banner's size in points.
+        connect(Banner, &QMovie::frameChanged, GIFImage, [this] {
+            QPixmap frame = Banner->currentPixmap();
+            frame.setDevicePixelRatio(frame.width() / static_cast<qreal>(kBannerWidth));
+            GIFImage->setPixmap(frame);
+        });
+    } else {
+        GIFImage->setMovie(Banner);
+    }
     Banner->start();
     ApplyCaptions();
 }
@@ -327,6 +349,12 @@ void TMainForm::SetProgress(int percent) {
     ProgressLbl->show();
 }
 
+void TMainForm::HideProgressWhileAsking() {
+    // The work waits for the answer: a percentage beside the question would pass for work
+    // going on. The next step of the work shows it again.
+    ProgressLbl->hide();
+}
+
 QKeySequence TMainForm::OverviewKey() {
     return QKeySequence(Qt::CTRL | Qt::Key_L);
 }
@@ -448,11 +476,13 @@ QWidget* TMainForm::BoxParent() {
 }
 
 void TMainForm::ShowMessage(const std::string& text) {
+    HideProgressWhileAsking();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lisvert"), Q(text), QMessageBox::Ok, this);
     box.exec();
 }
 
 void TMainForm::ShowError(const std::string& text) {
+    HideProgressWhileAsking();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Lisvert"), Q(text), QMessageBox::Ok,
                     BoxParent());
     box.exec();
@@ -463,10 +493,18 @@ std::vector<std::string> TMainForm::AskOpenFileNames() {
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setNameFilters({tr("TXT File (*.txt)"), tr("SDF File (*.sdf)"), tr("XML File (*.xml)"),
-                           tr("All Files (*)")});
+    // First every kind of listing the readers take, so that none is hidden at the start.
+    dialog.setNameFilters({tr("Listings (*.txt *.sdf *.xml)"), tr("TXT File (*.txt)"),
+                           tr("SDF File (*.sdf)"), tr("XML File (*.xml)"), tr("All Files (*)")});
     dialog.setSizeGripEnabled(true);
+    // Room for long names, and the size, kind and date of each file shown whole.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(800, 480)));
+    if (auto* details = dialog.findChild<QTreeView*>())
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     std::vector<std::string> files;
+    // A name typed into the name field is read whatever the filter shows: the filter only
+    // narrows the list, and the readers decide by the contents.
     if (dialog.exec() == QDialog::Accepted)
         for (const QString& file : dialog.selectedFiles())
             files.push_back(QDir::toNativeSeparators(file).toStdString());
@@ -486,9 +524,27 @@ std::optional<std::string> TMainForm::AskSaveFileName(const TSaveDialogSetup& se
         dialog.setDirectory(Q(setup.Folder));
     dialog.selectFile(Q(setup.FileName));
     dialog.setSizeGripEnabled(true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+    // The question before replacing a file is the program's own: the toolkit's would carry the
+    // dialog's long title in a narrow box, where it is cut off.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().front();
+        if (!QFileInfo::exists(chosen) || ConfirmReplace(chosen))
+            return QDir::toNativeSeparators(chosen).toStdString();
+        // No: the dialog again, with the name chosen.
+        dialog.selectFile(chosen);
+    }
+}
+
+bool TMainForm::ConfirmReplace(const QString& file) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lisvert"),
+                    tr("%1 bestaat al.\nWilt u het vervangen?")
+                        .arg(QDir::toNativeSeparators(QFileInfo(file).fileName())),
+                    QMessageBox::Yes | QMessageBox::No, BoxParent());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool TMainForm::AskSenderData(TSenderProfile& profile) {
@@ -502,7 +558,18 @@ bool TMainForm::AskSenderData(TSenderProfile& profile) {
     dialog->SetSndCity(profile.ExpCity);
     dialog->SetSndEMail(profile.ExpMail);
     dialog->SetSndPhone(profile.ExpPhon);
-    if (dialog->exec() != QDialog::Accepted)
+    HideProgressWhileAsking();
+    // Over the window that asks (the overview, say): on closing, the desktop gives the focus
+    // back to the dialog's parent and brings it to the front, and the main window must not
+    // come over the overview then.
+    QWidget* asking = QApplication::activeWindow();
+    const bool lent = asking && asking != this && asking != dialog;
+    if (lent)
+        dialog->setParent(asking, dialog->windowFlags());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (lent)
+        dialog->setParent(this, dialog->windowFlags());
+    if (!accepted)
         return false;
     profile.ExpVatN = dialog->GetVatNbr();
     profile.ExpName = dialog->GetSndName();
@@ -524,8 +591,9 @@ TRefusalAnswer TMainForm::AskSaveDespiteRefusal(const std::vector<std::string>& 
             shown += QStringLiteral("\u2022 ") + line.toHtmlEscaped() + QStringLiteral("<br>");
     }
     if (problems.size() > kShown)
-        shown += tr("... en nog %1.", nullptr, static_cast<int>(problems.size() - kShown))
-                     .arg(problems.size() - kShown);
+        shown +=
+            tr("... en nog %1.", nullptr, static_cast<int>(problems.size() - kShown))
+                .arg(Q(FormatCountForUser(static_cast<std::int64_t>(problems.size() - kShown))));
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Lisvert"),
                     tr("<p>INTERVAT zal deze indiening weigeren:</p><p>%1</p>"
                        "<p>Kijk de problemen na in het overzicht, of sla toch op.</p>")

@@ -28,6 +28,12 @@ inline constexpr const char* kMakerSite = "http://www.example.com/lisvert";
 
 class TOverviewForm;
 
+// The banner's size in points, and its picture for a language and a screen's pixels per point:
+// ":/banner_fr.gif", or ":/banner_fr@2x.gif" above 100 %; Dutch is ":/banner.gif".
+inline constexpr int kBannerWidth = 428;
+inline constexpr int kBannerHeight = 93;
+QString BannerFile(const std::string& language, qreal pixelRatio);
+
 // The main window: three numbered steps (Open, Save, Exit), the status line and the banner.
 // The state and flows live in TRunState; this class only lays out, captions and wires events,
 // and answers the run state's questions with Qt dialogs. While the model holds declarations,
@@ -104,6 +110,10 @@ private:
     void ShowStatus();
     // The parent of message boxes.
     QWidget* BoxParent();
+    // Asks before a save replaces an existing file.
+    bool ConfirmReplace(const QString& file);
+    // Takes the percentage away while a message or dialog waits for the user.
+    void HideProgressWhileAsking();
     // Makes the status line a link to the overview while the model holds declarations.
     void UpdateOverviewLink();
 

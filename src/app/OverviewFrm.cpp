@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -312,6 +313,10 @@ void TOverviewForm::SizeColumns() {
         {TOverviewColumn::Clients, QStringLiteral("1.000.000")},
         {TOverviewColumn::Turnover, QStringLiteral("999.999.999.999,99")},
         {TOverviewColumn::Amount, QStringLiteral("999.999.999.999,99")},
+        // A declaration's remark as the cell shortens it, in the window's language.
+        {TOverviewColumn::Remark, TOverviewModel::tr("%1 vallen weg").arg(QStringLiteral("12")) +
+                                      QStringLiteral("; ") +
+                                      TOverviewModel::tr("%1 nakijken").arg(QStringLiteral("3"))},
         {TOverviewColumn::Vies, QStringLiteral("geldig: BAKKERIJ PEETERS")}};
     // A client's number stands two indentations in: one for the tree's root decoration.
     for (const auto& [column, sample] : samples)
@@ -392,6 +397,18 @@ void TOverviewForm::ExpandShown() {
         DeclTree->expand(Model_->index(row, 0));
 }
 
+void TOverviewForm::keyPressEvent(QKeyEvent* event) {
+    // Escape in the search field takes the search away first; the next one closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        SearchEdt->hasFocus() && !SearchEdt->text().isEmpty()) {
+        SearchEdt->clear();
+        SearchNow();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TOverviewForm::SearchNow() {
     SearchTimer->stop();
     const QString text = SearchEdt->text();
@@ -460,31 +477,18 @@ void TOverviewForm::ViesBtnClick() {
             return;
         }
         TClientVatCheckDialog dialog(State_.ClientVatAnswers, keys, ClientVatCheckOptions, this);
+        // A check that takes long is not started without a question.
+        if (!TClientVatCheckDialog::AskToCheck(this, dialog.Total(), ClientVatCheckOptions))
+            return;
         // The clients' cells read the answers as they are painted: a repaint shows each one
         // as it comes. The declarations' counts follow at the end.
         connect(&dialog, &TClientVatCheckDialog::ResultReady, DeclTree->viewport(),
                 qOverload<>(&QWidget::update));
-        bool stopped = false;
-        connect(&dialog, &TClientVatCheckDialog::Finished, this,
-                [&stopped](bool wasStopped) { stopped = wasStopped; });
         dialog.exec();
         Model_->ViesAnswersChanged();
         DeclTree->viewport()->update();
         ShowViesColumn();
-
-        TViesCounts counts;
-        for (const TClientVatKey& key : keys) {
-            if (const TClientVatResult* result = State_.ClientVatAnswers.Find(key))
-                counts.Add(result->Status);
-        }
-        const QString total = Q(FormatCountForUser(static_cast<std::int64_t>(keys.size())));
-        const int count = static_cast<int>(keys.size());
-        QString text =
-            stopped ? tr("VIES-controle gestopt; %1 van %2 btw-nummers nagekeken", nullptr, count)
-                          .arg(Q(FormatCountForUser(counts.Answered())), total)
-                    : tr("VIES-controle van %1 btw-nummers", nullptr, count).arg(total);
-        //: VIES check's outcome: what was checked, then the counts ("2 geldig, 1 niet geldig")
-        MessageLbl->setText(tr("%1: %2.").arg(text, TOverviewModel::ViesCountsText(counts, true)));
+        MessageLbl->setText(Q(dialog.Summary()));
     });
 }
 
@@ -509,11 +513,13 @@ void TOverviewForm::Export(const QString& title, const char* ending, const char*
              ExportName(ending),
              extension,
              {filter.toStdString(), tr("Alle bestanden (*)").toStdString()},
-             State_.LastSaveFolder()});
+             // Where the last export went, else beside the last container.
+             State_.LastExportFolder.empty() ? State_.LastSaveFolder() : State_.LastExportFolder});
         if (!target)
             return;
         WaitForReview();
         (this->*write)(*target);
+        State_.LastExportFolder = platform::FolderOf(*target);
         MessageLbl->setText(tr("%1 bewaard.").arg(Q(*target)));
     });
 }

@@ -70,6 +70,9 @@ public:
     // How the VIES check asks (the service's address and limits, the pauses).
     TClientVatCheckOptions ClientVatCheckOptions;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void LayOut();
     void SizeColumns();

@@ -226,7 +226,11 @@ QVariant TOverviewModel::ViesData(TOverviewPlace place, int role) const {
             return tr("VIES: %1 is geen geldig btw-nummer. Kijk het nummer na bij de klant.")
                 .arg(number);
         default:
-            return Q(result->Text);
+            // The technical text (the service's fault, the address asked) is kept for the
+            // one who looks closer.
+            return result->Detail.empty()
+                       ? Q(result->Text)
+                       : tr("%1\nDetails: %2").arg(Q(result->Text), Q(result->Detail));
         }
     }
     default:

@@ -31,32 +31,31 @@ void TRunState::WriteSettings(const std::vector<std::pair<std::string, std::stri
 }
 
 bool TRunState::OpenBtnClick() {
-    Ui_.SetStatus("");
+    // Cancelled, the status line keeps what was read before.
     std::vector<std::string> files = Ui_.AskOpenFileNames();
     if (files.empty())
         return false;
+    Ui_.SetStatus("");
     return OpenFiles(files);
 }
 
 bool TRunState::OpenFiles(const std::vector<std::string>& fileNames) {
     LoadInputFiles(fileNames);
+    // Also when nothing is held: the last declarant a refused file named does not stay.
     std::string counts = CountText();
-    if (counts.empty())
-        return false;
     Ui_.SetStatus(counts);
-    return true;
+    return !counts.empty();
 }
 
 std::string TRunState::CountText() const {
     if (DeclList.Count() == 0)
         return {};
     if (DeclList.Count() == 1) {
-        // Dutch writes this text alike for every count; other languages have their forms.
         const int records = DeclList.GetDeclaration(0).Declaration.Count();
-        return Tr("RunState", "%n records ingelezen.", "%n records ingelezen.", records);
+        return Tr("RunState", "%n records ingelezen.", "%n record ingelezen.", records);
     }
     return FormatText(Tr("RunState", "%1 aangiftes ingelezen."),
-                      {std::to_string(DeclList.Count())});
+                      {FormatCountForUser(DeclList.Count())});
 }
 
 void TRunState::LoadInputFiles(const std::vector<std::string>& fileNames) {
@@ -162,13 +161,22 @@ bool TRunState::ReadListingFile(const std::string& fileName) {
     ctx.FileName = fileName;
     const std::uint64_t size = platform::FileSize(fileName).value_or(0);
     int shown = -1;
-    ctx.OnFileRead = [this, size, &shown](std::uint64_t bytesRead) {
+    int pass = 0, passes = 1;
+    ctx.OnFilePass = [&pass, &passes](int which, int count) {
+        pass = which;
+        passes = count;
+    };
+    ctx.OnFileRead = [this, size, &shown, &pass, &passes](std::uint64_t bytesRead) {
         if (Stop.stop_requested())
             throw EOperationStopped();
         if (size == 0)
             return; // a pipe, say: how far is not known
-        int percent = static_cast<int>(std::min<std::uint64_t>(bytesRead, size) * 100 / size);
-        if (percent != shown)
+        // One run from 0 over every pass; 100 only once the file is read and stored.
+        const std::uint64_t done =
+            static_cast<std::uint64_t>(pass) * size + std::min<std::uint64_t>(bytesRead, size);
+        const int percent = static_cast<int>(
+            std::min<std::uint64_t>(done * 100 / (static_cast<std::uint64_t>(passes) * size), 99));
+        if (percent > shown)
             Ui_.SetProgress(shown = percent);
     };
     TFileFingerprint fingerprint;

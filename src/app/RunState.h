@@ -100,6 +100,8 @@ public:
     // The folder of LastSavedTarget, where the save and export dialogs start; empty before the
     // first Save.
     std::string LastSaveFolder() const;
+    // The folder of the overview's last export in this run: where the next export starts.
+    std::string LastExportFolder;
     // VIES's answers about clients' VAT numbers in this run, whatever files were read since:
     // a later check asks only about the numbers without an answer.
     TViesAnswerCache ClientVatAnswers;

@@ -57,7 +57,8 @@ private:
 } // namespace
 
 bool TRunState::SaveBtnClick() {
-    Ui_.SetStatus("");
+    // The status line keeps what was read until a container is being written: a question
+    // answered or a dialog cancelled changes nothing.
     // A user interface that saves whatever the review finds (the command line without
     // --strict) has it run beside the writing, on a second thread, and hears of its problems
     // once the submission is written or has failed. The review only reads the model.
@@ -80,6 +81,7 @@ bool TRunState::SaveBtnClick() {
         target = Ui_.AskSaveFileName({Tr("RunState", "Save INTERVAT File"), proposal.FileName,
                                       proposal.DefaultExt, proposal.Filters, LastSaveFolder()});
         if (target) {
+            Ui_.SetStatus("");
             // The control reference counts as used from here on, whatever happens to the
             // output.
             if (IniFileName.empty())

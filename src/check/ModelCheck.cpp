@@ -1,5 +1,6 @@
 #include "check/ModelCheck.h"
 
+#include "model/ContactForms.h"
 #include "model/Numbers.h"
 #include "model/Submission.h"
 #include "model/Text.h"
@@ -56,7 +57,6 @@ constexpr std::size_t kMaxNameLength = 200;
 constexpr std::size_t kMaxStreetLength = 200;
 constexpr std::size_t kMaxIntraVatNumberLength = 12;
 constexpr std::size_t kMaxReferenceLength = 14;
-constexpr std::size_t kMaxPhoneDigits = 20;
 
 bool IsXmlBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -100,48 +100,6 @@ TBelgianFault BelgianVatNumberFault(std::string_view number) {
     return check == 97 - base % 97 ? TBelgianFault::None : TBelgianFault::Check;
 }
 
-// The e-mail pattern of the published schema: letters, digits, "_", "-" and "." on both sides
-// of one "@", then a last "." and two to five letters.
-bool IsSchemaEMail(std::string_view mail) {
-    auto isPart = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '_' || c == '-' || c == '.';
-    };
-    std::size_t at = mail.find('@');
-    if (at == std::string_view::npos || at == 0)
-        return false;
-    std::string_view local = mail.substr(0, at);
-    std::string_view domain = mail.substr(at + 1);
-    if (!std::all_of(local.begin(), local.end(), isPart) ||
-        !std::all_of(domain.begin(), domain.end(), isPart))
-        return false;
-    // The second part is greedy, so the last dot with two to five letters after it and at
-    // least one character before it decides.
-    for (std::size_t dot = domain.rfind('.'); dot != std::string_view::npos && dot > 0;
-         dot = domain.rfind('.', dot - 1)) {
-        std::string_view top = domain.substr(dot + 1);
-        bool letters =
-            top.size() >= 2 && top.size() <= 5 && std::all_of(top.begin(), top.end(), [](char c) {
-                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-            });
-        if (letters)
-            return true;
-        if (dot == 0)
-            break;
-    }
-    return false;
-}
-
-// The phone pattern of the published schema: an optional "+", then up to twenty digits,
-// blanks and hyphens.
-bool IsSchemaPhone(std::string_view phone) {
-    if (!phone.empty() && phone.front() == '+')
-        phone.remove_prefix(1);
-    return phone.size() <= kMaxPhoneDigits && std::all_of(phone.begin(), phone.end(), [](char c) {
-               return (c >= '0' && c <= '9') || c == ' ' || c == '-';
-           });
-}
-
 bool InRange(TMoney cents) {
     // FormatCentsAsEuros rounds to whole cents: the written value is what must fit.
     std::int64_t count = cents.Count();
@@ -166,7 +124,7 @@ public:
                                  "De indiening bevat %1 aangiftes; INTERVAT aanvaardt er hoogstens "
                                  "999 per indiening. Lees de invoerbestanden in delen in en sla "
                                  "elk deel apart op."),
-                              {std::to_string(In_.DeclList.Count())}));
+                              {FormatCountForUser(In_.DeclList.Count())}));
         CheckSender();
         for (int i = 0; i < In_.DeclList.Count(); ++i)
             CheckDeclaration(i, In_.DeclList.GetDeclaration(i));
@@ -218,7 +176,8 @@ private:
                    {what, std::to_string(length), std::to_string(max)},
                    FormatText(Tr("ModelCheck", "%1 telt %2 tekens; INTERVAT aanvaardt er "
                                                "hoogstens %3. Kort het in."),
-                              {what, std::to_string(length), std::to_string(max)}));
+                              {what, FormatCountForUser(static_cast<std::int64_t>(length)),
+                               FormatCountForUser(static_cast<std::int64_t>(max))}));
     }
 
     // Characters that ISO-8859-1, the document's code page, lacks: INTERVAT receives another
@@ -253,7 +212,7 @@ private:
                                "Deze aangifte komt uit %1 bestanden: %2; de bedragen zijn "
                                "opgeteld. Kijk na of geen bestand dezelfde verrichtingen nog eens "
                                "bevat."),
-                            {std::to_string(count), files}));
+                            {FormatCountForUser(count), files}));
         }
         for (const TStatedFigure& figure : decl.StatedFigures)
             Look(TProblemId::StatedFigureDiffers, figure.Name,
@@ -269,10 +228,11 @@ private:
         if (!InRange(cents))
             Refuse(TProblemId::AmountOutOfRange, field, {what, FormatCentsForUser(cents)},
                    FormatText(Tr("ModelCheck",
-                                 "%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens "
-                                 "99999999999,99 euro, positief of negatief. Verbeter het bedrag "
-                                 "in het invoerbestand."),
-                              {what, FormatCentsForUser(cents)}));
+                                 "%1 (%2 euro) ligt buiten wat INTERVAT aanvaardt: hoogstens %3 "
+                                 "euro, positief of negatief. Verbeter het bedrag in het "
+                                 "invoerbestand."),
+                              {what, FormatCentsForUser(cents),
+                               FormatCentsForUser(TMoney::FromCents(kMaxAmountCents))}));
     }
 
     // A Belgian VAT number as INTERVAT takes it: ten digits, a first digit of 0 or 1 and check
@@ -705,11 +665,11 @@ std::vector<TProblem> CheckContainerSize(std::uintmax_t bytes) {
     p.Id = TProblemId::ContainerTooLarge;
     std::string megabytes = std::to_string((bytes + 1024 * 1024 - 1) / (1024 * 1024));
     p.Values = {megabytes};
-    p.Text = FormatText(Tr("ModelCheck",
-                           "Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per "
-                           "indiening. Lees de invoerbestanden in delen in en sla elk deel apart "
-                           "op."),
-                        {megabytes});
+    p.Text = FormatText(
+        Tr("ModelCheck", "Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per "
+                         "indiening. Lees de invoerbestanden in delen in en sla elk deel apart "
+                         "op."),
+        {FormatCountForUser(static_cast<std::int64_t>((bytes + 1024 * 1024 - 1) / (1024 * 1024)))});
     return {p};
 }
 

@@ -76,6 +76,7 @@ public:
         if (Start_ == std::istream::pos_type(-1))
             return TOutcome::Undecided;
         Checking_ = true;
+        Pass(0);
         if (!Scan())
             return TOutcome::Undecided;
         const std::string rootName = ParserText(RootName_);
@@ -93,6 +94,7 @@ public:
         In_.clear();
         In_.seekg(Start_);
         Checking_ = false;
+        Pass(1);
         Reader_.emplace(Ctx_, rootName);
         if (!Scan())
             RefuseChangedFile();
@@ -107,6 +109,12 @@ public:
 
 private:
     using TKind = TXmlListingReader::TListingKind;
+
+    // The check, then the reading: two passes over the file.
+    void Pass(int pass) {
+        if (Ctx_.OnFilePass)
+            Ctx_.OnFilePass(pass, 2);
+    }
     static constexpr std::size_t kBlock = tuning::kReadBlockBytes;
     static constexpr std::size_t npos = std::string::npos;
 

@@ -70,7 +70,8 @@ TFileReadBuffer::int_type TFileReadBuffer::underflow() {
             throw EFileError(FormatText(
                 Tr("Errors", "Het bestand \"%1\" kan niet volledig gelezen worden: %2 van %3 "
                              "bytes gelezen."),
-                {Path_, std::to_string(Read_), std::to_string(Size_)}));
+                {Path_, FormatCountForUser(static_cast<std::int64_t>(Read_)),
+                 FormatCountForUser(static_cast<std::int64_t>(Size_))}));
         return traits_type::eof();
     }
     Hash(Block_.get(), Read_, static_cast<std::size_t>(n));

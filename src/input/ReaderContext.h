@@ -22,6 +22,9 @@ struct TReaderContext {
     // When reading a file: after each block read from it, the bytes read so far. It may throw
     // to break the reading off (EOperationStopped).
     std::function<void(std::uint64_t bytesRead)> OnFileRead = {};
+    // When a reader goes through the file more than once: before each pass, which one it is
+    // (from 0) of how many, so that the progress runs once from start to end.
+    std::function<void(int pass, int passes)> OnFilePass = {};
     // The file being read, as the user named it: kept with each declaration read from it, and
     // named in what is said of it. Empty for a stream of no file.
     std::string FileName = {};

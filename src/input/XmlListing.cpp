@@ -117,6 +117,9 @@ bool ReadXmlListing(std::istream& in, TReaderContext& ctx) {
             bool read = ReadXmlListingInPieces(in, ctx, tuning::kXmlPieceBytes, decided);
             if (decided)
                 return read;
+            // Read whole after all: the second pass of the progress.
+            if (ctx.OnFilePass)
+                ctx.OnFilePass(1, 2);
             in.clear();
             in.seekg(start);
         }

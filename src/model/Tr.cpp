@@ -31,7 +31,7 @@ std::string Tr(const char* context, const char* plural, const char* singular, lo
     const int count = static_cast<int>(std::clamp<long long>(n, 0, INT_MAX));
     std::string form = translator ? translator(context, plural, singular, count)
                                   : std::string(n == 1 ? singular : plural);
-    const std::string number = std::to_string(n);
+    const std::string number = FormatCountForUser(n);
     for (std::size_t at = form.find("%n"); at != std::string::npos;
          at = form.find("%n", at + number.size()))
         form.replace(at, 2, number);

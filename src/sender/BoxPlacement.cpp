@@ -34,7 +34,8 @@ int Clamp(int start, int size, int low, int high) {
 
 } // namespace
 
-TBoxPlacement::TBoxPlacement(QWidget* field) : Field_(field) {
+TBoxPlacement::TBoxPlacement(QWidget* field, QString details)
+    : Field_(field), Details_(std::move(details)) {
     qApp->installEventFilter(this);
 }
 
@@ -48,6 +49,8 @@ bool TBoxPlacement::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
     case QEvent::Show: {
+        if (!Details_.isEmpty() && box->detailedText().isEmpty())
+            box->setDetailedText(Details_);
         // The box takes its final size as it shows; have it do so now, then place it, so that it
         // is not centred over its parent.
         QEvent layout(QEvent::LayoutRequest);
@@ -90,8 +93,9 @@ void TBoxPlacement::Place(QWidget* box) {
     else // no room either way: the side with more of it, on the screen
         y = Clamp(area.bottom() - field.bottom() >= field.top() - area.top() ? below : above,
                   size.height(), area.top(), area.bottom() + 1);
-    // move() places a window's frame.
-    box->move(x, y);
+    // The client area goes inside the frame: move() would place the frame itself, but before a
+    // window manager has framed the box some (X11 ones) take that position for the client's.
+    box->setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), box->size()));
 }
 
 } // namespace lisvert

@@ -85,47 +85,64 @@ std::string AfterTries(int retries) {
               retries);
 }
 
-// The result of a fault the service answered with, after retries tries again.
-TClientVatResult FaultResult(const TClientVatKey& key, const std::string& fault, int retries) {
-    const std::string code = AsciiUpper(TrimControl(fault));
+// The result of a request that failed with kind (a fault the service answered with, after
+// retries tries again, or no answer at all); detail is the technical text.
+TClientVatResult FailureResult(const TClientVatKey& key, TViesFailure kind, int retries,
+                               std::string detail) {
     auto notAnswered = [&](TClientVatReason reason, const std::string& text) {
-        return Result(key, TClientVatStatus::NotAnswered, reason, text + TryLater(), fault);
+        return Result(key, TClientVatStatus::NotAnswered, reason, text + TryLater(), detail);
     };
-    if (code == "INVALID_INPUT")
+    switch (kind) {
+    case TViesFailure::InvalidInput:
         return Result(key, TClientVatStatus::NotAskable, TClientVatReason::InvalidInput,
-                      Tr("ClientVatCheck", "VIES weigerde de vraag: de landcode of het nummer is "
-                                           "niet geldig (INVALID_INPUT)."),
-                      fault);
-    if (code == "SERVICE_UNAVAILABLE")
+                      Tr("ClientVatCheck",
+                         "VIES weigerde de vraag: de landcode of het nummer is niet geldig."),
+                      std::move(detail));
+    case TViesFailure::ServiceUnavailable:
+        return notAnswered(TClientVatReason::ServiceUnavailable,
+                           Tr("ClientVatCheck", "VIES is tijdelijk niet beschikbaar."));
+    case TViesFailure::MemberStateUnavailable:
         return notAnswered(
-            TClientVatReason::ServiceUnavailable,
-            Tr("ClientVatCheck", "VIES is tijdelijk niet beschikbaar (SERVICE_UNAVAILABLE)."));
-    if (code == "MS_UNAVAILABLE")
-        return notAnswered(TClientVatReason::MemberStateUnavailable,
-                           FormatText(Tr("ClientVatCheck",
-                                         "De btw-dienst van lidstaat %1 antwoordt niet of is niet "
-                                         "beschikbaar (MS_UNAVAILABLE)."),
-                                      {key.Country}));
-    if (code == "TIMEOUT")
+            TClientVatReason::MemberStateUnavailable,
+            FormatText(Tr("ClientVatCheck",
+                          "De btw-dienst van lidstaat %1 antwoordt niet of is niet beschikbaar."),
+                       {key.Country}));
+    case TViesFailure::MemberStateTimeout:
         return notAnswered(TClientVatReason::Timeout,
-                           FormatText(Tr("ClientVatCheck",
-                                         "VIES kreeg niet op tijd antwoord van de btw-dienst van "
-                                         "lidstaat %1 (TIMEOUT)."),
+                           FormatText(Tr("ClientVatCheck", "VIES kreeg niet op tijd antwoord van "
+                                                           "de btw-dienst van lidstaat %1."),
                                       {key.Country}));
-    if (code == "MS_MAX_CONCURRENT_REQ")
+    case TViesFailure::MemberStateBusy:
+        return notAnswered(TClientVatReason::MemberStateBusy,
+                           FormatText(Tr("ClientVatCheck", "De btw-dienst van lidstaat %1 krijgt "
+                                                           "te veel vragen tegelijk%2."),
+                                      {key.Country, AfterTries(retries)}));
+    case TViesFailure::ServiceBusy:
         return notAnswered(
-            TClientVatReason::MemberStateBusy,
-            FormatText(Tr("ClientVatCheck", "De btw-dienst van lidstaat %1 krijgt te veel vragen "
-                                            "tegelijk (MS_MAX_CONCURRENT_REQ)%2."),
-                       {key.Country, AfterTries(retries)}));
-    if (code == "GLOBAL_MAX_CONCURRENT_REQ")
-        return notAnswered(TClientVatReason::ServiceBusy,
-                           FormatText(Tr("ClientVatCheck", "VIES krijgt te veel vragen tegelijk "
-                                                           "(GLOBAL_MAX_CONCURRENT_REQ)%1."),
-                                      {AfterTries(retries)}));
-    return notAnswered(TClientVatReason::OtherFault,
-                       FormatText(Tr("ClientVatCheck", "VIES antwoordde met de fout %1."),
-                                  {QuotedText(TrimControl(fault))}));
+            TClientVatReason::ServiceBusy,
+            FormatText(Tr("ClientVatCheck", "VIES krijgt te veel vragen tegelijk%1."),
+                       {AfterTries(retries)}));
+    case TViesFailure::OtherFault:
+        return notAnswered(TClientVatReason::OtherFault,
+                           Tr("ClientVatCheck", "VIES antwoordde met een fout die dit programma "
+                                                "niet kent."));
+    case TViesFailure::NoAnswerInTime:
+        return notAnswered(TClientVatReason::NoAnswer,
+                           Tr("ClientVatCheck", "VIES antwoordde niet op tijd."));
+    case TViesFailure::NotSecure:
+        return notAnswered(
+            TClientVatReason::NoAnswer,
+            Tr("ClientVatCheck", "Er kon geen beveiligde verbinding met VIES gemaakt worden."));
+    case TViesFailure::Unreadable:
+        return notAnswered(TClientVatReason::NoAnswer,
+                           Tr("ClientVatCheck", "Het antwoord van VIES kon niet gelezen worden."));
+    case TViesFailure::None:
+    case TViesFailure::Unreachable:
+    case TViesFailure::Aborted:
+        break;
+    }
+    return notAnswered(TClientVatReason::NoAnswer,
+                       Tr("ClientVatCheck", "VIES is niet bereikbaar."));
 }
 
 bool IsBusy(const TClientVatResult& result) {
@@ -175,6 +192,11 @@ public:
                 if (events.OnProgress)
                     events.OnProgress({i, total, keys[i], retry});
             };
+            if (Options_.MaxUnansweredInARow > 0 &&
+                UnansweredInARow_ >= Options_.MaxUnansweredInARow) {
+                run.GaveUp = true; // the service is silent: ask nothing more
+                break;
+            }
             std::optional<TClientVatResult> result = NotAskable(keys[i]);
             if (!result)
                 result = Skipped(keys[i]);
@@ -199,15 +221,6 @@ private:
     // The result of a number that this check will not ask about after what it has seen, or
     // nothing.
     std::optional<TClientVatResult> Skipped(const TClientVatKey& key) const {
-        if (Options_.MaxUnansweredInARow > 0 && UnansweredInARow_ >= Options_.MaxUnansweredInARow)
-            return Result(key, TClientVatStatus::NotAnswered, TClientVatReason::GivenUp,
-                          Tr("ClientVatCheck",
-                             "Niet gevraagd: VIES gaf op %n vragen na elkaar geen antwoord; "
-                             "daarom is de controle gestopt.",
-                             "Niet gevraagd: VIES gaf op %n vraag geen antwoord; daarom is de "
-                             "controle gestopt.",
-                             UnansweredInARow_) +
-                              TryLater());
         if (UnavailableStates_.contains(key.Country))
             return Result(key, TClientVatStatus::NotAnswered, TClientVatReason::MemberStateSkipped,
                           FormatText(Tr("ClientVatCheck",
@@ -252,14 +265,8 @@ private:
             if (answer.valid)
                 result.Name = ReshapeCompanyName(WithheldAsEmpty(answer.name_.value_or("")));
             return result;
-        } catch (const ESoapFault& fault) {
-            return FaultResult(
-                key, fault.FaultString().empty() ? fault.what() : fault.FaultString(), retries);
         } catch (const std::exception& error) {
-            return Result(
-                key, TClientVatStatus::NotAnswered, TClientVatReason::NoAnswer,
-                FormatText(Tr("ClientVatCheck", "Geen antwoord van VIES: %1"), {error.what()}),
-                error.what());
+            return FailureResult(key, ViesFailureOf(error), retries, ViesFailureDetails(error));
         }
     }
 
@@ -340,6 +347,110 @@ TClientVatCheckRun CheckClientVatNumbers(const std::vector<TClientVatKey>& keys,
     for (const TClientVatResult& result : run.Results)
         cache.Store(result);
     return run;
+}
+
+void TClientVatTally::Add(const TClientVatResult& result) {
+    switch (result.Status) {
+    case TClientVatStatus::Valid:
+        ++Valid;
+        break;
+    case TClientVatStatus::Invalid:
+        ++Invalid;
+        break;
+    case TClientVatStatus::NotAskable:
+        ++NotAskable;
+        break;
+    case TClientVatStatus::NotAnswered:
+        ++(result.Reason == TClientVatReason::MemberStateSkipped ? NotAsked : NoAnswer);
+        break;
+    }
+}
+
+std::string ClientVatCheckSummary(std::int64_t count, const TClientVatTally& tally,
+                                  TClientVatCheckEnd end) {
+    std::string head;
+    switch (end) {
+    case TClientVatCheckEnd::Done:
+        head = Tr("ClientVatCheck", "VIES-controle van %n btw-nummers",
+                  "VIES-controle van %n btw-nummer", count);
+        break;
+    case TClientVatCheckEnd::Cancelled:
+        head = Tr("ClientVatCheck", "VIES-controle van %n btw-nummers geannuleerd",
+                  "VIES-controle van %n btw-nummer geannuleerd", count);
+        break;
+    case TClientVatCheckEnd::GaveUp:
+        head = Tr("ClientVatCheck",
+                  "VIES antwoordt niet meer; VIES-controle van %n btw-nummers "
+                  "gestopt",
+                  "VIES antwoordt niet meer; VIES-controle van %n btw-nummer gestopt", count);
+        break;
+    }
+    std::vector<std::string> groups;
+    if (tally.Valid + tally.Invalid > 0 || tally.NotAskable + tally.NoAnswer + tally.NotAsked == 0)
+        groups.push_back(Tr("ClientVatCheck", "%n geldig", "%n geldig", tally.Valid) + ", " +
+                         Tr("ClientVatCheck", "%n niet geldig", "%n niet geldig", tally.Invalid));
+    if (tally.NotAskable > 0)
+        groups.push_back(
+            Tr("ClientVatCheck", "%n niet na te vragen", "%n niet na te vragen", tally.NotAskable));
+    if (tally.NoAnswer > 0)
+        groups.push_back(Tr("ClientVatCheck", "%n gevraagd, geen antwoord",
+                            "%n gevraagd, geen antwoord", tally.NoAnswer));
+    if (tally.NotAsked > 0)
+        groups.push_back(
+            Tr("ClientVatCheck", "%n niet gevraagd", "%n niet gevraagd", tally.NotAsked));
+    std::string parts;
+    for (const std::string& group : groups)
+        parts += (parts.empty() ? "" : "; ") + group;
+    //: A VIES check's outcome: what was checked, then the counts
+    return FormatText(Tr("ClientVatCheck", "%1: %2."), {head, parts});
+}
+
+std::chrono::milliseconds LeastClientVatCheckTime(std::int64_t count,
+                                                  const TClientVatCheckOptions& options) {
+    // The first number is asked at once, each next one after the pause.
+    return count > 1 ? options.Pause * (count - 1) : milliseconds(0);
+}
+
+std::string DurationForUser(milliseconds duration) {
+    using std::chrono::days;
+    using std::chrono::duration_cast;
+    using std::chrono::hours;
+    using std::chrono::minutes;
+    using std::chrono::seconds;
+    auto both = [](const std::string& larger, const std::string& smaller) {
+        return FormatText(Tr("ClientVatCheck", "%1 en %2"), {larger, smaller});
+    };
+    auto dayText = [](std::int64_t n) { return Tr("ClientVatCheck", "%n dagen", "%n dag", n); };
+    auto hourText = [](std::int64_t n) { return Tr("ClientVatCheck", "%n uur", "%n uur", n); };
+    auto minuteText = [](std::int64_t n) {
+        return Tr("ClientVatCheck", "%n minuten", "%n minuut", n);
+    };
+    if (duration < seconds(1))
+        return Tr("ClientVatCheck", "%n milliseconden", "%n milliseconde", duration.count());
+    if (duration < minutes(1))
+        return Tr("ClientVatCheck", "%n seconden", "%n seconde",
+                  duration_cast<seconds>(duration).count());
+    if (duration < hours(1))
+        return minuteText(duration_cast<minutes>(duration).count());
+    if (duration < days(1)) {
+        const auto whole = duration_cast<hours>(duration);
+        const auto rest = duration_cast<minutes>(duration - whole);
+        return rest.count() == 0 ? hourText(whole.count())
+                                 : both(hourText(whole.count()), minuteText(rest.count()));
+    }
+    const auto whole = duration_cast<days>(duration);
+    const auto rest = duration_cast<hours>(duration - whole);
+    return rest.count() == 0 ? dayText(whole.count())
+                             : both(dayText(whole.count()), hourText(rest.count()));
+}
+
+std::string ClientVatCheckQuestion(std::int64_t count, const TClientVatCheckOptions& options) {
+    return FormatText(
+        Tr("ClientVatCheck", "%1 nakijken bij VIES duurt met een pauze van %2 tussen twee vragen "
+                             "minstens %3, en langer naarmate VIES trager antwoordt.\n\n"
+                             "Doorgaan?"),
+        {Tr("ClientVatCheck", "%n btw-nummers", "%n btw-nummer", count),
+         DurationForUser(options.Pause), DurationForUser(LeastClientVatCheckTime(count, options))});
 }
 
 } // namespace lisvert

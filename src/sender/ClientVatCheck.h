@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <compare>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <stop_token>
@@ -64,7 +65,6 @@ enum class TClientVatReason {
     NoAnswer, // the network, the time limit, an HTTP error or an answer that cannot be read
     // NotAnswered without a request
     MemberStateSkipped, // its member state was unavailable earlier in the same check
-    GivenUp,            // the service gave no answer several times in a row: the check stopped
 };
 
 struct TClientVatResult {
@@ -74,9 +74,10 @@ struct TClientVatResult {
     // state withholds it.
     std::string Name;
     TClientVatReason Reason = TClientVatReason::None;
-    // The service's fault string, or the text of the failure (NoAnswer).
+    // A failed request: the technical text for the user's "Details": the service's fault string
+    // or the library's text, and the address asked.
     std::string Detail;
-    // NotAnswered and NotAskable: why, in plain Dutch.
+    // NotAnswered and NotAskable: why, as a sentence for the user.
     std::string Text;
 };
 
@@ -109,9 +110,12 @@ struct TClientVatCheckOptions {
     int BusyRetries = 2;
     // After this many numbers in a row without any answer from the service (the network, its
     // time limit, SERVICE_UNAVAILABLE, GLOBAL_MAX_CONCURRENT_REQ after its tries again), the
-    // check asks no more: the rest is GivenUp.
+    // check asks no more and ends (GaveUp): the rest gets no result.
     int MaxUnansweredInARow = 3;
 };
+
+// A check of more numbers than this asks the user first, saying how long it takes.
+inline constexpr int kClientVatCheckAskAbove = 300;
 
 struct TClientVatProgress {
     int Done = 0;  // numbers finished
@@ -129,16 +133,19 @@ struct TClientVatCheckEvents {
 };
 
 struct TClientVatCheckRun {
-    // One per key, in order; a check that was stopped holds the results up to there.
+    // One per key, in order; a check that was stopped or gave up holds the results up to there.
     std::vector<TClientVatResult> Results;
-    bool Stopped = false;
+    bool Stopped = false; // a stop was requested
+    bool GaveUp = false;  // the service stopped answering: numbers were left unasked
 };
 
 // Asks VIES about each key in turn, one request at a time with the pauses of options; a number
 // that cannot be asked gets its result without a request. A stop request is honoured at once:
 // a pause ends and a request in flight is broken off; the number it was for gets no result
-// (unless the service's answer was in already). The service's answers and failures never
-// throw; they are results.
+// (unless the service's answer was in already). Once the service has not answered
+// options.MaxUnansweredInARow numbers in a row, the check ends: the numbers left get neither a
+// result nor a progress event. The service's answers and failures never throw; they are
+// results.
 TClientVatCheckRun CheckClientVatNumbers(const std::vector<TClientVatKey>& keys,
                                          const TClientVatCheckOptions& options,
                                          std::stop_token stop = {},
@@ -150,5 +157,37 @@ TClientVatCheckRun CheckClientVatNumbers(const std::vector<TClientVatKey>& keys,
                                          const TClientVatCheckOptions& options,
                                          std::stop_token stop = {},
                                          const TClientVatCheckEvents& events = {});
+
+// What the numbers of a check came to, for its summary; each number counted once.
+struct TClientVatTally {
+    int Valid = 0;
+    int Invalid = 0;
+    int NotAskable = 0;
+    int NoAnswer = 0; // asked, and the service gave no answer
+    int NotAsked = 0; // not asked: the check ended first, or their member state was unavailable
+    // Counts a number by its result.
+    void Add(const TClientVatResult& result);
+};
+
+// How a check ended.
+enum class TClientVatCheckEnd { Done, Cancelled, GaveUp };
+
+// The summary of a check of count numbers, as a sentence: "VIES-controle van 3 btw-nummers:
+// 1 geldig, 1 niet geldig; 1 gevraagd, geen antwoord." Counts in the language's marks.
+std::string ClientVatCheckSummary(std::int64_t count, const TClientVatTally& tally,
+                                  TClientVatCheckEnd end);
+
+// The least time a check of count numbers takes at the pause of options, the service's answer
+// times not counted.
+std::chrono::milliseconds LeastClientVatCheckTime(std::int64_t count,
+                                                  const TClientVatCheckOptions& options);
+
+// A length of time as the user reads it: "1 seconde", "13 uur en 26 minuten", "5 dagen en
+// 10 uur"; cut down to its unit, never rounded up.
+std::string DurationForUser(std::chrono::milliseconds duration);
+
+// The question before a check of count numbers: how many, and how long at least at the pause
+// of options.
+std::string ClientVatCheckQuestion(std::int64_t count, const TClientVatCheckOptions& options);
 
 } // namespace lisvert

@@ -1,12 +1,18 @@
 #include "sender/ClientVatCheckDialog.h"
 
+#include "model/Tr.h"
 #include "platform/WindowFont.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lisvert {
 
@@ -16,15 +22,28 @@ QString Q(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString Count(std::int64_t count) {
+    return Q(FormatCountForUser(count));
+}
+
+// Room that a title bar takes beside its title: the window's icon, its buttons and margins.
+constexpr int kTitleBarRoom = 140;
+
 } // namespace
 
 TClientVatCheckDialog::TClientVatCheckDialog(TViesAnswerCache& cache,
                                              const std::vector<TClientVatKey>& keys,
                                              TClientVatCheckOptions options, QWidget* parent)
-    : QDialog(parent), Cache_(cache), ToAsk_(cache.ToAsk(keys)), Options_(std::move(options)) {
+    : QDialog(parent), Cache_(cache), ToAsk_(cache.ToAsk(keys)), Options_(std::move(options)),
+      Keys_(keys.size()) {
     setObjectName(QStringLiteral("ClientVatCheckDialog"));
     setFont(WindowFont());
     setWindowTitle(tr("Btw-nummers van klanten nakijken bij VIES"));
+    if (ToAsk_.size() < keys.size())
+        for (const TClientVatKey& key : keys)
+            if (const TClientVatResult* known = Cache_.Find(key);
+                known && known->Status != TClientVatStatus::NotAnswered)
+                Known_.Add(*known);
 
     StatusLbl = new QLabel(this);
     StatusLbl->setObjectName(QStringLiteral("StatusLbl"));
@@ -49,7 +68,8 @@ TClientVatCheckDialog::TClientVatCheckDialog(TViesAnswerCache& cache,
     layout->addWidget(ProgressBar);
     layout->addLayout(buttons);
 
-    StatusLbl->setText(tr("Bezig met controleren: %1 van %2").arg(0).arg(Total()));
+    ShowCount(0);
+    FitTitle();
 }
 
 TClientVatCheckDialog::~TClientVatCheckDialog() {
@@ -59,6 +79,41 @@ TClientVatCheckDialog::~TClientVatCheckDialog() {
         Worker_.Wait();
     } catch (...) {
     }
+}
+
+bool TClientVatCheckDialog::AskToCheck(QWidget* parent, int count,
+                                       const TClientVatCheckOptions& options) {
+    if (count <= kClientVatCheckAskAbove)
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Lisvert"),
+                    Q(ClientVatCheckQuestion(count, options)), QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setObjectName(QStringLiteral("AskToCheckBox"));
+    box.button(QMessageBox::Yes)->setText(tr("Ja"));
+    box.button(QMessageBox::No)->setText(tr("Nee"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TClientVatCheckDialog::FitTitle() {
+    // The title bar's font is the system's; the application's font, bold, stands in for it.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+    setMinimumWidth(std::max(wanted, layout()->minimumSize().width()));
+}
+
+std::string TClientVatCheckDialog::Summary() const {
+    TClientVatTally tally = Known_;
+    for (const TClientVatResult& result : Results_)
+        tally.Add(result);
+    // Those this check did not come to.
+    tally.NotAsked += Total() - static_cast<int>(Results_.size());
+    const TClientVatCheckEnd end = GaveUp_    ? TClientVatCheckEnd::GaveUp
+                                   : Stopped_ ? TClientVatCheckEnd::Cancelled
+                                              : TClientVatCheckEnd::Done;
+    return ClientVatCheckSummary(static_cast<std::int64_t>(Keys_), tally, end);
 }
 
 void TClientVatCheckDialog::showEvent(QShowEvent* event) {
@@ -74,7 +129,7 @@ void TClientVatCheckDialog::Start() {
     if (ToAsk_.empty()) {
         // Nothing left to ask: end from the event loop, as a check would.
         QMetaObject::invokeMethod(
-            this, [this] { End(false); }, Qt::QueuedConnection);
+            this, [this] { End(false, false); }, Qt::QueuedConnection);
         return;
     }
     // The thread reaches the dialog only through events queued to it.
@@ -88,17 +143,21 @@ void TClientVatCheckDialog::Start() {
             QMetaObject::invokeMethod(
                 this, [this, result] { TakeResult(result); }, Qt::QueuedConnection);
         };
-        bool stopped = CheckClientVatNumbers(ToAsk_, Options_, stop, events).Stopped;
+        TClientVatCheckRun run = CheckClientVatNumbers(ToAsk_, Options_, stop, events);
         QMetaObject::invokeMethod(
-            this, [this, stopped] { End(stopped); }, Qt::QueuedConnection);
+            this, [this, stopped = run.Stopped, gaveUp = run.GaveUp] { End(stopped, gaveUp); },
+            Qt::QueuedConnection);
     });
+}
+
+void TClientVatCheckDialog::ShowCount(int current) {
+    StatusLbl->setText(tr("Bezig met controleren: %1 van %2").arg(Count(current), Count(Total())));
 }
 
 void TClientVatCheckDialog::ShowProgress(const TClientVatProgress& progress) {
     if (Worker_.StopRequested())
         return;
-    StatusLbl->setText(
-        tr("Bezig met controleren: %1 van %2").arg(progress.Done + 1).arg(progress.Total));
+    ShowCount(progress.Done + 1);
     QString number = Q(ClientVatText(progress.Current));
     if (progress.Retry > 0)
         number = tr("%1 (VIES is druk: nieuwe poging %2)").arg(number).arg(progress.Retry);
@@ -112,10 +171,11 @@ void TClientVatCheckDialog::TakeResult(const TClientVatResult& result) {
     Q_EMIT ResultReady(result);
 }
 
-void TClientVatCheckDialog::End(bool stopped) {
+void TClientVatCheckDialog::End(bool stopped, bool gaveUp) {
     Worker_.Wait(); // its last act was to queue this call
     Running_ = false;
     Stopped_ = stopped;
+    GaveUp_ = gaveUp && !stopped;
     Q_EMIT Finished(stopped);
     done(stopped ? QDialog::Rejected : QDialog::Accepted);
 }

@@ -142,6 +142,32 @@ struct TCurlListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
+// The kind of a failed transfer, by libcurl's code.
+TSoapFailure FailureOf(CURLcode rc) {
+    switch (rc) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return TSoapFailure::TimeLimit;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return TSoapFailure::Aborted;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_CLIENTCERT:
+        return TSoapFailure::Secure;
+    default:
+        return TSoapFailure::Transport;
+    }
+}
+
 int AskAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto& abort = *static_cast<const std::function<bool()>*>(user);
     return abort() ? 1 : 0; // non-zero ends the transfer
@@ -158,7 +184,8 @@ THttpAnswer HttpExchange(const std::string& url, const std::string* body,
 
     std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
     if (!curl)
-        throw ESoapError(Tr("SoapClient", "Er kan geen HTTP-verbinding gestart worden."));
+        throw ESoapError(Tr("SoapClient", "Er kan geen HTTP-verbinding gestart worden."),
+                         TSoapFailure::Transport, url);
     CURL* h = curl.get();
     THttpAnswer answer;
     answer.MaxBytes = maxBytes;
@@ -190,7 +217,8 @@ THttpAnswer HttpExchange(const std::string& url, const std::string* body,
     for (const std::string& header : headers) {
         curl_slist* next = curl_slist_append(list.get(), header.c_str());
         if (!next)
-            throw ESoapError(Tr("SoapClient", "Er kan geen HTTP-verbinding gestart worden."));
+            throw ESoapError(Tr("SoapClient", "Er kan geen HTTP-verbinding gestart worden."),
+                             TSoapFailure::Transport, url);
         list.release();
         list.reset(next);
     }
@@ -208,14 +236,17 @@ THttpAnswer HttpExchange(const std::string& url, const std::string* body,
         if (answer.TooLarge)
             throw ESoapError(
                 FormatText(Tr("SoapClient", "Het antwoord van %1 is groter dan %2 bytes."),
-                           {QuotedText(url), std::to_string(maxBytes)}));
+                           {QuotedText(url), std::to_string(maxBytes)}),
+                TSoapFailure::Unreadable, url);
         if (rc == CURLE_ABORTED_BY_CALLBACK)
             throw ESoapError(
-                FormatText(Tr("SoapClient", "De vraag aan %1 is afgebroken."), {QuotedText(url)}));
+                FormatText(Tr("SoapClient", "De vraag aan %1 is afgebroken."), {QuotedText(url)}),
+                TSoapFailure::Aborted, url);
         // libcurl's own text stays as the detail after our sentence.
         throw ESoapError(FormatText(Tr("SoapClient", "De vraag aan %1 is mislukt. %2"),
                                     {QuotedText(url), error[0] ? std::string(TrimControl(error))
-                                                               : curl_easy_strerror(rc)}));
+                                                               : curl_easy_strerror(rc)}),
+                         FailureOf(rc), url);
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.Status);
     return answer;
@@ -252,7 +283,8 @@ TWsdlBinding ReadWsdlBinding(const pugi::xml_document& wsdl, std::string_view se
     if (!IsElement(definitions, soap::kWsdlNs, "definitions"))
         throw ESoapError(
             FormatText(Tr("SoapClient", "De dienstbeschrijving %1 is geen WSDL-document."),
-                       {QuotedText(location)}));
+                       {QuotedText(location)}),
+            TSoapFailure::Unreadable, location);
 
     TWsdlBinding result;
     std::pair<std::string, std::string> binding;
@@ -265,7 +297,8 @@ TWsdlBinding ReadWsdlBinding(const pugi::xml_document& wsdl, std::string_view se
     if (result.Endpoint.empty())
         throw ESoapError(FormatText(Tr("SoapClient", "De dienstbeschrijving %1 geeft geen "
                                                      "SOAP-adres voor poort %2 van dienst %3."),
-                                    {QuotedText(location), QuotedText(port), QuotedText(service)}));
+                                    {QuotedText(location), QuotedText(port), QuotedText(service)}),
+                         TSoapFailure::Unreadable, location);
 
     if (binding.first == definitions.attribute("targetNamespace").value())
         if (pugi::xml_node b = FindNamed(definitions, soap::kWsdlNs, "binding", binding.second))
@@ -301,9 +334,18 @@ std::string SecureServiceUrl(const std::string& url, std::string_view host) {
     return secure.empty() ? url : secure;
 }
 
+ESoapError::ESoapError(const std::string& message, TSoapFailure kind, std::string address)
+    : ELisvertError(message), Kind_(kind), Address_(std::move(address)) {}
+
+void ESoapError::SetAddressIfUnknown(const std::string& address) {
+    if (Address_.empty())
+        Address_ = address;
+}
+
 ESoapFault::ESoapFault(std::string faultCode, std::string faultString)
     : ESoapError(!faultString.empty() ? faultString
-                                      : FormatText(Tr("SoapClient", "SOAP-fout %1"), {faultCode})),
+                                      : FormatText(Tr("SoapClient", "SOAP-fout %1"), {faultCode}),
+                 TSoapFailure::Fault),
       FaultCode_(std::move(faultCode)), FaultString_(std::move(faultString)) {}
 
 TSoapClient::TSoapClient(TSoapLimits limits) : Limits_(limits) {}
@@ -315,7 +357,8 @@ std::chrono::milliseconds TSoapClient::TimeLeft() {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*Deadline_ - now);
     if (left.count() <= 0)
         throw ESoapError(FormatText(Tr("SoapClient", "Geen antwoord binnen %1 milliseconden."),
-                                    {std::to_string(Limits_.Exchange.count())}));
+                                    {std::to_string(Limits_.Exchange.count())}),
+                         TSoapFailure::TimeLimit, LastAddress_);
     return left;
 }
 
@@ -323,22 +366,26 @@ TSoapClient::TTarget TSoapClient::ResolveTarget(std::string_view operation,
                                                 std::string_view defaultAction) {
     if (WSDLLocation.empty()) {
         if (URL.empty())
-            throw ESoapError(Tr("SoapClient", "Voor de dienst is geen adres ingesteld."));
+            throw ESoapError(Tr("SoapClient", "Voor de dienst is geen adres ingesteld."),
+                             TSoapFailure::Transport);
         return {URL, std::string(defaultAction)};
     }
     if (!Wsdl_) {
+        LastAddress_ = WSDLLocation;
         THttpAnswer answer = HttpExchange(WSDLLocation, nullptr, {}, Limits_.Connect, TimeLeft(),
                                           Limits_.MaxAnswerBytes, Abort);
         if (!IsSuccess(answer.Status))
-            throw ESoapError(FormatText(
-                Tr("SoapClient", "De dienstbeschrijving %1 kan niet gelezen worden: %2."),
-                {QuotedText(WSDLLocation), StatusText(answer)}));
+            throw ESoapError(FormatText(Tr("SoapClient",
+                                           "De dienstbeschrijving %1 kan niet gelezen worden: %2."),
+                                        {QuotedText(WSDLLocation), StatusText(answer)}),
+                             TSoapFailure::HttpStatus, WSDLLocation);
         auto wsdl = std::make_unique<pugi::xml_document>();
         pugi::xml_parse_result parsed = wsdl->load_buffer(answer.Body.data(), answer.Body.size());
         if (!parsed)
-            throw ESoapError(FormatText(
-                Tr("SoapClient", "De dienstbeschrijving %1 kan niet gelezen worden: %2."),
-                {QuotedText(WSDLLocation), ParseErrorText(parsed)}));
+            throw ESoapError(FormatText(Tr("SoapClient",
+                                           "De dienstbeschrijving %1 kan niet gelezen worden: %2."),
+                                        {QuotedText(WSDLLocation), ParseErrorText(parsed)}),
+                             TSoapFailure::Unreadable, WSDLLocation);
         Wsdl_ = std::move(wsdl);
     }
     TWsdlBinding binding = ReadWsdlBinding(*Wsdl_, Service, Port, operation, WSDLLocation);
@@ -364,6 +411,7 @@ pugi::xml_node TSoapClient::Invoke(std::string_view operation, std::string_view 
     request.save(text, "", pugi::format_raw, pugi::encoding_utf8);
     std::string body = text.str();
 
+    LastAddress_ = target.Endpoint;
     THttpAnswer http = HttpExchange(target.Endpoint, &body,
                                     {"Content-Type: text/xml; charset=utf-8",
                                      "SOAPAction: " + QuotedText(target.SoapAction), "Expect:"},
@@ -372,10 +420,12 @@ pugi::xml_node TSoapClient::Invoke(std::string_view operation, std::string_view 
     auto malformed = [&](const std::string& detail) -> ESoapError {
         if (!IsSuccess(http.Status))
             return ESoapError(FormatText(Tr("SoapClient", "De dienst op %1 antwoordde met %2."),
-                                         {QuotedText(target.Endpoint), StatusText(http)}));
+                                         {QuotedText(target.Endpoint), StatusText(http)}),
+                              TSoapFailure::HttpStatus, target.Endpoint);
         return ESoapError(
             FormatText(Tr("SoapClient", "Het antwoord van %1 kan niet gelezen worden: %2."),
-                       {QuotedText(target.Endpoint), detail}));
+                       {QuotedText(target.Endpoint), detail}),
+            TSoapFailure::Unreadable, target.Endpoint);
     };
 
     answer.reset();
@@ -398,7 +448,9 @@ pugi::xml_node TSoapClient::Invoke(std::string_view operation, std::string_view 
             else if (soap::LocalName(child.name()) == "faultcode")
                 faultCode = TrimControl(soap::TextOf(child));
         }
-        throw ESoapFault(faultCode, faultString);
+        ESoapFault fault(faultCode, faultString);
+        fault.SetAddressIfUnknown(target.Endpoint);
+        throw fault;
     }
     if (!IsSuccess(http.Status))
         throw malformed("");

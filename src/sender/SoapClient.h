@@ -15,11 +15,34 @@
 
 namespace lisvert {
 
+// What kind of failure a SOAP exchange met, so that the user can be told in plain words.
+enum class TSoapFailure {
+    Transport,  // no exchange: the name, the network, a proxy, a refused or broken connection
+    TimeLimit,  // no whole answer within the exchange's time limit
+    Secure,     // no secure connection: the TLS handshake or the server's certificate failed
+    HttpStatus, // an HTTP error without a SOAP fault
+    Unreadable, // an answer or WSDL that cannot be read, or one larger than allowed
+    Fault,      // a SOAP fault
+    Aborted,    // broken off by the caller
+};
+
 // A failed SOAP exchange: the transport, an HTTP error, a SOAP fault (what() is then its
-// faultstring) or an answer that cannot be read. what() is the text the user sees.
+// faultstring) or an answer that cannot be read. what() is the technical text: our sentence
+// with the library's own text, or the service's fault. Address() is the URL asked when it
+// failed (empty when none was asked yet).
 class ESoapError : public ELisvertError {
 public:
-    using ELisvertError::ELisvertError;
+    explicit ESoapError(const std::string& message, TSoapFailure kind = TSoapFailure::Unreadable,
+                        std::string address = {});
+
+    TSoapFailure Kind() const { return Kind_; }
+    const std::string& Address() const { return Address_; }
+    // Names the URL asked, for an error raised where it was not known.
+    void SetAddressIfUnknown(const std::string& address);
+
+private:
+    TSoapFailure Kind_;
+    std::string Address_;
 };
 
 // The service answered with a SOAP fault: what() is its faultstring (or "SOAP fault " and its
@@ -109,11 +132,14 @@ public:
     // Lets the limit of the whole exchange count again from the next request, for a client that
     // sends one request after another. A WSDL already read is kept.
     void StartNewExchange() { Deadline_.reset(); }
+    // The URL of the last request the client began (the WSDL's or the endpoint's).
+    const std::string& LastAddress() const { return LastAddress_; }
 
     // Sends one request: an envelope whose Body holds what writeBody appends to it, posted with
     // the operation's SOAP action (from the WSDL binding, else defaultAction). Gives the first
     // element inside the answer's Body, held by answer. Throws ESoapError for a transport
-    // failure, a SOAP fault (whatever the HTTP status), an HTTP error and a malformed answer.
+    // failure, a SOAP fault (whatever the HTTP status), an HTTP error and a malformed answer,
+    // with the URL asked.
     pugi::xml_node Invoke(std::string_view operation, std::string_view defaultAction,
                           const std::function<void(pugi::xml_node body)>& writeBody,
                           pugi::xml_document& answer);
@@ -130,6 +156,7 @@ private:
     TSoapLimits Limits_;
     std::optional<std::chrono::steady_clock::time_point> Deadline_;
     std::unique_ptr<pugi::xml_document> Wsdl_;
+    std::string LastAddress_;
 };
 
 } // namespace lisvert

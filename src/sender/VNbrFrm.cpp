@@ -2,6 +2,7 @@
 
 #include "platform/WindowFont.h"
 
+#include "model/ContactForms.h"
 #include "model/Text.h"
 #include "sender/BackgroundLookup.h"
 #include "sender/BoxPlacement.h"
@@ -93,7 +94,7 @@ TVNbrForm::TVNbrForm(TUserInterface& ui, QWidget* parent)
 
     // Laid out with the English captions; ApplyCaptions puts the Dutch ones in place.
     VatNbrLbl = MakeLabel(this, "VatNbrLbl", "VAT number:", {20, 32, 63, 13});
-    ExampleLbl = MakeLabel(this, "ExampleLbl", "(e.g. BE 0123.456.789)", {163, 52, 114, 13});
+    ExampleLbl = MakeLabel(this, "ExampleLbl", "(e.g. BE 0123.456.749)", {163, 52, 114, 13});
     InfoLbl = MakeLabel(this, "InfoLbl", "(address data are fetched from the internet if possible)",
                         {20, 88, 301, 13});
     NameLbl = MakeLabel(this, "NameLbl", "Name:", {20, 120, 31, 13});
@@ -110,6 +111,12 @@ TVNbrForm::TVNbrForm(TUserInterface& ui, QWidget* parent)
     EMailEdt = MakeInput(new QLineEdit(this), "EMailEdt", {156, 201, 209, 21});
     PhoneEdt = MakeInput(new QLineEdit(this), "PhoneEdt", {156, 225, 209, 21});
     OkBtn = MakeInput(new QPushButton(QStringLiteral("OK"), this), "OkBtn", {156, 272, 75, 25});
+    // Declines as the close box does. It takes the focus by Tab only: a click on it is no exit
+    // from the field the user is in, whose check would otherwise stop the user from leaving.
+    CancelBtn =
+        MakeInput(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn", {240, 272, 75, 25});
+    CancelBtn->setFocusPolicy(Qt::TabFocus);
+    CancelBtn->setAutoDefault(false);
     ApplyLimit(NameEdt, kNameLimit);
     ApplyLimit(StreetEdt, kStreetLimit);
     ApplyLimit(PostEdt, kPostcodeLimit);
@@ -117,8 +124,8 @@ TVNbrForm::TVNbrForm(TUserInterface& ui, QWidget* parent)
     ApplyLimit(EMailEdt, kEMailLimit);
     ApplyLimit(PhoneEdt, kPhoneLimit);
 
-    QWidget* order[] = {VatNbrEdt, NameEdt,  StreetEdt, PostEdt,
-                        PlaceNEdt, EMailEdt, PhoneEdt,  OkBtn};
+    QWidget* order[] = {VatNbrEdt, NameEdt,  StreetEdt, PostEdt,  PlaceNEdt,
+                        EMailEdt,  PhoneEdt, OkBtn,     CancelBtn};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* input : {static_cast<QWidget*>(VatNbrEdt), static_cast<QWidget*>(NameEdt),
@@ -182,6 +189,7 @@ TVNbrForm::TVNbrForm(TUserInterface& ui, QWidget* parent)
 
     VatNbrEdt->OnExit = [this] { VatNbrEdtExit(); };
     connect(OkBtn, &QPushButton::clicked, this, &TVNbrForm::OkBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TVNbrForm::reject);
     // A press whose focus change was refused (the VAT number field took the focus back) is no
     // click.
     connect(OkBtn, &QPushButton::pressed, this, [this] {
@@ -199,9 +207,10 @@ void TVNbrForm::FormCreate() {
 
 void TVNbrForm::ApplyCaptions() {
     setWindowTitle(tr("Gegevens Verzender"));
+    CancelBtn->setText(tr("Annuleren"));
     const std::pair<QLabel*, const char*> captions[] = {
         {VatNbrLbl, QT_TR_NOOP("BTW-nummer:")},
-        {ExampleLbl, QT_TR_NOOP("(b.v. BE 0123.456.789)")},
+        {ExampleLbl, QT_TR_NOOP("(b.v. BE 0123.456.749)")},
         {InfoLbl, QT_TR_NOOP("(de adresgegevens worden opgehaald via internet, indien mogelijk)")},
         {NameLbl, QT_TR_NOOP("Naam:")},
         {StreetLbl, QT_TR_NOOP("Straat en nummer:")},
@@ -297,8 +306,11 @@ bool TVNbrForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::FocusOut:
         // The VAT number field has its own exit handling.
-        if (input != VatNbrEdt && !IsWindowLevel(static_cast<QFocusEvent*>(event)->reason()))
+        if (input != VatNbrEdt && !IsWindowLevel(static_cast<QFocusEvent*>(event)->reason())) {
             ControlExit(input);
+            if (input == EMailEdt || input == PhoneEdt)
+                ContactEdtExit(input);
+        }
         break;
     case QEvent::KeyPress:
         if (ControlKeyPress(static_cast<QKeyEvent*>(event)))
@@ -318,11 +330,13 @@ bool TVNbrForm::ControlKeyPress(QKeyEvent* event) {
 }
 
 void TVNbrForm::keyPressEvent(QKeyEvent* event) {
-    // No Cancel button: Escape does not close the dialog, only the close box does. It cancels a
-    // lookup that runs.
-    if (event->key() == Qt::Key_Escape) {
+    // Escape cancels a lookup that runs; otherwise it declines the dialog, as Annuleren and the
+    // close box do. (The VAT number field takes it first to undo a change.)
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (IsLookingUp())
             CancelLookup();
+        else
+            reject();
         event->accept();
         return;
     }
@@ -373,6 +387,34 @@ void TVNbrForm::SayError(QWidget* field, const std::string& text) {
     Ui_.ShowError(text);
 }
 
+void TVNbrForm::SayWithDetails(QWidget* field, const QString& text, const std::string& details) {
+    TBoxPlacement clear(field, QString::fromStdString(details));
+    Ui_.ShowMessage(text.toStdString());
+}
+
+QString TVNbrForm::ContactFormText(const QLineEdit* input) const {
+    if (input == EMailEdt)
+        return IsAcceptedEMail(S(EMailEdt->text()))
+                   ? QString()
+                   : tr("Het e-mailadres heeft niet de vorm die INTERVAT aanvaardt: "
+                        "naam@bedrijf.be, met alleen letters zonder accenten, cijfers, punten, "
+                        "streepjes en liggende streepjes.");
+    return IsAcceptedPhone(S(PhoneEdt->text()))
+               ? QString()
+               : tr("Het telefoonnummer heeft niet de vorm die INTERVAT aanvaardt: hoogstens 20 "
+                    "cijfers, met vooraan eventueel een +. Spaties, punten, streepjes en "
+                    "haakjes mogen ertussen staan.");
+}
+
+void TVNbrForm::ContactEdtExit(QLineEdit* input) {
+    // Blank is allowed until OK; a form that INTERVAT refuses is said at once.
+    const QString problem = ContactFormText(input);
+    if (problem.isEmpty())
+        return;
+    Say(input, problem.toStdString());
+    input->setFocus(Qt::OtherFocusReason);
+}
+
 bool TVNbrForm::ValidateFields(bool vatOnly) {
     if (!IsValidVatNumber(GetVatNbr())) {
         Say(VatNbrEdt, tr("Ongeldig BTW-nummer").toStdString());
@@ -381,15 +423,16 @@ bool TVNbrForm::ValidateFields(bool vatOnly) {
     }
     if (vatOnly)
         return true;
-    if (IsBlank(EMailEdt)) {
-        Say(EMailEdt, tr("Mag niet leeg zijn").toStdString());
-        EMailEdt->setFocus();
-        return false;
-    }
-    if (IsBlank(PhoneEdt)) {
-        Say(PhoneEdt, tr("Mag niet leeg zijn").toStdString());
-        PhoneEdt->setFocus();
-        return false;
+    const std::tuple<QLineEdit*, QString> required[] = {
+        {EMailEdt, tr("Het e-mailadres mag niet leeg zijn.")},
+        {PhoneEdt, tr("Het telefoonnummer mag niet leeg zijn.")}};
+    for (const auto& [input, blank] : required) {
+        const QString problem = IsBlank(input) ? blank : ContactFormText(input);
+        if (!problem.isEmpty()) {
+            Say(input, problem.toStdString());
+            input->setFocus();
+            return false;
+        }
     }
     return true;
 }
@@ -466,7 +509,7 @@ void TVNbrForm::LookupFinished(const TCompanyData& company, const TCompanyLookup
         GaveNothing_ = number;
         ShowLookupState();
         if (result.Failed)
-            Say(VatNbrEdt, result.Error);
+            SayWithDetails(VatNbrEdt, LookupFailureText(result.Failure), result.Details);
         return;
     }
     ShowLookupState();
@@ -483,6 +526,41 @@ void TVNbrForm::LookupFinished(const TCompanyData& company, const TCompanyLookup
                            Q(CharSubstr(TrimControl(text), 0, static_cast<std::size_t>(limit))));
     if (Edits_ == EditsBeforeLookup_ && focusWidget() == FocusBeforeLookup_)
         OkBtn->setFocus();
+}
+
+QString TVNbrForm::LookupFailureText(TViesFailure failure) {
+    switch (failure) {
+    case TViesFailure::NoAnswerInTime:
+        return tr("VIES antwoordde niet op tijd; vul naam en adres zelf in of probeer het later "
+                  "opnieuw.");
+    case TViesFailure::NotSecure:
+        return tr("Er kon geen beveiligde verbinding met VIES gemaakt worden; vul naam en adres "
+                  "zelf in of probeer het later opnieuw.");
+    case TViesFailure::Unreadable:
+        return tr("Het antwoord van VIES kon niet gelezen worden; vul naam en adres zelf in of "
+                  "probeer het later opnieuw.");
+    case TViesFailure::ServiceUnavailable:
+        return tr("VIES is tijdelijk niet beschikbaar; vul naam en adres zelf in of probeer het "
+                  "later opnieuw.");
+    case TViesFailure::MemberStateUnavailable:
+    case TViesFailure::MemberStateTimeout:
+        return tr("De Belgische btw-administratie antwoordt VIES nu niet; vul naam en adres zelf "
+                  "in of probeer het later opnieuw.");
+    case TViesFailure::MemberStateBusy:
+    case TViesFailure::ServiceBusy:
+        return tr("VIES krijgt nu te veel vragen; vul naam en adres zelf in of probeer het over "
+                  "enkele minuten opnieuw.");
+    case TViesFailure::InvalidInput:
+        return tr("VIES aanvaardde de vraag over dit btw-nummer niet; vul naam en adres zelf in.");
+    case TViesFailure::OtherFault:
+        return tr("VIES antwoordde met een fout; vul naam en adres zelf in of probeer het later "
+                  "opnieuw.");
+    case TViesFailure::None:
+    case TViesFailure::Unreachable:
+    case TViesFailure::Aborted:
+        break;
+    }
+    return tr("VIES is niet bereikbaar; vul naam en adres zelf in of probeer het later opnieuw.");
 }
 
 void TVNbrForm::ShowLookupState() {

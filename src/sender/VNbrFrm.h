@@ -20,16 +20,21 @@ class TBackgroundLookup;
 
 // The Sender Data dialog: VAT number, name, street, postcode and town, e-mail and phone of the
 // sender. Leaving the VAT number field checks it and, with a blank name, looks name and address
-// up in VIES in the background; OK checks the number, the e-mail address and the phone number.
-// Messages and errors go through the user interface it is given, each box placed clear of the
-// field it is about. The dialog shows on the screen of its parent's window.
+// up in VIES in the background; leaving the e-mail or phone field checks its form against what
+// INTERVAT accepts (blank is let through until OK). OK checks the number, then that the e-mail
+// address and the phone number are filled in and of that form. Annuleren, Escape (when no lookup
+// runs) and the close box decline the dialog alike, without any check. Messages and errors go
+// through the user interface it is given, each box placed clear of the field it is about. The
+// dialog shows on the screen of its parent's window.
 //
 // The lookup: "Bezig met opzoeken…" with Annuleren (or Escape) while it runs; the user may go on
 // typing, and closing the dialog breaks it off. Its answer fills name, street, postcode and town,
 // each unless the user changed that field since the lookup began, and moves the focus to OK
-// unless the user typed or moved the focus meanwhile. A lookup that failed, found no name or was
-// cancelled is not repeated when the focus leaves the field again with the same number (a
-// changed number is looked up); "Opnieuw opzoeken" asks again.
+// unless the user typed or moved the focus meanwhile. A failure is said as a sentence, its
+// technical text (the address asked, the library's text or the service's fault) behind the
+// box's Details. A lookup that failed, found no name or was cancelled is not repeated when the
+// focus leaves the field again with the same number (a changed number is looked up); "Opnieuw
+// opzoeken" asks again.
 class TVNbrForm : public QDialog {
     Q_OBJECT
 
@@ -77,6 +82,10 @@ private:
     // A message box, or an error box, placed clear of field.
     void Say(QWidget* field, const std::string& text);
     void SayError(QWidget* field, const std::string& text);
+    // A message box placed clear of field, with details behind its Details button.
+    void SayWithDetails(QWidget* field, const QString& text, const std::string& details);
+    // The sentence the user reads when a lookup failed so.
+    static QString LookupFailureText(TViesFailure failure);
 
     void StartLookup();
     void CancelLookup();
@@ -91,6 +100,11 @@ private:
     void ControlEnter(QLineEdit* input);
     void ControlExit(QLineEdit* input);
     void VatNbrEdtExit();
+    // Leaving the e-mail or phone field: a form INTERVAT refuses is said, and the focus stays.
+    void ContactEdtExit(QLineEdit* input);
+    // Why INTERVAT refuses the e-mail or phone field's text as it stands; empty when it does
+    // not (a blank text included).
+    QString ContactFormText(const QLineEdit* input) const;
     // True when the key was Enter and moved the focus.
     bool ControlKeyPress(QKeyEvent* event);
     void OkBtnClick();
@@ -115,6 +129,7 @@ private:
     QLineEdit* EMailEdt = nullptr;
     QLineEdit* PhoneEdt = nullptr;
     QPushButton* OkBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
     QLabel* LookupLbl = nullptr;
     QPushButton* CancelLookupBtn = nullptr;
     QPushButton* RetryLookupBtn = nullptr;

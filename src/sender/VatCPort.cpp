@@ -210,12 +210,17 @@ template <class A, class R>
 A checkVatPortType::Call(const TSoapOperationEntry& operation, const R& request) {
     static_assert(kCheckVatPortType.DocumentLiteral);
     pugi::xml_document answer;
-    pugi::xml_node content = Client_->Invoke(
-        operation.Name, kCheckVatPortType.DefaultSoapAction,
-        [&](pugi::xml_node body) { WriteSoapMessage(body, request); }, answer);
-    A result;
-    ReadSoapMessage(content, result);
-    return result;
+    try {
+        pugi::xml_node content = Client_->Invoke(
+            operation.Name, kCheckVatPortType.DefaultSoapAction,
+            [&](pugi::xml_node body) { WriteSoapMessage(body, request); }, answer);
+        A result;
+        ReadSoapMessage(content, result);
+        return result;
+    } catch (ESoapError& error) {
+        error.SetAddressIfUnknown(Client_->LastAddress());
+        throw;
+    }
 }
 
 vies::checkVatResponse checkVatPortType::checkVat(const vies::checkVat& parameters) {
@@ -304,6 +309,56 @@ void SplitCompanyAddress(std::string_view address, TCompanyData& data) {
     }
 }
 
+TViesFailure ViesFaultKind(std::string_view faultString) {
+    const std::string code = AsciiUpper(TrimControl(faultString));
+    if (code == "INVALID_INPUT")
+        return TViesFailure::InvalidInput;
+    if (code == "SERVICE_UNAVAILABLE")
+        return TViesFailure::ServiceUnavailable;
+    if (code == "MS_UNAVAILABLE")
+        return TViesFailure::MemberStateUnavailable;
+    if (code == "TIMEOUT")
+        return TViesFailure::MemberStateTimeout;
+    if (code == "MS_MAX_CONCURRENT_REQ")
+        return TViesFailure::MemberStateBusy;
+    if (code == "GLOBAL_MAX_CONCURRENT_REQ")
+        return TViesFailure::ServiceBusy;
+    return TViesFailure::OtherFault;
+}
+
+TViesFailure ViesFailureOf(const std::exception& error) {
+    const auto* soap = dynamic_cast<const ESoapError*>(&error);
+    if (!soap)
+        return TViesFailure::Unreadable;
+    switch (soap->Kind()) {
+    case TSoapFailure::Transport:
+    case TSoapFailure::HttpStatus:
+        return TViesFailure::Unreachable;
+    case TSoapFailure::TimeLimit:
+        return TViesFailure::NoAnswerInTime;
+    case TSoapFailure::Secure:
+        return TViesFailure::NotSecure;
+    case TSoapFailure::Unreadable:
+        return TViesFailure::Unreadable;
+    case TSoapFailure::Aborted:
+        return TViesFailure::Aborted;
+    case TSoapFailure::Fault: {
+        const auto* fault = dynamic_cast<const ESoapFault*>(&error);
+        return ViesFaultKind(fault && !fault->FaultString().empty() ? fault->FaultString()
+                                                                    : error.what());
+    }
+    }
+    return TViesFailure::Unreadable;
+}
+
+std::string ViesFailureDetails(const std::exception& error) {
+    std::string details = error.what();
+    const auto* soap = dynamic_cast<const ESoapError*>(&error);
+    if (soap && !soap->Address().empty() && details.find(soap->Address()) == std::string::npos)
+        details += "\n" + FormatText(Tr("VatCPort", "Adres: %1"), {soap->Address()});
+    return details;
+}
+
 TCompanyLookup LookUpCompanyData(const std::string& vatNumber, TCompanyData& data,
                                  const TViesOptions& options, std::function<bool()> abort) {
     TCompanyLookup result;
@@ -322,7 +377,7 @@ TCompanyLookup LookUpCompanyData(const std::string& vatNumber, TCompanyData& dat
         name = answer.name_.value_or("");
         address = answer.address.value_or("");
     } catch (const std::exception& error) {
-        result = {false, true, error.what()};
+        result = {false, true, error.what(), ViesFailureOf(error), ViesFailureDetails(error)};
     }
     if (result.Valid) {
         data.Name00 = ReshapeCompanyName(WithheldAsEmpty(name));

@@ -250,13 +250,41 @@ std::string ReshapeCompanyName(std::string_view name);
 // The service's address split into street (first line), postcode and town (second line).
 void SplitCompanyAddress(std::string_view address, TCompanyData& data);
 
+// What went wrong in an exchange with the service, in the terms the user is told.
+enum class TViesFailure {
+    None,
+    Unreachable,            // no connection, or an HTTP error instead of an answer
+    NoAnswerInTime,         // no whole answer within the time limit
+    NotSecure,              // no secure connection (TLS handshake, the server's certificate)
+    Unreadable,             // an answer or service description that cannot be read
+    ServiceUnavailable,     // fault SERVICE_UNAVAILABLE
+    MemberStateUnavailable, // fault MS_UNAVAILABLE
+    MemberStateTimeout,     // fault TIMEOUT: the member state did not answer VIES in time
+    MemberStateBusy,        // fault MS_MAX_CONCURRENT_REQ
+    ServiceBusy,            // fault GLOBAL_MAX_CONCURRENT_REQ
+    InvalidInput,           // fault INVALID_INPUT: VIES refused the question
+    OtherFault,             // a fault this program does not know
+    Aborted,                // broken off by the caller
+};
+
+// The kind of a fault the service answered with, by its fault string ("MS_UNAVAILABLE").
+TViesFailure ViesFaultKind(std::string_view faultString);
+// The kind of an error a request raised; an error that is no ESoapError counts as Unreadable.
+TViesFailure ViesFailureOf(const std::exception& error);
+// The technical text of an error for the user's "Details": its own text (with the library's
+// text or the service's fault) and, when that does not name it, the address asked.
+std::string ViesFailureDetails(const std::exception& error);
+
 // What one lookup gave. Valid: the service answered that the number is valid. Failed: the
 // exchange failed (the network, the time limit, a fault, an answer that cannot be read, a request
-// broken off), and Error holds the failure's own text.
+// broken off); Error holds the failure's own text, Failure its kind and Details the technical
+// text with the address asked.
 struct TCompanyLookup {
     bool Valid = false;
     bool Failed = false;
     std::string Error;
+    TViesFailure Failure = TViesFailure::None;
+    std::string Details;
 };
 
 // The lookup of FetchCompanyData without a user interface: data is emptied first and filled when

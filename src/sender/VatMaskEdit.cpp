@@ -94,12 +94,16 @@ void TVatMaskEdit::hideEvent(QHideEvent* event) {
 }
 
 void TVatMaskEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && isModified() && displayText() != OldText_) {
+        // Undoes the change; an Escape with nothing to undo goes on to the dialog.
+        setText(OldText_);
+        setModified(false);
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
-        if (isModified()) {
-            setText(OldText_);
-            setModified(false);
-        }
-        event->accept(); // the dialog has no Cancel button: Escape never closes it
+        setModified(false);
+        event->ignore();
         return;
     }
     if (event->matches(QKeySequence::Paste)) {

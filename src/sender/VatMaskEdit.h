@@ -16,8 +16,8 @@ inline bool IsWindowLevel(Qt::FocusReason reason) {
 
 // The masked VAT number field: "BE " and the dots are fixed, ten positions take digits only.
 // Leaving it after a change with a position unfilled beeps, keeps the focus and reports the
-// error; Escape restores what it held when it got the focus. OnExit runs for every other way
-// the focus leaves it within its window.
+// error; Escape restores what it held when it got the focus, and without a change to undo is
+// left to the dialog. OnExit runs for every other way the focus leaves it within its window.
 class TVatMaskEdit : public QLineEdit {
     Q_OBJECT
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 #ifdef LISVERT_APP
 #include <sys/wait.h>
 #endif
@@ -60,8 +61,8 @@ TEST_F(CommandLineTest, HelpAndUsageErrors) {
     EXPECT_EQ(help.Err, "");
 
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{}, "lisvert: no input files\n"},
-        {{"--settings", Ini}, "lisvert: no input files\n"},
+        {{"--check", "--settings", Ini}, "lisvert: no input files\n"},
+        {{"--save", "x.LK"}, "lisvert: no input files\n"},
         {{"--frobnicate", A}, "lisvert: unknown option --frobnicate\n"},
         {{A, "--save"}, "lisvert: --save needs a file name\n"},
         {{"--save", "x.LK", "--save", "y.LK", A}, "lisvert: --save given twice\n"},
@@ -102,6 +103,10 @@ TEST_F(CommandLineTest, WindowArgumentsStartTheWindowWithTheirFiles) {
     EXPECT_EQ(files.Files, (std::vector<std::string>{A, Dir.File("-b.txt")}));
     EXPECT_EQ(files.Settings, Ini);
     EXPECT_FALSE(ParseArguments({A}).StartsWindow());
+    // Without files, the options that only set up the run start the window as no arguments do.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"--lang", "en"}, {"--settings", "x.INI"}})
+        EXPECT_TRUE(ParseArguments(args).StartsWindow()) << args.size();
 
     // --help and usage errors are answered on the command line; the window does not start.
     TArguments help = ParseArguments({"--window", "--help"});
@@ -144,7 +149,7 @@ TEST_F(CommandLineTest, SaveWritesTheContainerWithRelativePathsMadeAbsolute) {
     TRun run = RunLisvert({"--settings", "lisvert.INI", "--save", "LST0007.LK", "a.txt"});
     std::filesystem::current_path(cwd);
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, "1 records ingelezen.\n" + Dir.File("LST0007.LK") + " aangemaakt.\n");
+    EXPECT_EQ(run.Out, "1 record ingelezen.\n" + Dir.File("LST0007.LK") + " aangemaakt.\n");
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(test::ReadZip(Dir.File("LST0007.LK")).at(0).Name, "LST0007.XML");
     EXPECT_NE(test::ReadFile(Ini).find("LastControlRef=7\r\n"), std::string::npos);
@@ -171,7 +176,7 @@ TEST_F(CommandLineTest, CheckShowsControlCharactersFromTheFileVisibly) {
 TEST_F(CommandLineTest, CheckPrintsTheProblemsAndTellsByItsStatus) {
     TRun good = RunLisvert({"--check", "--settings", Ini, A});
     EXPECT_EQ(good.Status, 0);
-    EXPECT_EQ(good.Out, "1 records ingelezen.\n");
+    EXPECT_EQ(good.Out, "1 record ingelezen.\n");
 
     // Refusing problems first, then what is worth a look; nothing is written.
     std::string low = Dir.Write(
@@ -198,14 +203,14 @@ TEST_F(CommandLineTest, SaveWarnsOfRefusalsAndStrictStopsIt) {
     std::string target = Dir.File("LST0007.LK");
     TRun strict = RunLisvert({"--settings", Ini, "--save", target, "--strict", Wrong});
     EXPECT_EQ(strict.Status, 3);
-    EXPECT_EQ(strict.Out, "1 records ingelezen.\n");
+    EXPECT_EQ(strict.Out, "1 record ingelezen.\n");
     EXPECT_EQ(strict.Err, warning);
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_NE(test::ReadFile(Ini).find("LastControlRef=6\r\n"), std::string::npos);
 
     TRun save = RunLisvert({"--settings", Ini, "--save", target, Wrong});
     EXPECT_EQ(save.Status, 0);
-    EXPECT_EQ(save.Out, "1 records ingelezen.\n" + target + " aangemaakt.\n");
+    EXPECT_EQ(save.Out, "1 record ingelezen.\n" + target + " aangemaakt.\n");
     EXPECT_EQ(save.Err, warning);
     EXPECT_TRUE(std::filesystem::exists(target));
 
@@ -305,15 +310,30 @@ TEST_F(CommandLineTest, IncompleteSenderDataCountAsADeclinedDialog) {
     std::string line =
         "Afzendergegevens onvolledig in \"" + ini + "\": SenderVatNumber, SenderMail, SenderPhon\n";
     const std::string notRead = "Niet ingelezen omdat de afzendergegevens niet bevestigd zijn: ";
-    EXPECT_EQ(run.Err, line + notRead + A + "\n" + line + notRead + B + "\n");
+    // Said once for the run, each file left unread named.
+    EXPECT_EQ(run.Err, line + notRead + A + "\n" + notRead + B + "\n");
     EXPECT_EQ(test::ReadFile(ini), "[Lisvert]\r\nSenderVatNumber=012345674\r\nSenderMail=  \r\n");
+
+    // Without a settings file: where it was looked for and how to make one, once; nothing is
+    // made.
+    const std::string none = Dir.File("none/lisvert.INI");
+    TRun fresh = RunLisvert({"--settings", none, "--check", A, B});
+    EXPECT_EQ(fresh.Status, 4);
+    EXPECT_EQ(fresh.Err, "Er is geen instellingenbestand; gezocht werd \"" + none +
+                             "\". Lisvert maakt het aan wanneer de afzendergegevens in het venster "
+                             "bevestigd worden (start lisvert zonder bestanden en kies Openen), "
+                             "of schrijf het zelf zoals examples/lisvert.INI, met onder [Lisvert] "
+                             "de sleutels SenderVatNumber, SenderName, SenderStrt, SenderCity, "
+                             "SenderMail, SenderPhon.\n" +
+                             notRead + A + "\n" + notRead + B + "\n");
+    EXPECT_FALSE(std::filesystem::exists(none));
 }
 
 TEST_F(CommandLineTest, ErrorThatEndsTheRunGivesTwo) {
     std::string target = Dir.File("no/such/LST0007.LK");
     TRun save = RunLisvert({"--settings", Ini, "--save", target, A});
     EXPECT_EQ(save.Status, 2);
-    EXPECT_EQ(save.Out, "1 records ingelezen.\n");
+    EXPECT_EQ(save.Out, "1 record ingelezen.\n");
     // The target as the system spells it in full (on Windows with its own separators).
     EXPECT_EQ(save.Err.rfind("Het bestand \"" + platform::AbsolutePath(target) +
                                  "\" kan niet aangemaakt worden. ",
@@ -333,8 +353,36 @@ TEST_F(CommandLineTest, ProgramRunsWithoutADisplay) {
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << test::ReadFile(out);
-    EXPECT_EQ(test::ReadFile(out), "1 records ingelezen.\n" + target + " aangemaakt.\n");
+    EXPECT_EQ(test::ReadFile(out), "1 record ingelezen.\n" + target + " aangemaakt.\n");
     EXPECT_EQ(test::ReadZip(target).size(), 1u);
+}
+
+// The window without a display: the program says so in the run's language and how to use it
+// without the window, and ends with 2, whether no display is named or the one named cannot
+// be reached.
+TEST_F(CommandLineTest, WindowWithoutADisplayIsToldAndEndsWithTwo) {
+    const std::string out = Dir.File("out.txt");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "--lang nl",
+         "lisvert: het venster heeft een beeldscherm nodig, en er is er geen. lisvert --help "
+         "toont hoe Lisvert zonder venster werkt.\n"},
+        {"-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", "--lang en",
+         "lisvert: the window needs a display, and there is none. lisvert --help shows how "
+         "Lisvert works without the window.\n"},
+        {"-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97", "--lang fr",
+         "lisvert: la fenêtre a besoin d'un écran, et il n'y en a pas. lisvert --help montre "
+         "comment Lisvert fonctionne sans fenêtre.\n"}};
+    for (const auto& [environment, language, said] : cases) {
+        std::string command = std::string("env ") + environment + " '" LISVERT_APP "' " + language +
+                              " --settings '" + Ini + "' > '" + out + "' 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << environment;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << environment;
+        const std::string text = test::ReadFile(out);
+        // An unreachable display adds the toolkit's own words below, set in.
+        EXPECT_EQ(text.rfind(said, 0), 0u) << text;
+        EXPECT_EQ(text.find("Reinstalling"), std::string::npos) << text;
+    }
 }
 
 // The language changes the messages and nothing of what is written for INTERVAT.
@@ -342,7 +390,7 @@ TEST_F(CommandLineTest, ProgramSpeaksTheChosenLanguage) {
     const std::string settings = test::ReadFile(Ini);
     std::string documents[3];
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
-        {"nl", "1 records ingelezen.\n", " aangemaakt.\n", "Ongeldig invoerbestand: "},
+        {"nl", "1 record ingelezen.\n", " aangemaakt.\n", "Ongeldig invoerbestand: "},
         {"fr", "1 enregistrement lu.\n", " créé.\n", "Fichier d'entrée non valable : "},
         {"en", "1 record read.\n", " created.\n", "Invalid input file: "}};
     int i = 0;

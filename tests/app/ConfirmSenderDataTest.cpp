@@ -9,6 +9,7 @@
 #include "support/UiRecorder.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -18,7 +19,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace lisvert {
 namespace {
@@ -260,6 +264,53 @@ TEST_F(ConfirmInWindowTest, OpenWithEmptySettingsAsksAndStoresTheSender) {
                                                 "9000GENT", "info@voorbeeld.be", "09 123 45 67"));
     EXPECT_EQ(Form.State().DeclList.Count(), 2);
     EXPECT_TRUE(Child<QPushButton>(Form, "SaveBtn")->isEnabled());
+}
+
+// Asked from another window (the overview), the dialog stands over that window while it is open,
+// so that closing it gives that window back to the user, not the main window; the main window
+// keeps it for the next time.
+TEST_F(ConfirmInWindowTest, DialogAskedFromAnotherWindowStandsOverIt) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QWidget* parentWhileOpen = nullptr;
+    TDialogDriver driver([&](TVNbrForm& dialog) { parentWhileOpen = dialog.parentWidget(); });
+    TSenderProfile profile;
+    EXPECT_FALSE(Form.AskSenderData(profile));
+    EXPECT_EQ(driver.Shown, 1);
+    EXPECT_EQ(parentWhileOpen, &other);
+    ASSERT_EQ(driver.Dialogs.size(), 1u);
+    EXPECT_EQ(driver.Dialogs[0]->parentWidget(), &Form);
+    EXPECT_EQ(Form.findChild<TVNbrForm*>(QString(), Qt::FindDirectChildrenOnly), driver.Dialogs[0]);
+}
+
+// A percentage beside the dialog would pass for work going on while the Open waits for the user.
+TEST_F(ConfirmInWindowTest, NoPercentageWhileTheDialogWaits) {
+    Form.OpenAnswers = {{Dir.Write("first.txt", test::OneClientListing("0123456749"))}};
+    // Past the moment after which the window shows how far the work is.
+    Form.BeforeWork = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
+    auto* percentage = Child<QLabel>(Form, "ProgressLbl");
+    std::vector<int> seen;
+    struct TWatch : QObject {
+        std::vector<int>* Seen = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                Seen->push_back(static_cast<QLabel*>(watched)->text().split(u' ')[0].toInt());
+            return false;
+        }
+    } watch;
+    watch.Seen = &seen;
+    percentage->installEventFilter(&watch);
+    bool shownWhileAsking = true;
+    TDialogDriver driver([&](TVNbrForm&) { shownWhileAsking = percentage->isVisible(); });
+    Form.OpenBtnClick();
+    EXPECT_EQ(driver.Shown, 1);
+    EXPECT_FALSE(shownWhileAsking);
+    // It was shown before the question, and never as 100 while work was left.
+    EXPECT_FALSE(seen.empty());
+    EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](int p) { return p == 100; }));
+    EXPECT_FALSE(percentage->isVisible());
 }
 
 } // namespace

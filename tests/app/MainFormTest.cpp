@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMovie>
 #include <QPushButton>
@@ -74,7 +75,7 @@ TEST_F(MainFormTest, OpenReadsFilesShowsCountsAndEnablesSave) {
     Form.OpenAnswers.push_back({a, a});
     ClickOpen();
     EXPECT_EQ(Form.Shown, std::vector<std::string>{"Bestand reeds ingelezen: " + a});
-    EXPECT_EQ(Status(), "1 records ingelezen.");
+    EXPECT_EQ(Status(), "1 record ingelezen.");
     auto* save = Child<QPushButton>(Form, "SaveBtn");
     EXPECT_TRUE(save->isEnabled());
     EXPECT_TRUE(save->hasFocus());
@@ -140,7 +141,7 @@ TEST(MainFormBoxTest, MessagesAreModalBoxesTitledLisvert) {
     EXPECT_EQ(title, "Lisvert");
 }
 
-TEST(MainFormBoxTest, OpenDialogOffersSeveralExistingFilesWithTheFourFilters) {
+TEST(MainFormBoxTest, OpenDialogOffersSeveralExistingFilesEveryListingFirst) {
     TMainForm form;
     QString title;
     QStringList filters;
@@ -155,9 +156,61 @@ TEST(MainFormBoxTest, OpenDialogOffersSeveralExistingFilesWithTheFourFilters) {
     });
     EXPECT_TRUE(form.AskOpenFileNames().empty());
     EXPECT_EQ(title, "Open VAT file");
-    EXPECT_EQ(filters, QStringList({"TXT File (*.txt)", "SDF File (*.sdf)", "XML File (*.xml)",
-                                    "All Files (*)"}));
+    EXPECT_EQ(filters, QStringList({"Listings (*.txt *.sdf *.xml)", "TXT File (*.txt)",
+                                    "SDF File (*.sdf)", "XML File (*.xml)", "All Files (*)"}));
     EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+}
+
+// A screen above 100 % gets the banner drawn at twice the size, with the same frames; a language
+// without its own banner gets the Dutch one.
+TEST(MainFormBoxTest, BannerHasAPictureForEachScale) {
+    for (const char* language : {"nl", "fr", "en"})
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
+            const QString file = BannerFile(language, ratio);
+            EXPECT_EQ(file.endsWith(QStringLiteral("@2x.gif")), ratio > 1) << file.toStdString();
+            QMovie movie(file);
+            ASSERT_TRUE(movie.isValid()) << file.toStdString();
+            movie.jumpToFrame(0);
+            const int scale = ratio > 1 ? 2 : 1;
+            EXPECT_EQ(movie.currentImage().size(),
+                      QSize(kBannerWidth * scale, kBannerHeight * scale))
+                << file.toStdString();
+            EXPECT_EQ(movie.frameCount(), QMovie(BannerFile(language, 1)).frameCount());
+        }
+    EXPECT_EQ(BannerFile("de", 2), QStringLiteral(":/banner@2x.gif"));
+}
+
+// A name typed into the name field is read even where the chosen filter hides its kind; a name
+// of no file is said, not dropped.
+TEST(MainFormBoxTest, ANameTypedIntoTheOpenDialogIsReadWhateverTheFilter) {
+    test::TTempDir dir;
+    const std::string xml = dir.Write("listing.xml", "<VatList/>");
+    dir.Write("other.txt", "x");
+    TMainForm form;
+    QString warned;
+    QTimer::singleShot(0, &form, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QString::fromStdString(dir.Path()));
+        dialog->selectNameFilter(QStringLiteral("TXT File (*.txt)"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        // First a name of no file: the dialog says so and stays.
+        QTimer::singleShot(0, dialog, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            warned = box->text();
+            box->accept();
+        });
+        name->setText(QStringLiteral("missing.xml"));
+        QTest::keyClick(name, Qt::Key_Return);
+        ASSERT_TRUE(dialog->isVisible());
+        name->setText(QStringLiteral("listing.xml"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const std::vector<std::string> files = form.AskOpenFileNames();
+    EXPECT_EQ(files, std::vector<std::string>{xml});
+    EXPECT_TRUE(warned.contains(QStringLiteral("missing.xml"))) << warned.toStdString();
 }
 
 } // namespace

@@ -7,13 +7,16 @@
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -273,14 +276,20 @@ TEST_F(OverviewGuiTest, ViesCheckShowsEachClientsAnswerAndAsksAgainOnlyWhatWasNo
     EXPECT_EQ(cell(0).toString(), "geldig: MUSTER GMBH");
     EXPECT_EQ(cell(1).toString(),
               "geen antwoord: De btw-dienst van lidstaat FR antwoordt niet of is niet "
-              "beschikbaar (MS_UNAVAILABLE). Probeer het later opnieuw.");
+              "beschikbaar. Probeer het later opnieuw.");
+    // The service's own word is kept for the one who looks closer.
+    EXPECT_TRUE(model->index(1, int(Col::Vies), decl)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("Details: MS_UNAVAILABLE")));
     EXPECT_EQ(cell(2).toString(), "niet geldig");
     EXPECT_EQ(model->index(2, int(Col::Vies), decl).data(Qt::ToolTipRole).toString(),
               "VIES: NL123456789B01 is geen geldig btw-nummer. Kijk het nummer na bij de klant.");
     EXPECT_EQ(model->index(0, int(Col::Vies)).data().toString(),
               "1 geldig, 1 niet geldig, 1 zonder antwoord");
     EXPECT_EQ(Child<QLabel>(*o, "MessageLbl")->text(),
-              "VIES-controle van 3 btw-nummers: 1 geldig, 1 niet geldig, 1 zonder antwoord.");
+              "VIES-controle van 3 btw-nummers: 1 geldig, 1 niet geldig; 1 gevraagd, geen "
+              "antwoord.");
 
     // The session keeps the answers: a second check asks only about France, and an overview
     // opened later shows them at once.
@@ -356,6 +365,16 @@ TEST_F(OverviewGuiTest, SearchAfterTypingAndTheProblemsLeadToTheirRows) {
     EXPECT_EQ(Model(o)->PlaceAt(tree->currentIndex()), (TOverviewPlace{1, -1}));
     EXPECT_TRUE(tree->selectionModel()->isRowSelected(tree->currentIndex().row(),
                                                       tree->currentIndex().parent()));
+
+    // Escape in the search field takes the search away; the next one closes the window.
+    search->setFocus();
+    QTest::keyClicks(search, "peeters");
+    QTest::keyClick(search, Qt::Key_Escape);
+    EXPECT_EQ(search->text(), "");
+    EXPECT_EQ(Rows(o).size(), 6u);
+    EXPECT_TRUE(o.isVisible());
+    QTest::keyClick(search, Qt::Key_Escape);
+    EXPECT_FALSE(o.isVisible());
 }
 
 TEST_F(OverviewGuiTest, CsvExportAsksForAFileAndWritesEveryClient) {
@@ -385,6 +404,13 @@ TEST_F(OverviewGuiTest, CsvExportAsksForAFileAndWritesEveryClient) {
     ASSERT_EQ(Form.Shown.size(), 1u);
     EXPECT_EQ(Form.Shown[0].rfind("error: Het bestand \"", 0), 0u) << Form.Shown[0];
     EXPECT_TRUE(o.isVisible());
+
+    // The next export starts where the last one went, the PDF too.
+    std::filesystem::create_directory(Dir.File("exports"));
+    Form.SaveAnswers.push_back(Dir.File("exports/overzicht.csv"));
+    QTest::mouseClick(Child<QPushButton>(o, "CsvBtn"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(o, "PdfBtn"), Qt::LeftButton); // cancelled
+    EXPECT_EQ(Form.SaveDialogs.back().Folder, Dir.File("exports"));
 }
 
 // "Overzicht" in the question before saving opens the overview instead of the save dialog.
@@ -485,6 +511,59 @@ TEST_F(OverviewGuiTest, AReviewThatFailsSaysSoAndTheFiguresStay) {
               "De controle is mislukt: Bedrag buiten bereik: de som van de bedragen is te groot.");
     EXPECT_EQ(Tree(*o)->model()->index(0, int(Col::Turnover)).data().toString(), "300,00");
     EXPECT_TRUE(Child<QLabel>(*o, "TotalsLbl")->text().contains("2 vallen weg"));
+}
+
+// A check of more than a few hundred numbers asks first; once VIES stops answering it ends, and
+// the summary counts the numbers asked apart from those it never came to.
+TEST_F(OverviewGuiTest, LargeViesCheckAsksFirstAndEndsWhenViesStopsAnswering) {
+    test::TFakeVies vies;
+    vies.SetAnswer({503, ""});
+    std::vector<TRecord> records = {
+        TRecord("000000").At(93, "0403002237").At(119, "12024").At(124, "E")};
+    for (int i = 0; i < kClientVatCheckAskAbove + 1; ++i)
+        records.push_back(
+            TRecord("1").At(91, "DE").At(93, std::to_string(100000000 + i)).At(106, "100"));
+    records.push_back(TRecord("999999"));
+    Open(JoinRecords(records));
+    TOverviewForm* o = Form.OpenOverview();
+    ASSERT_NE(o, nullptr);
+    o->WaitForReview();
+    o->ClientVatCheckOptions.Vies = vies.Options(std::chrono::seconds(10));
+    QLabel* message = Child<QLabel>(*o, "MessageLbl");
+    const QString before = message->text();
+
+    // Answers the question when it comes, with the button of that text; keeps what it said.
+    QString asked;
+    auto answer = [&](const QString& button) {
+        QTimer::singleShot(0, o, [&asked, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == button)
+                    b->click();
+        });
+    };
+    answer(QStringLiteral("Nee"));
+    QTest::mouseClick(Child<QPushButton>(*o, "ViesBtn"), Qt::LeftButton);
+    EXPECT_TRUE(asked.startsWith(QStringLiteral(
+        "301 btw-nummers nakijken bij VIES duurt met een pauze van 1 seconde tussen twee vragen "
+        "minstens 5 minuten")))
+        << asked.toStdString();
+    EXPECT_TRUE(vies.Posts().empty());
+    EXPECT_EQ(message->text(), before);
+
+    o->ClientVatCheckOptions.Pause = std::chrono::milliseconds(0);
+    answer(QStringLiteral("Ja"));
+    QTest::mouseClick(Child<QPushButton>(*o, "ViesBtn"), Qt::LeftButton);
+    EXPECT_EQ(vies.Posts().size(), 3u);
+    EXPECT_EQ(message->text(), "VIES antwoordt niet meer; VIES-controle van 301 btw-nummers "
+                               "gestopt: 3 gevraagd, geen antwoord; 298 niet gevraagd.");
+    QAbstractItemModel* model = Tree(*o)->model();
+    QModelIndex decl = model->index(0, 0);
+    EXPECT_EQ(model->index(0, int(Col::Vies), decl).data().toString(),
+              "geen antwoord: VIES is niet bereikbaar. Probeer het later opnieuw.");
+    EXPECT_EQ(model->index(3, int(Col::Vies), decl).data().toString(), ""); // not asked
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/RunState.h"
 
 #include "model/Errors.h"
+#include "model/Tuning.h"
 #include "platform/Platform.h"
 #include "support/ErrorOf.h"
 #include "support/RecordBuilder.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -56,9 +58,15 @@ protected:
 
 TEST_F(RunStateTest, CancelledDialogChangesNothing) {
     EXPECT_FALSE(State.OpenBtnClick());
-    EXPECT_EQ(Ui.Statuses, std::vector<std::string>{""});
+    EXPECT_TRUE(Ui.Statuses.empty());
     EXPECT_EQ(State.CtrlRef, 0);
     EXPECT_TRUE(State.IniFileName.empty());
+    // Nor after files were read: the status line keeps their count.
+    EXPECT_TRUE(Open({Dir.Write("a.txt", ClientListing("1", {"7"}))}));
+    Ui.Statuses.clear();
+    EXPECT_FALSE(State.OpenBtnClick());
+    EXPECT_TRUE(Ui.Statuses.empty());
+    EXPECT_EQ(State.DeclList.Count(), 1);
 }
 
 TEST_F(RunStateTest, OneDeclarationShowsItsRecordCountAndLoadsTheSettings) {
@@ -114,6 +122,38 @@ TEST_F(RunStateTest, OpenThatStoresNothingLeavesStatusEmpty) {
     EXPECT_FALSE(Open({bad}));
     EXPECT_EQ(Ui.Status(), "");
     EXPECT_EQ(Ui.Messages.size(), 1u);
+    // A file refused after its declarant was shown leaves no declarant on the status line.
+    const std::string listing = ClientListing("1", {"7"});
+    std::string cut =
+        Dir.Write("cut.txt", listing.substr(0, listing.size() - 128) + std::string(128, 'x') +
+                                 listing.substr(listing.size() - 128));
+    EXPECT_FALSE(Open({cut}));
+    EXPECT_NE(std::find(Ui.Statuses.begin(), Ui.Statuses.end(), "BE0000000001"), Ui.Statuses.end());
+    EXPECT_EQ(Ui.Status(), "");
+    EXPECT_EQ(Ui.Messages.size(), 2u);
+}
+
+// A large XML listing is gone through twice (checked, then read): its progress still runs once
+// from the start to the end, and shows 100 only once the file is stored.
+TEST_F(RunStateTest, ProgressRunsOnceOverAnXmlListingReadInTwoPasses) {
+    std::string listing = "<IntraConsignment><IntraListing><Declarant><VATNumber>0403002237"
+                          "</VATNumber></Declarant><Period><Month>3</Month><Year>2025</Year>"
+                          "</Period>\n";
+    for (int n = 0; listing.size() < tuning::kXmlInPiecesFrom + tuning::kXmlInPiecesFrom / 2; ++n)
+        listing += "<IntraClient><CompanyVATNumber issuedBy=\"DE\">" +
+                   std::to_string(100000000 + n) + "</CompanyVATNumber><Code>S</Code><Amount>" +
+                   "1.25</Amount></IntraClient>\n";
+    listing += "</IntraListing></IntraConsignment>\n";
+    EXPECT_TRUE(Open({Dir.Write("big.xml", listing)}));
+    ASSERT_GE(Ui.Progress.size(), 3u);
+    EXPECT_EQ(Ui.Progress.back(), -1);
+    const std::vector<int> shown(Ui.Progress.begin(), Ui.Progress.end() - 1);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()) &&
+                std::adjacent_find(shown.begin(), shown.end()) == shown.end())
+        << testing::PrintToString(shown);
+    EXPECT_LT(shown.front(), 50);
+    EXPECT_GT(shown.back(), 90);
+    EXPECT_LE(shown.back(), 99);
 }
 
 TEST_F(RunStateTest, ModifiedFileIsReadAgainAndItsAmountsAdded) {

@@ -173,7 +173,8 @@ TEST_F(SaveFlowTest, CancelledDialogWritesNothing) {
     Open(ClientListing());
     std::string ini = test::ReadFile(Ini);
     EXPECT_FALSE(State.SaveBtnClick());
-    EXPECT_EQ(Ui.Statuses, std::vector<std::string>{""});
+    // The status line keeps what was read.
+    EXPECT_TRUE(Ui.Statuses.empty());
     EXPECT_EQ(test::ReadFile(Ini), ini);
     EXPECT_EQ(Dir.FileNames(), (std::vector<std::string>{"in.txt", "lisvert.INI"}));
 }
@@ -188,6 +189,8 @@ TEST_F(SaveFlowTest, RefusalIsAskedBeforeTheSaveDialog) {
     EXPECT_FALSE(Save(target));
     EXPECT_FALSE(Save(target));
     EXPECT_EQ(Ui.OverviewsShown, 1);
+    // Answering the question leaves the status line as it was.
+    EXPECT_TRUE(Ui.Statuses.empty());
     // Neither asked for a target nor stored the control reference.
     EXPECT_TRUE(Ui.SaveDialogs.empty());
     EXPECT_EQ(StoredControlRef(), "41");

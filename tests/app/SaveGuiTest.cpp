@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace lisvert {
 namespace {
@@ -80,9 +82,9 @@ TEST_F(SaveGuiTest, SaveWritesTheContainerShowsItAndFocusesExit) {
     EXPECT_FALSE(std::filesystem::exists(Dir.File("LST0007.XML")));
 }
 
-TEST_F(SaveGuiTest, CancelledSaveLeavesTheStatusEmpty) {
+TEST_F(SaveGuiTest, CancelledSaveKeepsTheStatusOfWhatWasRead) {
     ClickSave();
-    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(Status(), "1 record ingelezen.");
     EXPECT_TRUE(Child<QPushButton>(Form, "SaveBtn")->hasFocus());
     EXPECT_TRUE(Form.Errors.empty());
 }
@@ -106,7 +108,7 @@ TEST(SaveDialogTest, AsksWithTheSetupAndAddsTheDefaultExtension) {
     QString title, suffix;
     QStringList filters;
     QString folder;
-    bool confirms = false, resizable = false, saves = false;
+    bool resizable = false, saves = false;
     QTimer::singleShot(0, &form, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -114,7 +116,6 @@ TEST(SaveDialogTest, AsksWithTheSetupAndAddsTheDefaultExtension) {
         folder = dialog->directory().absolutePath();
         suffix = dialog->defaultSuffix();
         filters = dialog->nameFilters();
-        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         resizable = dialog->isSizeGripEnabled();
         saves = dialog->acceptMode() == QFileDialog::AcceptSave;
         dialog->selectFile(QString::fromStdString(dir.File("LST0007")));
@@ -130,10 +131,49 @@ TEST(SaveDialogTest, AsksWithTheSetupAndAddsTheDefaultExtension) {
     EXPECT_EQ(QDir::toNativeSeparators(folder).toStdString(), dir.Path());
     EXPECT_EQ(suffix, "LK");
     EXPECT_EQ(filters, (QStringList{"LK File (*.lk)", "All Files (*)"}));
-    EXPECT_TRUE(confirms);
     EXPECT_TRUE(resizable);
     EXPECT_TRUE(saves);
     EXPECT_EQ(answer, dir.File("LST0007.LK"));
+}
+
+// A target that exists is replaced only when the user says so: No shows the dialog again, with
+// the name chosen; the question's title is the program's, short enough to be read whole.
+TEST(SaveDialogTest, ReplacingAFileIsAskedFirst) {
+    test::TTempDir dir;
+    const std::string target = dir.Write("LST0007.LK", "the old container");
+    TMainForm form;
+    std::vector<QString> questions, titles;
+    int dialogs = 0;
+    std::function<void(QMessageBox::StandardButton)> chooseAndAnswer;
+    chooseAndAnswer = [&](QMessageBox::StandardButton answer) {
+        QTimer::singleShot(0, &form, [&, answer] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ++dialogs;
+            EXPECT_EQ(dialog->selectedFiles().value(0).toStdString(), target);
+            QTimer::singleShot(0, dialog, [&, answer] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                questions.push_back(box->text());
+                titles.push_back(box->windowTitle());
+                EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+                box->button(answer)->click();
+                // After No the dialog comes again.
+                if (answer == QMessageBox::No)
+                    chooseAndAnswer(QMessageBox::Yes);
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    const TSaveDialogSetup setup{
+        "Save INTERVAT File", "LST0007.LK", "LK", {"All Files (*)"}, dir.Path()};
+    chooseAndAnswer(QMessageBox::No);
+    EXPECT_EQ(form.AskSaveFileName(setup), target);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(questions, (std::vector<QString>(2, QStringLiteral("LST0007.LK bestaat al.\n"
+                                                                 "Wilt u het vervangen?"))));
+    EXPECT_EQ(titles, (std::vector<QString>(2, QStringLiteral("Lisvert"))));
+    EXPECT_EQ(test::ReadFile(target), "the old container");
 }
 
 // The question before saving what INTERVAT would refuse: the problems, Annuleren as default.

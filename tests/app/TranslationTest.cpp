@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <tuple>
 
 namespace lisvert {
@@ -37,13 +38,10 @@ TEST_F(TranslationTest, DutchCatalogueKeepsTheProgramsOwnTextsExactly) {
         {"lisvert::TMainForm", "Openen"},
         {"lisvert::TMainForm", "Opslaan"},
         {"lisvert::TMainForm", "Verlaten"},
-        {"lisvert::TMainForm", "Open VAT file"},
-        {"lisvert::TMainForm", "TXT File (*.txt)"},
-        {"lisvert::TMainForm", "SDF File (*.sdf)"},
-        {"lisvert::TMainForm", "XML File (*.xml)"},
+        {"lisvert::TMainForm", "Listings (*.txt *.sdf *.xml)"},
         {"lisvert::TVNbrForm", "Gegevens Verzender"},
         {"lisvert::TVNbrForm", "BTW-nummer:"},
-        {"lisvert::TVNbrForm", "(b.v. BE 0123.456.789)"},
+        {"lisvert::TVNbrForm", "(b.v. BE 0123.456.749)"},
         {"lisvert::TVNbrForm", "(de adresgegevens worden opgehaald via internet, indien mogelijk)"},
         {"lisvert::TVNbrForm", "Naam:"},
         {"lisvert::TVNbrForm", "Straat en nummer:"},
@@ -51,7 +49,8 @@ TEST_F(TranslationTest, DutchCatalogueKeepsTheProgramsOwnTextsExactly) {
         {"lisvert::TVNbrForm", "E-mailadres:"},
         {"lisvert::TVNbrForm", "Telefoon:"},
         {"lisvert::TVNbrForm", "Ongeldig BTW-nummer"},
-        {"lisvert::TVNbrForm", "Mag niet leeg zijn"},
+        {"lisvert::TVNbrForm", "Het e-mailadres mag niet leeg zijn."},
+        {"lisvert::TVNbrForm", "Annuleren"},
         {"lisvert::TVatMaskEdit", "Invalid input value.  Use escape key to abandon changes"}};
     for (const auto& [context, text] : window)
         EXPECT_EQ(Qt(context, text), text) << context;
@@ -60,19 +59,31 @@ TEST_F(TranslationTest, DutchCatalogueKeepsTheProgramsOwnTextsExactly) {
         {"RunState", "Bestand reeds ingelezen: %1"},
         {"RunState", "Ongeldig invoerbestand: %1"},
         {"RunState", "%1 aangemaakt."},
-        {"RunState", "Save INTERVAT File"},
-        {"SaveNames", "LK File (*.lk)"},
-        {"SaveNames", "IC File (*.ic)"},
-        {"SaveNames", "All Files (*)"},
         {"VatNumber", "''%1'' is not a valid integer value"},
         {"DeclModel", "List index out of bounds (%1)"},
         {"DeclModel", "String list does not allow duplicates"}};
     for (const auto& [context, text] : core)
         EXPECT_EQ(Tr(context, text), text) << context;
-    // Dutch writes the count of records alike for one and for more.
-    for (int n : {1, 5})
-        EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n records ingelezen.", n),
-                  std::to_string(n) + " records ingelezen.");
+    // The file dialogs, written in English in the code, are Dutch in the Dutch window.
+    const std::tuple<const char*, const char*, const char*> dialogs[] = {
+        {"lisvert::TMainForm", "Open VAT file", "Btw-bestand openen"},
+        {"lisvert::TMainForm", "TXT File (*.txt)", "TXT-bestand (*.txt)"},
+        {"lisvert::TMainForm", "SDF File (*.sdf)", "SDF-bestand (*.sdf)"},
+        {"lisvert::TMainForm", "XML File (*.xml)", "XML-bestand (*.xml)"},
+        {"lisvert::TMainForm", "All Files (*)", "Alle bestanden (*)"},
+        {"RunState", "Save INTERVAT File", "INTERVAT-bestand opslaan"},
+        {"SaveNames", "LK File (*.lk)", "LK-bestand (*.lk)"},
+        {"SaveNames", "IC File (*.ic)", "IC-bestand (*.ic)"},
+        {"SaveNames", "All Files (*)", "Alle bestanden (*)"}};
+    for (const auto& [context, text, dutch] : dialogs)
+        EXPECT_EQ(std::string_view(context) == "lisvert::TMainForm" ? Qt(context, text)
+                                                                    : Tr(context, text),
+                  dutch);
+    // One record is one record, and a count is grouped as the tree groups it.
+    EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n record ingelezen.", 1),
+              "1 record ingelezen.");
+    EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n record ingelezen.", 48416),
+              "48.416 records ingelezen.");
 }
 
 TEST_F(TranslationTest, FrenchAndEnglishReachTheWindowAndTheCore) {
@@ -96,18 +107,18 @@ TEST_F(TranslationTest, FrenchAndEnglishReachTheWindowAndTheCore) {
     // The core's file errors, counted texts and numbers follow the language too; the system's
     // own text stays as the detail.
     const std::tuple<const char*, const char*, const char*, const char*, const char*> core[] = {
-        // language, file error, one record, three records, amount
+        // language, file error, one record, 48416 records, amount
         {"nl", "Het bestand \"a.txt\" kan niet geopend worden. No such file or directory",
-         "1 records ingelezen.", "3 records ingelezen.", "1.234,50"},
+         "1 record ingelezen.", "48.416 records ingelezen.", "1.234,50"},
         {"fr", "Le fichier \"a.txt\" ne peut pas être ouvert. No such file or directory",
-         "1 enregistrement lu.", "3 enregistrements lus.", "1.234,50"},
+         "1 enregistrement lu.", "48.416 enregistrements lus.", "1.234,50"},
         {"en", "Cannot open file \"a.txt\". No such file or directory", "1 record read.",
-         "3 records read.", "1,234.50"}};
-    for (const auto& [language, fileError, one, three, amount] : core) {
+         "48,416 records read.", "1,234.50"}};
+    for (const auto& [language, fileError, one, many, amount] : core) {
         InstallTranslation(language);
         EXPECT_EQ(CannotOpenText("a.txt", "No such file or directory"), fileError);
-        EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n records ingelezen.", 1), one);
-        EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n records ingelezen.", 3), three);
+        EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n record ingelezen.", 1), one);
+        EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n record ingelezen.", 48416), many);
         EXPECT_EQ(FormatCentsForUser(TMoney::FromCents(123450)), amount) << language;
     }
     // Back in Dutch, every text is Dutch again.

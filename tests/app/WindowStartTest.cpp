@@ -62,7 +62,7 @@ TEST_F(WindowStartTest, FilesAreReadOnceTheWindowIsOnTheScreen) {
     EXPECT_TRUE(form.OnScreen.empty()) << "read before the event loop ran";
 
     ASSERT_TRUE(WaitForStatus(form));
-    EXPECT_EQ(Status(form), "1 records ingelezen.");
+    EXPECT_EQ(Status(form), "1 record ingelezen.");
     EXPECT_EQ(form.Shown, (std::vector<std::string>{"Bestand reeds ingelezen: " + a,
                                                     "Ongeldig invoerbestand: " + bad +
                                                         "\nrecord 1, kolommen 1-6 (recordcode): "

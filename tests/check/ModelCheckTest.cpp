@@ -1,6 +1,7 @@
 #include "check/ModelCheck.h"
 
 #include "model/Text.h"
+#include "model/Tr.h"
 #include "model/Tuning.h"
 #include "output/ByteSink.h"
 #include "output/IntervatDocument.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <tuple>
 
 namespace lisvert {
 namespace {
@@ -188,6 +190,32 @@ TEST(ModelCheckTest, EachBrokenRuleIsNamed) {
             EXPECT_EQ(problems[0].Kind, TProblemKind::Refused) << b.Name;
         }
     }
+}
+
+// Amounts and counts in the sentences are grouped as the window groups them, in the language's
+// marks; the values kept beside the sentence stay plain.
+TEST(ModelCheckTest, NumbersInTheSentencesUseTheLanguagesMarks) {
+    TModel m(dtVatList);
+    m.Client(0).Trnovr = Cents(12'127'960'188'140);
+    for (const auto& [marks, amount, limit] :
+         {std::tuple{TNumberMarks{}, "121.279.601.881,40", "99.999.999.999,99"},
+          std::tuple{TNumberMarks{',', '.'}, "121,279,601,881.40", "99,999,999,999.99"}}) {
+        SetNumberMarks(marks);
+        std::vector<TProblem> problems = m.Check();
+        auto text = [&](TProblemId id) {
+            auto found = std::find_if(problems.begin(), problems.end(),
+                                      [id](const TProblem& p) { return p.Id == id; });
+            return found == problems.end() ? std::string() : found->Text;
+        };
+        const std::string range = text(TProblemId::AmountOutOfRange);
+        EXPECT_NE(range.find(std::string("(") + amount + " euro)"), std::string::npos) << range;
+        EXPECT_NE(range.find(std::string("hoogstens ") + limit + " euro"), std::string::npos)
+            << range;
+        const std::string size = CheckContainerSize(std::uintmax_t{1234} << 20).at(0).Text;
+        EXPECT_NE(size.find(marks.Group == '.' ? "1.234 MB" : "1,234 MB"), std::string::npos)
+            << size;
+    }
+    SetNumberMarks({});
 }
 
 TEST(ModelCheckTest, EachBrokenRuleOfTheSchemaIsRefusedByThePublishedSchema) {

@@ -526,7 +526,7 @@ TEST(FileReadBufferTest, AnEarlyEndIsAnErrorNotTheEndOfTheFile) {
     std::string bytes(3 << 20, '\0');
     EXPECT_EQ(test::ErrorOf<EFileError>([&] { in.read(bytes.data(), bytes.size()); }),
               "Het bestand \"" + path +
-                  "\" kan niet volledig gelezen worden: 1048576 van 3145728 bytes gelezen.");
+                  "\" kan niet volledig gelezen worden: 1.048.576 van 3.145.728 bytes gelezen.");
 }
 
 } // namespace

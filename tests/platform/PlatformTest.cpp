@@ -124,7 +124,7 @@ TEST(Utf8PathTest, ListingSettingsAndContainerInAFolderOfNonAsciiName) {
     TRun run = RunLisvert({"--settings", ini, "--save", target, listing, listing});
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "Bestand reeds ingelezen: " + listing + "\n");
-    EXPECT_EQ(run.Out, "1 records ingelezen.\n" + target + " aangemaakt.\n");
+    EXPECT_EQ(run.Out, "1 record ingelezen.\n" + target + " aangemaakt.\n");
 
     std::vector<test::TZipEntry> entries = test::ReadZip(target);
     ASSERT_EQ(entries.size(), 1u);

@@ -1,5 +1,6 @@
 #include "sender/ClientVatCheck.h"
 
+#include "model/Tr.h"
 #include "sender/FakeVies.h"
 #include "support/TempDir.h"
 
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 namespace lisvert {
 namespace {
@@ -16,6 +18,7 @@ using namespace std::chrono_literals;
 using test::TFakeVies;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 TMoney Cents(std::int64_t cents) {
     return TMoney::FromCents(cents);
@@ -125,46 +128,68 @@ TEST_F(ClientVatCheckTest, AnswersPerNumberWithProgress) {
     EXPECT_EQ(Vies.Requests().size(), 4u);
 }
 
-TEST_F(ClientVatCheckTest, FaultsAndFailuresGiveTheirReasonInDutch) {
+// What failed reads as a sentence; the fault code or the library's text, and the address asked,
+// are kept as the detail.
+TEST_F(ClientVatCheckTest, FaultsAndFailuresReadAsSentencesWithTheTechnicalTextAsDetail) {
     Options.BusyRetries = 0;
+    const std::string later = " Probeer het later opnieuw.";
     struct TCase {
         const char* What;
         TFakeVies::TAnswer Answer;
         TClientVatStatus Status;
         TClientVatReason Reason;
-        std::string Text; // a part of the text
+        std::string Text;
+        std::string Detail; // a part of the detail, besides the endpoint's address
     };
     const TCase cases[] = {
         {"INVALID_INPUT", Fault("INVALID_INPUT"), TClientVatStatus::NotAskable,
-         TClientVatReason::InvalidInput, "VIES weigerde de vraag"},
+         TClientVatReason::InvalidInput,
+         "VIES weigerde de vraag: de landcode of het nummer is niet geldig.", "INVALID_INPUT"},
         {"SERVICE_UNAVAILABLE", Fault("SERVICE_UNAVAILABLE"), TClientVatStatus::NotAnswered,
-         TClientVatReason::ServiceUnavailable, "VIES is tijdelijk niet beschikbaar"},
+         TClientVatReason::ServiceUnavailable, "VIES is tijdelijk niet beschikbaar." + later,
+         "SERVICE_UNAVAILABLE"},
         {"MS_UNAVAILABLE", Fault("MS_UNAVAILABLE"), TClientVatStatus::NotAnswered,
-         TClientVatReason::MemberStateUnavailable, "lidstaat NL antwoordt niet"},
+         TClientVatReason::MemberStateUnavailable,
+         "De btw-dienst van lidstaat NL antwoordt niet of is niet beschikbaar." + later,
+         "MS_UNAVAILABLE"},
         {"TIMEOUT", Fault("TIMEOUT"), TClientVatStatus::NotAnswered, TClientVatReason::Timeout,
-         "niet op tijd antwoord van de btw-dienst van lidstaat NL"},
+         "VIES kreeg niet op tijd antwoord van de btw-dienst van lidstaat NL." + later, "TIMEOUT"},
         {"MS_MAX_CONCURRENT_REQ", Fault("MS_MAX_CONCURRENT_REQ"), TClientVatStatus::NotAnswered,
-         TClientVatReason::MemberStateBusy, "lidstaat NL krijgt te veel vragen tegelijk"},
+         TClientVatReason::MemberStateBusy,
+         "De btw-dienst van lidstaat NL krijgt te veel vragen tegelijk." + later,
+         "MS_MAX_CONCURRENT_REQ"},
         {"GLOBAL_MAX_CONCURRENT_REQ", Fault("GLOBAL_MAX_CONCURRENT_REQ"),
          TClientVatStatus::NotAnswered, TClientVatReason::ServiceBusy,
-         "VIES krijgt te veel vragen tegelijk"},
+         "VIES krijgt te veel vragen tegelijk." + later, "GLOBAL_MAX_CONCURRENT_REQ"},
         {"fault with HTTP 200",
          {200, TFakeVies::Fault("MS_UNAVAILABLE")},
          TClientVatStatus::NotAnswered,
          TClientVatReason::MemberStateUnavailable,
-         "(MS_UNAVAILABLE)"},
+         "De btw-dienst van lidstaat NL antwoordt niet of is niet beschikbaar." + later,
+         "MS_UNAVAILABLE"},
         {"unknown fault", Fault("NEW_FAULT"), TClientVatStatus::NotAnswered,
-         TClientVatReason::OtherFault, "VIES antwoordde met de fout \"NEW_FAULT\"."},
+         TClientVatReason::OtherFault,
+         "VIES antwoordde met een fout die dit programma niet kent." + later, "NEW_FAULT"},
         {"HTTP error",
          {503, ""},
          TClientVatStatus::NotAnswered,
          TClientVatReason::NoAnswer,
-         "Geen antwoord van VIES: De dienst op"},
+         "VIES is niet bereikbaar." + later,
+         "HTTP-status 503"},
         {"not SOAP",
          {200, "<html/>", "text/html"},
          TClientVatStatus::NotAnswered,
          TClientVatReason::NoAnswer,
+         "Het antwoord van VIES kon niet gelezen worden." + later,
          "het is geen SOAP 1.1-envelop"},
+        {"answer without valid",
+         {200, "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\"><env:Body>"
+               "<ns2:checkVatResponse xmlns:ns2=\"urn:ec.europa.eu:taxud:vies:services:checkVat:"
+               "types\"/></env:Body></env:Envelope>"},
+         TClientVatStatus::NotAnswered,
+         TClientVatReason::NoAnswer,
+         "Het antwoord van VIES kon niet gelezen worden." + later,
+         "element \"countryCode\" ontbreekt"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -174,7 +199,9 @@ TEST_F(ClientVatCheckTest, FaultsAndFailuresGiveTheirReasonInDutch) {
         const TClientVatResult& result = run.Results[0];
         EXPECT_EQ(result.Status, c.Status);
         EXPECT_EQ(result.Reason, c.Reason);
-        EXPECT_THAT(result.Text, HasSubstr(c.Text));
+        EXPECT_EQ(result.Text, c.Text);
+        EXPECT_THAT(result.Detail, HasSubstr(c.Detail));
+        EXPECT_THAT(result.Detail, HasSubstr(Vies.EndpointUrl()));
         EXPECT_EQ(result.Name, "");
     }
 }
@@ -191,8 +218,8 @@ TEST_F(ClientVatCheckTest, PublishedFaultMessages) {
             {500, test::ReadFile(shared + "/vies/messages/fault-" + std::string(fault) + ".xml")});
         TClientVatCheckRun run = Check({Key("NL", "812345678B01")});
         ASSERT_EQ(run.Results.size(), 1u);
-        EXPECT_EQ(run.Results[0].Detail, fault);
-        EXPECT_THAT(run.Results[0].Text, HasSubstr(std::string("(") + fault + ")"));
+        EXPECT_THAT(run.Results[0].Detail, HasSubstr(fault));
+        EXPECT_THAT(run.Results[0].Text, Not(HasSubstr(fault)));
         EXPECT_NE(run.Results[0].Reason, TClientVatReason::OtherFault);
     }
 }
@@ -239,22 +266,36 @@ TEST_F(ClientVatCheckTest, SlowAnswerIsLeftAtTheTimeLimitOfItsOwnRequest) {
     ASSERT_EQ(run.Results.size(), 2u);
     EXPECT_EQ(run.Results[0].Status, TClientVatStatus::NotAnswered);
     EXPECT_EQ(run.Results[0].Reason, TClientVatReason::NoAnswer);
-    EXPECT_THAT(run.Results[0].Text, HasSubstr("timed out"));
+    EXPECT_EQ(run.Results[0].Text, "VIES antwoordde niet op tijd. Probeer het later opnieuw.");
+    EXPECT_THAT(run.Results[0].Detail, HasSubstr("timed out"));
     EXPECT_EQ(run.Results[1].Status, TClientVatStatus::Valid);
     EXPECT_EQ(run.Results[1].Name, "B");
 }
 
-TEST_F(ClientVatCheckTest, RefusedConnectionIsNotAnswered) {
+TEST_F(ClientVatCheckTest, UnreachableOrInsecureServiceIsNotAnswered) {
+    TViesOptions gone;
     {
-        TFakeVies gone; // a port that nothing listens on any more
-        Options.Vies = gone.Options();
+        TFakeVies closed; // a port that nothing listens on any more
+        gone = closed.Options();
     }
-    TClientVatCheckRun run = Check({Key("DE", "111111111")});
-    ASSERT_EQ(run.Results.size(), 1u);
-    EXPECT_EQ(run.Results[0].Status, TClientVatStatus::NotAnswered);
-    EXPECT_EQ(run.Results[0].Reason, TClientVatReason::NoAnswer);
-    EXPECT_THAT(run.Results[0].Text, HasSubstr("Geen antwoord van VIES: "));
-    EXPECT_THAT(run.Results[0].Detail, HasSubstr("127.0.0.1"));
+    // A server that does not speak TLS where TLS is asked for.
+    TViesOptions plain = Vies.Options();
+    plain.WsdlLocation.replace(0, 4, "https");
+    const std::tuple<const char*, TViesOptions, std::string> cases[] = {
+        {"refused connection", gone, "VIES is niet bereikbaar. Probeer het later opnieuw."},
+        {"no TLS", plain,
+         "Er kon geen beveiligde verbinding met VIES gemaakt worden. Probeer het later opnieuw."},
+    };
+    for (const auto& [what, vies, text] : cases) {
+        SCOPED_TRACE(what);
+        Options.Vies = vies;
+        TClientVatCheckRun run = Check({Key("DE", "111111111")});
+        ASSERT_EQ(run.Results.size(), 1u);
+        EXPECT_EQ(run.Results[0].Status, TClientVatStatus::NotAnswered);
+        EXPECT_EQ(run.Results[0].Reason, TClientVatReason::NoAnswer);
+        EXPECT_EQ(run.Results[0].Text, text);
+        EXPECT_THAT(run.Results[0].Detail, HasSubstr(vies.WsdlLocation));
+    }
 }
 
 TEST_F(ClientVatCheckTest, PauseBetweenRequestsIsHonoured) {
@@ -304,22 +345,34 @@ TEST_F(ClientVatCheckTest, UnavailableMemberStateIsNotAskedAgainInTheSameCheck) 
     EXPECT_THAT(Asked(Vies), ElementsAre("DE111111111", "NL333333333B01"));
 }
 
-TEST_F(ClientVatCheckTest, CheckStopsAfterTheServiceIsSilentSeveralTimesInARow) {
+// Once the service is silent, the numbers left are neither asked nor counted as done: they get
+// no result and no progress, so that a later check asks them.
+TEST_F(ClientVatCheckTest, CheckEndsAfterTheServiceIsSilentSeveralTimesInARow) {
     Vies.SetAnswer({503, ""});
     Vies.SetAnswersFor("33", {Valid("C")});
     Vies.SetAnswersFor("44", {Fault("MS_UNAVAILABLE")}); // an answer about one member state
     const std::vector<TClientVatKey> keys = {Key("NL", "11"), Key("NL", "22"), Key("NL", "33"),
                                              Key("DE", "44"), Key("NL", "55"), Key("NL", "66"),
-                                             Key("NL", "77"), Key("NL", "88"), Key("NL", "99")};
-    TClientVatCheckRun run = Check(keys);
-    ASSERT_EQ(run.Results.size(), keys.size());
+                                             Key("NL", "77"), Key("GR", "88"), Key("NL", "99")};
+    std::vector<int> progress;
+    TClientVatCheckEvents events;
+    events.OnProgress = [&](const TClientVatProgress& p) { progress.push_back(p.Done); };
+    TViesAnswerCache cache;
+    TClientVatCheckRun run = CheckClientVatNumbers(keys, cache, Options, {}, events);
+    EXPECT_TRUE(run.GaveUp);
+    EXPECT_FALSE(run.Stopped);
     EXPECT_THAT(Asked(Vies), ElementsAre("NL11", "NL22", "NL33", "DE44", "NL55", "NL66", "NL77"));
+    ASSERT_EQ(run.Results.size(), 7u);
     EXPECT_EQ(run.Results[6].Reason, TClientVatReason::NoAnswer);
-    for (std::size_t i : {7u, 8u}) {
-        EXPECT_EQ(run.Results[i].Status, TClientVatStatus::NotAnswered);
-        EXPECT_EQ(run.Results[i].Reason, TClientVatReason::GivenUp);
-        EXPECT_THAT(run.Results[i].Text, HasSubstr("VIES gaf op 3 vragen na elkaar geen antwoord"));
-    }
+    EXPECT_THAT(progress, ElementsAre(0, 1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(cache.Find(Key("GR", "88")), nullptr);
+    EXPECT_THAT(cache.ToAsk(keys),
+                ElementsAre(Key("NL", "11"), Key("NL", "22"), Key("DE", "44"), Key("NL", "55"),
+                            Key("NL", "66"), Key("NL", "77"), Key("GR", "88"), Key("NL", "99")));
+
+    // Silence on the last number leaves nothing unasked: the check ran to its end.
+    Vies.SetAnswersFor("33", {{503, ""}});
+    EXPECT_FALSE(Check({Key("NL", "11"), Key("NL", "22"), Key("NL", "33")}).GaveUp);
 }
 
 TEST_F(ClientVatCheckTest, StopBetweenRequestsEndsThePauseAndAsksNoMore) {
@@ -397,6 +450,78 @@ TEST_F(ClientVatCheckTest, NumberUnderTwoDeclarationsIsAskedOnce) {
     TViesAnswerCache cache;
     CheckClientVatNumbers(CollectClientVatNumbers(dtVatIntra, decls, false), cache, Options);
     EXPECT_THAT(Asked(Vies), ElementsAre("DE123456789", "NL812345678B01"));
+}
+
+TEST(ClientVatCheckSummaryTest, CountsWhatWasAskedApartFromWhatWasNot) {
+    auto tally = [](int valid, int invalid, int notAskable, int noAnswer, int notAsked) {
+        TClientVatTally t;
+        t.Valid = valid;
+        t.Invalid = invalid;
+        t.NotAskable = notAskable;
+        t.NoAnswer = noAnswer;
+        t.NotAsked = notAsked;
+        return t;
+    };
+    using End = TClientVatCheckEnd;
+    const std::tuple<std::int64_t, TClientVatTally, End, std::string> cases[] = {
+        {3, tally(2, 1, 0, 0, 0), End::Done,
+         "VIES-controle van 3 btw-nummers: 2 geldig, 1 niet "
+         "geldig."},
+        {1, tally(0, 1, 0, 0, 0), End::Done,
+         "VIES-controle van 1 btw-nummer: 0 geldig, 1 niet "
+         "geldig."},
+        {4, tally(1, 1, 1, 1, 0), End::Done,
+         "VIES-controle van 4 btw-nummers: 1 geldig, 1 niet geldig; 1 niet na te vragen; 1 "
+         "gevraagd, geen antwoord."},
+        {468135, tally(0, 0, 0, 3, 468132), End::GaveUp,
+         "VIES antwoordt niet meer; VIES-controle van 468.135 btw-nummers gestopt: 3 gevraagd, "
+         "geen antwoord; 468.132 niet gevraagd."},
+        {48416, tally(1200, 16, 0, 0, 47200), End::Cancelled,
+         "VIES-controle van 48.416 btw-nummers geannuleerd: 1.200 geldig, 16 niet geldig; 47.200 "
+         "niet gevraagd."},
+    };
+    for (const auto& [count, t, end, text] : cases)
+        EXPECT_EQ(ClientVatCheckSummary(count, t, end), text);
+
+    // The tally takes a member state skipped for not asked, and any other silence for asked.
+    TClientVatTally counted;
+    for (TClientVatReason reason : {TClientVatReason::MemberStateSkipped,
+                                    TClientVatReason::NoAnswer, TClientVatReason::Timeout})
+        counted.Add({Key("DE", "1"), TClientVatStatus::NotAnswered, "", reason, "", ""});
+    counted.Add(
+        {Key("DE", "1"), TClientVatStatus::NotAskable, "", TClientVatReason::InvalidInput, "", ""});
+    EXPECT_EQ(counted.NotAsked, 1);
+    EXPECT_EQ(counted.NoAnswer, 2);
+    EXPECT_EQ(counted.NotAskable, 1);
+}
+
+TEST(ClientVatCheckSummaryTest, QuestionSaysHowManyAndHowLongAtLeast) {
+    using namespace std::chrono;
+    const std::pair<milliseconds, const char*> durations[] = {
+        {500ms, "500 milliseconden"},
+        {1s, "1 seconde"},
+        {59s + 999ms, "59 seconden"},
+        {minutes(1), "1 minuut"},
+        {minutes(5) + 59s, "5 minuten"},
+        {hours(1), "1 uur"},
+        {hours(13) + minutes(26) + 55s, "13 uur en 26 minuten"},
+        {hours(24), "1 dag"},
+        {hours(130) + minutes(2), "5 dagen en 10 uur"},
+    };
+    for (const auto& [duration, text] : durations)
+        EXPECT_EQ(DurationForUser(duration), text) << duration.count();
+
+    TClientVatCheckOptions options; // the pause the check keeps
+    EXPECT_EQ(LeastClientVatCheckTime(48416, options), seconds(48415));
+    EXPECT_EQ(LeastClientVatCheckTime(1, options), milliseconds(0));
+    EXPECT_EQ(ClientVatCheckQuestion(48416, options),
+              "48.416 btw-nummers nakijken bij VIES duurt met een pauze van 1 seconde tussen twee "
+              "vragen minstens 13 uur en 26 minuten, en langer naarmate VIES trager antwoordt.\n\n"
+              "Doorgaan?");
+    const TNumberMarks dutch = NumberMarks();
+    SetNumberMarks({',', '.'});
+    EXPECT_THAT(ClientVatCheckQuestion(48416, options), testing::StartsWith("48,416 "));
+    SetNumberMarks(dutch);
 }
 
 } // namespace

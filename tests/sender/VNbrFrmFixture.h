@@ -9,11 +9,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -22,6 +26,43 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 QT_END_NAMESPACE
 
 namespace lisvert::test {
+
+// Shows each message and error in a real message box, as the main window does: over the
+// window that is modal (the dialog) or over the main window. Each box is closed once it is
+// shown; Boxes keeps where it stood and Details what it held behind its Details button.
+class TBoxUi : public TUiRecorder {
+public:
+    QWidget* BoxParent = nullptr; // null: the modal window
+    std::vector<QRect> Boxes;
+    std::vector<std::string> Details;
+    std::function<void(QMessageBox&)> OnBox;
+
+    void ShowMessage(const std::string& text) override {
+        TUiRecorder::ShowMessage(text);
+        Show(QMessageBox::NoIcon, text);
+    }
+    void ShowError(const std::string& text) override {
+        TUiRecorder::ShowError(text);
+        Show(QMessageBox::Critical, text);
+    }
+
+private:
+    void Show(QMessageBox::Icon icon, const std::string& text) {
+        QWidget* parent = BoxParent ? BoxParent : QApplication::activeModalWidget();
+        QMessageBox box(icon, QStringLiteral("Lisvert"), QString::fromStdString(text),
+                        QMessageBox::Ok, parent);
+        QTimer::singleShot(0, &box, [this, &box] {
+            (void)QTest::qWaitForWindowExposed(&box);
+            QTest::qWait(10); // the box may still be placed again as it takes its size
+            Boxes.push_back(box.frameGeometry());
+            Details.push_back(box.detailedText().toStdString());
+            if (OnBox)
+                OnBox(box);
+            box.accept();
+        });
+        box.exec();
+    }
+};
 
 class VNbrFrmTest : public testing::Test {
 protected:

@@ -123,7 +123,9 @@ TEST_F(VNbrFrmTest, ClosingBreaksOffTheRequestInFlight) {
 
 TEST_F(VNbrFrmTest, LookupThatGaveNothingIsNotRepeatedForTheSameNumber) {
     const std::pair<TFakeVies::TAnswer, std::vector<std::string>> cases[] = {
-        {{500, TFakeVies::Fault("MS_UNAVAILABLE")}, {"MS_UNAVAILABLE"}},
+        {{500, TFakeVies::Fault("MS_UNAVAILABLE")},
+         {"De Belgische btw-administratie antwoordt VIES nu niet; vul naam en adres zelf in of "
+          "probeer het later opnieuw."}},
         {{200, TFakeVies::CheckVatAnswer(false, TFakeVies::Element("name", "---"),
                                          TFakeVies::Element("address", "---"))},
          {}},
@@ -203,6 +205,84 @@ TEST_F(VNbrFrmTest, ChangedNumberDropsTheLookupInFlight) {
     EXPECT_EQ(Text("NameEdt"), "NIEUW NV");
     EXPECT_EQ(Focused(), "OkBtn");
     EXPECT_EQ(Posts(), 2);
+}
+
+// A lookup that failed says so in a sentence for the user; the address asked and the library's
+// text or the service's fault are behind the box's Details.
+TEST_F(VNbrFrmTest, FailedLookupReadsAsASentenceWithTheDetailsBehindIt) {
+    using namespace std::chrono_literals;
+    Hide();
+    test::TBoxUi boxes;
+    TVNbrForm form(boxes);
+    std::string gone;
+    {
+        TFakeVies closed; // a port that nothing listens on any more
+        gone = closed.WsdlUrl();
+    }
+    std::string https = Vies.WsdlUrl();
+    https.replace(0, 4, "https"); // a server that does not speak TLS
+    const std::string endpoint = Vies.EndpointUrl();
+    const std::string later = "; vul naam en adres zelf in of probeer het later opnieuw.";
+    struct TCase {
+        const char* What;
+        TFakeVies::TAnswer Answer;
+        std::string Wsdl;
+        std::string Sentence;
+        std::vector<std::string> Details; // parts of the details
+    };
+    const TCase cases[] = {
+        {"refused connection", {}, gone, "VIES is niet bereikbaar" + later, {gone}},
+        {"HTTP error",
+         {503, ""},
+         "",
+         "VIES is niet bereikbaar" + later,
+         {"HTTP-status 503", endpoint}},
+        {"no TLS",
+         {},
+         https,
+         "Er kon geen beveiligde verbinding met VIES gemaakt worden" + later,
+         {https}},
+        {"slow answer", SlowAnswer(5s), "", "VIES antwoordde niet op tijd" + later, {endpoint}},
+        {"not SOAP",
+         {200, "<html/>", "text/html"},
+         "",
+         "Het antwoord van VIES kon niet gelezen worden" + later,
+         {"het is geen SOAP 1.1-envelop", endpoint}},
+        {"MS_UNAVAILABLE",
+         {500, TFakeVies::Fault("MS_UNAVAILABLE")},
+         "",
+         "De Belgische btw-administratie antwoordt VIES nu niet" + later,
+         {"MS_UNAVAILABLE\nAdres: " + endpoint}},
+        {"GLOBAL_MAX_CONCURRENT_REQ",
+         {500, TFakeVies::Fault("GLOBAL_MAX_CONCURRENT_REQ")},
+         "",
+         "VIES krijgt nu te veel vragen; vul naam en adres zelf in of probeer het over enkele "
+         "minuten opnieuw.",
+         {"GLOBAL_MAX_CONCURRENT_REQ", endpoint}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        boxes.Messages.clear();
+        boxes.Details.clear();
+        Vies.SetAnswer(c.Answer);
+        form.ViesOptions = Vies.Options(1500ms);
+        if (!c.Wsdl.empty())
+            form.ViesOptions.WsdlLocation = c.Wsdl;
+        form.SetVatNbr("0123456749");
+        form.SetSndName("");
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* vat = form.findChild<QLineEdit*>(QStringLiteral("VatNbrEdt"));
+        vat->setFocus();
+        QTest::keyClick(vat, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.IsLookingUp(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Details.empty(); }));
+        EXPECT_THAT(boxes.Messages, ElementsAre(c.Sentence));
+        for (const std::string& part : c.Details)
+            EXPECT_THAT(boxes.Details.front(), testing::HasSubstr(part));
+        form.hide();
+    }
 }
 
 } // namespace

@@ -1,9 +1,6 @@
 // Where the Sender Data dialog and its message boxes stand on the screen. Run on the offscreen
 // platform's one screen, and (see CMakeLists.txt) on two screens and at 150 %.
-#include "sender/VNbrFrm.h"
-
-#include "sender/FakeVies.h"
-#include "support/UiRecorder.h"
+#include "sender/VNbrFrmFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,42 +21,8 @@
 namespace lisvert {
 namespace {
 
+using test::TBoxUi;
 using test::TFakeVies;
-
-// Shows each message and error in a real message box, as the main window does: over the
-// window that is modal (the dialog) or over the main window. Each box is closed once it is
-// shown; Boxes keeps where it stood.
-class TBoxUi : public test::TUiRecorder {
-public:
-    QWidget* BoxParent = nullptr; // null: the modal window
-    std::vector<QRect> Boxes;
-    std::function<void(QMessageBox&)> OnBox;
-
-    void ShowMessage(const std::string& text) override {
-        TUiRecorder::ShowMessage(text);
-        Show(QMessageBox::NoIcon, text);
-    }
-    void ShowError(const std::string& text) override {
-        TUiRecorder::ShowError(text);
-        Show(QMessageBox::Critical, text);
-    }
-
-private:
-    void Show(QMessageBox::Icon icon, const std::string& text) {
-        QWidget* parent = BoxParent ? BoxParent : QApplication::activeModalWidget();
-        QMessageBox box(icon, QStringLiteral("Lisvert"), QString::fromStdString(text),
-                        QMessageBox::Ok, parent);
-        QTimer::singleShot(0, &box, [this, &box] {
-            (void)QTest::qWaitForWindowExposed(&box);
-            QTest::qWait(10); // the box may still be placed again as it takes its size
-            Boxes.push_back(box.frameGeometry());
-            if (OnBox)
-                OnBox(box);
-            box.accept();
-        });
-        box.exec();
-    }
-};
 
 // Where LISVERT_SCREENSHOT_DIR names a folder, the tests save there what the screen shows: on an
 // X server the screen itself (window manager's frames included), on the offscreen platform the

@@ -1,9 +1,16 @@
 #include "sender/VNbrFrmFixture.h"
 
+#include "sender/VatNumber.h"
+
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <functional>
+#include <tuple>
 
 namespace lisvert {
 namespace {
@@ -30,9 +37,11 @@ TEST_F(VNbrFrmTest, LayoutCaptionsLimitsAndTabOrder) {
     }
     EXPECT_EQ(Child<QPushButton>("OkBtn")->geometry(), QRect(156, 272, 75, 25));
     EXPECT_EQ(Child<QPushButton>("OkBtn")->text(), "OK");
+    EXPECT_EQ(Child<QPushButton>("CancelBtn")->geometry(), QRect(240, 272, 75, 25));
+    EXPECT_EQ(Child<QPushButton>("CancelBtn")->text(), "Annuleren");
     const std::tuple<const char*, QPoint, const char*> labels[] = {
         {"VatNbrLbl", {20, 32}, "BTW-nummer:"},
-        {"ExampleLbl", {163, 52}, "(b.v. BE 0123.456.789)"},
+        {"ExampleLbl", {163, 52}, "(b.v. BE 0123.456.749)"},
         {"InfoLbl", {20, 88}, "(de adresgegevens worden opgehaald via internet, indien mogelijk)"},
         {"NameLbl", {20, 120}, "Naam:"},
         {"StreetLbl", {20, 144}, "Straat en nummer:"},
@@ -45,18 +54,23 @@ TEST_F(VNbrFrmTest, LayoutCaptionsLimitsAndTabOrder) {
         EXPECT_EQ(label->text(), QString::fromUtf8(caption)) << name;
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << name;
     }
+    // The example is a number the dialog itself accepts.
+    QString example = Child<QLabel>("ExampleLbl")->text();
+    example.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    EXPECT_TRUE(IsValidVatNumber(example.toStdString())) << example.toStdString();
+    EXPECT_TRUE(example.startsWith(u'0') || example.startsWith(u'1'));
 
     // First shown: the VAT number field has the focus and the highlight; Tab then walks the
     // order of the table (the number is valid and a name is present: no lookup on the way).
     EXPECT_EQ(Focused(), "VatNbrEdt");
     Fill("0123456749", "ACME", "", "");
     QStringList order;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         order << Focused();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(order, QStringList({"VatNbrEdt", "NameEdt", "StreetEdt", "PostEdt", "PlaceNEdt",
-                                  "EMailEdt", "PhoneEdt", "OkBtn"}));
+                                  "EMailEdt", "PhoneEdt", "OkBtn", "CancelBtn"}));
     EXPECT_EQ(Focused(), "VatNbrEdt"); // wrapped around
     EXPECT_EQ(Posts(), 0);
 }
@@ -189,7 +203,9 @@ TEST_F(VNbrFrmTest, FailedOrNegativeLookupChangesNothing) {
         {{200, TFakeVies::CheckVatAnswer(true, TFakeVies::NilElement("name"),
                                          TFakeVies::Element("address", "KERKSTRAAT 1\n9000 GENT"))},
          {}},
-        {{500, TFakeVies::Fault("MS_UNAVAILABLE")}, {"MS_UNAVAILABLE"}},
+        {{500, TFakeVies::Fault("MS_UNAVAILABLE")},
+         {"De Belgische btw-administratie antwoordt VIES nu niet; vul naam en adres zelf in of "
+          "probeer het later opnieuw."}},
     };
     for (const auto& [answer, messages] : cases) {
         Ui = {};
@@ -210,6 +226,15 @@ TEST_F(VNbrFrmTest, FailedOrNegativeLookupChangesNothing) {
     }
 }
 
+const char* const kBlankMail = "Het e-mailadres mag niet leeg zijn.";
+const char* const kBlankPhone = "Het telefoonnummer mag niet leeg zijn.";
+const char* const kMailForm =
+    "Het e-mailadres heeft niet de vorm die INTERVAT aanvaardt: naam@bedrijf.be, met alleen "
+    "letters zonder accenten, cijfers, punten, streepjes en liggende streepjes.";
+const char* const kPhoneForm =
+    "Het telefoonnummer heeft niet de vorm die INTERVAT aanvaardt: hoogstens 20 cijfers, met "
+    "vooraan eventueel een +. Spaties, punten, streepjes en haakjes mogen ertussen staan.";
+
 TEST_F(VNbrFrmTest, OkChecksNumberThenEMailThenPhone) {
     auto* ok = Child<QPushButton>("OkBtn");
     Fill("0123456789", "ACME", " ", "");
@@ -221,23 +246,84 @@ TEST_F(VNbrFrmTest, OkChecksNumberThenEMailThenPhone) {
     Form.SetVatNbr("0123456749");
     Ui = {};
     QTest::mouseClick(ok, Qt::LeftButton); // the focus leaves the VAT number field: no lookup
-    EXPECT_THAT(Ui.Messages, ElementsAre("Mag niet leeg zijn"));
+    EXPECT_THAT(Ui.Messages, ElementsAre(kBlankMail));
     EXPECT_EQ(Focused(), "EMailEdt");
 
+    // A stored e-mail address or phone number that INTERVAT refuses stops OK too.
+    ClickInto("NameEdt");
+    Form.SetSndEMail("a@b");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_THAT(Ui.Messages, ElementsAre(kBlankMail, kMailForm));
+    EXPECT_EQ(Focused(), "EMailEdt");
+
+    Form.SetSndEMail("");
     TypeInto("EMailEdt", "a@b.be");
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_THAT(Ui.Messages, ElementsAre("Mag niet leeg zijn", "Mag niet leeg zijn"));
+    EXPECT_THAT(Ui.Messages, ElementsAre(kBlankMail, kMailForm, kBlankPhone));
     EXPECT_EQ(Focused(), "PhoneEdt");
     EXPECT_TRUE(Form.isVisible());
 
+    ClickInto("NameEdt");
+    Form.SetSndPhone("09 123 45 67 (thuis)");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_THAT(Ui.Messages, ElementsAre(kBlankMail, kMailForm, kBlankPhone, kPhoneForm));
+    EXPECT_EQ(Focused(), "PhoneEdt");
+
     // Name, street, postcode and town are not required.
     Form.SetSndName("");
+    Form.SetSndPhone("");
     TypeInto("PhoneEdt", "09 123 45 67");
     Child("PhoneEdt")->setFocus();
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_EQ(Ui.Messages.size(), 2u);
+    EXPECT_EQ(Ui.Messages.size(), 4u);
     EXPECT_FALSE(Form.isVisible());
     EXPECT_EQ(Form.result(), QDialog::Accepted);
+    EXPECT_EQ(Posts(), 0);
+}
+
+// Leaving the e-mail or phone field checks it as leaving the VAT number field does: a form
+// INTERVAT refuses is said at once and the focus stays; blank waits for OK.
+TEST_F(VNbrFrmTest, EMailAndPhoneAreCheckedOnLeavingTheirField) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // field, typed, message (null: accepted)
+        {"EMailEdt", "jan.peeters@fiduciaire-dupont.be", nullptr},
+        {"EMailEdt", "", nullptr},
+        {"EMailEdt", "jan_peeters@mail.example.co.uk", nullptr},
+        {"EMailEdt", "jan.peeters@fiduciaire", kMailForm},
+        {"EMailEdt", "jan peeters@dupont.be", kMailForm},
+        {"EMailEdt", "andré@dupont.be", kMailForm},
+        {"EMailEdt", "jan@dupont.museum1", kMailForm},
+        {"PhoneEdt", "+32 9 123 45 67", nullptr},
+        {"PhoneEdt", "09/123.45.67", nullptr}, // written as its digits
+        {"PhoneEdt", "(09) 123-45-67", nullptr},
+        {"PhoneEdt", "", nullptr},
+        {"PhoneEdt", "09 123 45 67 ext 5", kPhoneForm},
+        {"PhoneEdt", "+329123456789012345678", kPhoneForm}, // 21 digits
+    };
+    for (const auto& [field, typed, message] : cases) {
+        SCOPED_TRACE(std::string(field) + " " + typed);
+        Ui = {};
+        Fill("0123456749", "ACME", "a@b.be", "09");
+        Child(field)->setFocus();
+        Child(field)->setText(QString::fromUtf8(typed)); // keyClicks types ASCII only
+        QTest::keyClick(Child(field), Qt::Key_Tab);
+        if (message) {
+            EXPECT_THAT(Ui.Messages, ElementsAre(message));
+            EXPECT_EQ(Focused(), field);
+        } else {
+            EXPECT_THAT(Ui.Messages, ElementsAre());
+            EXPECT_NE(Focused(), field);
+        }
+    }
+
+    // A click on OK from a field that refuses to be left is no click.
+    Fill("0123456749", "ACME", "", "09");
+    Ui = {};
+    TypeInto("EMailEdt", "a@b");
+    QTest::mouseClick(Child<QPushButton>("OkBtn"), Qt::LeftButton);
+    EXPECT_THAT(Ui.Messages, ElementsAre(kMailForm));
+    EXPECT_EQ(Focused(), "EMailEdt");
+    EXPECT_TRUE(Form.isVisible());
     EXPECT_EQ(Posts(), 0);
 }
 
@@ -269,7 +355,7 @@ TEST_F(VNbrFrmTest, EnterWalksTheTabOrder) {
     QTest::keyClick(Child("NameEdt"), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(Focused(), "VatNbrEdt");
     QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Enter, Qt::ShiftModifier); // wraps around
-    EXPECT_EQ(Focused(), "OkBtn");
+    EXPECT_EQ(Focused(), "CancelBtn");
     ClickInto("PhoneEdt");
     QTest::keyClick(Child("PhoneEdt"), Qt::Key_Return);
     EXPECT_EQ(Focused(), "OkBtn");
@@ -291,23 +377,55 @@ TEST_F(VNbrFrmTest, EnterInTheNumberFieldRunsItsLeaveHandling) {
     EXPECT_EQ(Focused(), "OkBtn");
 }
 
-TEST_F(VNbrFrmTest, OnlyTheCloseBoxCancels) {
+// Annuleren, Escape and the close box decline alike: no check of the field the user is in, no
+// lookup, and the texts stay as they were typed.
+TEST_F(VNbrFrmTest, AnnulerenEscapeAndTheCloseBoxDeclineAlike) {
+    const std::tuple<const char*, const char*, std::function<void()>> ways[] = {
+        // how, the field the user is in
+        {"Annuleren", "EMailEdt",
+         [&] { QTest::mouseClick(Child<QPushButton>("CancelBtn"), Qt::LeftButton); }},
+        {"Escape", "EMailEdt", [&] { QTest::keyClick(Child("EMailEdt"), Qt::Key_Escape); }},
+        {"Escape", "VatNbrEdt", [&] { QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Escape); }},
+        {"close box", "EMailEdt", [&] { Form.close(); }},
+    };
+    for (const auto& [way, field, decline] : ways) {
+        SCOPED_TRACE(std::string(way) + " in " + field);
+        Fill("0123456749", "ACME", "a@b.be", "09");
+        Child(field)->setFocus();
+        // Neither the number nor the e-mail address would pass a check.
+        Form.SetVatNbr("0123456789");
+        Form.SetSndName("");
+        Form.SetSndEMail("a@");
+        QTest::keyClicks(Child("EMailEdt"), "b");
+        Ui = {};
+        decline();
+        EXPECT_FALSE(Form.isVisible());
+        EXPECT_EQ(Form.result(), QDialog::Rejected);
+        EXPECT_THAT(Ui.Messages, ElementsAre());
+        EXPECT_THAT(Ui.Errors, ElementsAre());
+        EXPECT_EQ(Form.GetSndEMail(), "a@b");
+        EXPECT_EQ(Posts(), 0);
+        Hide();
+        Show();
+    }
+
+    // While a lookup runs, Escape cancels the lookup and the dialog stays.
+    Vies.SetAnswer({200,
+                    TFakeVies::CheckVatAnswer(true, TFakeVies::Element("name", "ACME"), ""),
+                    "text/xml",
+                    {},
+                    std::chrono::seconds(60)});
+    Form.ViesOptions = Vies.Options(std::chrono::seconds(120));
     Fill("0123456749", "", "a@b.be", "09");
     Child("VatNbrEdt")->setFocus();
-    QTest::keyClick(Child("VatNbrEdt"), Qt::Key_Escape);
-    TypeInto("EMailEdt", "x");
-    WaitForLookup();
+    ClickInto("EMailEdt");
+    ASSERT_TRUE(Form.IsLookingUp());
     QTest::keyClick(Child("EMailEdt"), Qt::Key_Escape);
+    EXPECT_FALSE(Form.IsLookingUp());
     EXPECT_TRUE(Form.isVisible());
-    EXPECT_EQ(Posts(), 1); // leaving the number field for the e-mail field looked it up
-    Ui = {};
-    Child("VatNbrEdt")->setFocus();
-    Form.close(); // closing is no exit from the field: no check, no lookup
+    QTest::keyClick(Child("EMailEdt"), Qt::Key_Escape);
     EXPECT_FALSE(Form.isVisible());
     EXPECT_EQ(Form.result(), QDialog::Rejected);
-    EXPECT_EQ(Posts(), 1);
-    EXPECT_THAT(Ui.Messages, ElementsAre());
-    EXPECT_THAT(Ui.Errors, ElementsAre());
 }
 
 TEST_F(VNbrFrmTest, PropertiesRoundTrip) {

@@ -23,6 +23,7 @@ public:
     void SetWaitCursor(bool on) override;
     TRefusalAnswer AskSaveDespiteRefusal(const std::vector<std::string>& problems) override;
     void ShowOverview() override { ++OverviewsShown; }
+    void SetProgress(int percent) override { Progress.push_back(percent); }
 
     // Every status text in order, the messages and errors shown, the dialogs' setups.
     std::vector<std::string> Statuses;
@@ -34,6 +35,7 @@ public:
     int WaitCursorCalls = 0;
     std::vector<std::vector<std::string>> RefusalDialogs; // the problems each one listed
     int OverviewsShown = 0;
+    std::vector<int> Progress; // every percentage given, -1 when it is taken away
 
     // Answers, taken in order; an open dialog without an answer is cancelled.
     std::deque<std::vector<std::string>> OpenAnswers;

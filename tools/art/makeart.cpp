@@ -325,10 +325,12 @@ QPointF flightPoint(qreal t) {
     return u * u * start + 2 * u * t * control + t * t * end;
 }
 
-QImage drawBannerFrame(int frame, const QString& subtitle) {
-    QImage image(kBannerWidth, kBannerHeight, QImage::Format_ARGB32_Premultiplied);
+// scale: 1 for the banner, 2 for the one a screen at 150 % or 200 % shows.
+QImage drawBannerFrame(int frame, const QString& subtitle, int scale) {
+    QImage image(kBannerWidth * scale, kBannerHeight * scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     beginPainter(p);
+    p.scale(scale, scale);
     const qreal phase = static_cast<qreal>(frame) / kBannerFrames;
 
     // Light neutral panel that sits well on a grey button-face window.
@@ -597,11 +599,14 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "makeart: cannot create the output folders\n");
             return 1;
         }
-        for (int frame = 0; frame < kBannerFrames; ++frame) {
-            const QString name =
-                QStringLiteral("banner_%1.png").arg(frame, 2, 10, QLatin1Char('0'));
-            ok = saveImage(drawBannerFrame(frame, subtitle), folder.filePath(name)) && ok;
-        }
+        for (int scale : {1, 2})
+            for (int frame = 0; frame < kBannerFrames; ++frame) {
+                const QString name = QStringLiteral("banner%1_%2.png")
+                                         .arg(scale == 1 ? QString() : QStringLiteral("@2x"))
+                                         .arg(frame, 2, 10, QLatin1Char('0'));
+                ok =
+                    saveImage(drawBannerFrame(frame, subtitle, scale), folder.filePath(name)) && ok;
+            }
     }
     return ok ? 0 : 1;
 }
