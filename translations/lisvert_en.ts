@@ -200,6 +200,14 @@ Continue?</translation>
             <numerusform>%n VAT numbers</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n seconden</source>
+        <comment>%n seconde</comment>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

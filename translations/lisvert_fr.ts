@@ -200,6 +200,14 @@ Continuer ?</translation>
             <numerusform>%n numéros de TVA</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n seconden</source>
+        <comment>%n seconde</comment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -200,6 +200,14 @@ Doorgaan?</translation>
             <numerusform>%n btw-nummers</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n seconden</source>
+        <comment>%n seconde</comment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -56,6 +56,7 @@ public:
     void SenderBtnClick();
     // Asks VIES about the clients' VAT numbers that the session has no answer for (those of a
     // client listing are Belgian), with a progress dialog; the answers show in the VIES column.
+    // Many numbers take long at the check's pause: above a few hundred the user is asked first.
     void ViesBtnClick();
     // Ask for a file name and export to it.
     void CsvBtnClick();

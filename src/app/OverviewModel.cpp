@@ -145,11 +145,11 @@ QString TOverviewModel::Remark(TOverviewPlace place, bool full) const {
     return parts.join(QStringLiteral("; "));
 }
 
-QString TOverviewModel::ViesCountsText(const TViesCounts& counts, bool allCounts) {
+QString TOverviewModel::ViesCountsText(const TViesCounts& counts) {
     QStringList parts;
-    if (allCounts || counts.Valid > 0)
+    if (counts.Valid > 0)
         parts << tr("%1 geldig", nullptr, counts.Valid).arg(Q(FormatCountForUser(counts.Valid)));
-    if (allCounts || counts.Invalid > 0)
+    if (counts.Invalid > 0)
         parts << tr("%1 niet geldig", nullptr, counts.Invalid)
                      .arg(Q(FormatCountForUser(counts.Invalid)));
     if (counts.NotAnswered > 0)
@@ -163,7 +163,7 @@ QString TOverviewModel::ViesCountsText(const TViesCounts& counts, bool allCounts
 
 QString TOverviewModel::ViesText(TOverviewPlace place) const {
     if (place.Client < 0) {
-        return ViesCountsText(Overview_.ViesCountsOf(place.Decl), false);
+        return ViesCountsText(Overview_.ViesCountsOf(place.Decl));
     }
     const TClientVatResult* result = Overview_.ViesResultOf(place.Decl, place.Client);
     if (!result)

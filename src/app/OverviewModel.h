@@ -44,9 +44,8 @@ public:
 
     // The listing type in words.
     static QString ListingName(TDeclType type);
-    // The VIES counts as "2 geldig, 1 niet geldig, ...": a count of 0 is left out, except the
-    // valid and not valid ones when allCounts (the outcome of a whole check).
-    static QString ViesCountsText(const TViesCounts& counts, bool allCounts);
+    // The VIES counts as "2 geldig, 1 niet geldig, ...": a count of 0 is left out.
+    static QString ViesCountsText(const TViesCounts& counts);
 
     // The font of the view, which bold declarations and italic clients left out vary.
     QFont Font;

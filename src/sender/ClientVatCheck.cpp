@@ -427,9 +427,11 @@ std::string DurationForUser(milliseconds duration) {
     };
     if (duration < seconds(1))
         return Tr("ClientVatCheck", "%n milliseconden", "%n milliseconde", duration.count());
-    if (duration < minutes(1))
-        return Tr("ClientVatCheck", "%n seconden", "%n seconde",
-                  duration_cast<seconds>(duration).count());
+    if (duration < minutes(1)) {
+        // Counted first: lupdate does not see a text whose call holds a template argument.
+        const auto whole = duration_cast<seconds>(duration).count();
+        return Tr("ClientVatCheck", "%n seconden", "%n seconde", whole);
+    }
     if (duration < hours(1))
         return minuteText(duration_cast<minutes>(duration).count());
     if (duration < days(1)) {
