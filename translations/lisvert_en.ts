@@ -256,6 +256,10 @@ Continue?</translation>
         <translation>--window is not a run without the window</translation>
     </message>
     <message>
+        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
+        <translation>There is no settings file; Lisvert looked for &quot;%1&quot;. Lisvert creates it when the sender data are confirmed in the window (start lisvert without files and choose Open), or write it yourself like examples/lisvert.INI, with the keys %3 under [%2].</translation>
+    </message>
+    <message>
         <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
        lisvert --check [--lang LANG] [--settings FILE] FILE...
        lisvert --window [--lang LANG] [--settings FILE] [FILE...]
@@ -279,7 +283,8 @@ submission to the container TARGET, as the window&apos;s Open and Save would.
                    give fr and en, every other one nl)
   --help           shows this text
   --version        shows the program&apos;s version
-Without arguments Lisvert starts its window.
+Without files, and without --check, --save, --help or --version, Lisvert starts its
+window.
 Exit status without --window: 0 when a container was written (without --save: when a
 declaration was read; with --check: and nothing would be refused), 1 when no
 declaration was read, 2 for a usage error or an error that ended the run, 3 when
@@ -313,7 +318,8 @@ would.
                    give fr and en, every other one nl)
   --help           shows this text
   --version        shows the program&apos;s version
-Without arguments Lisvert starts its window.
+Without files, and without --check, --save, --help or --version, Lisvert starts its
+window.
 Exit status without --window: 0 when a container was written (without --save:
 when a declaration was read; with --check: and nothing would be refused), 1
 when no declaration was read, 2 for a usage error or an error that ended the
@@ -321,10 +327,6 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
 --strict), 4 when a file named was not read (refused, not to be opened, or the
 sender data incomplete): then nothing is written and --check prints no problems.
 </translation>
-    </message>
-    <message>
-        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
-        <translation>There is no settings file; Lisvert looked for &quot;%1&quot;. Lisvert creates it when the sender data are confirmed in the window (start lisvert without files and choose Open), or write it yourself like examples/lisvert.INI, with the keys %3 under [%2].</translation>
     </message>
 </context>
 <context>

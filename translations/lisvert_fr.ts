@@ -256,6 +256,10 @@ Continuer ?</translation>
         <translation>--window ne convient pas à une exécution sans fenêtre</translation>
     </message>
     <message>
+        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
+        <translation>Il n&apos;y a pas de fichier de paramètres ; Lisvert a cherché &quot;%1&quot;. Lisvert le crée lorsque les données de l&apos;expéditeur sont confirmées dans la fenêtre (lancez lisvert sans fichiers et choisissez Ouvrir), ou écrivez-le vous-même comme examples/lisvert.INI, avec sous [%2] les clés %3.</translation>
+    </message>
+    <message>
         <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
        lisvert --check [--lang LANG] [--settings FILE] FILE...
        lisvert --window [--lang LANG] [--settings FILE] [FILE...]
@@ -279,7 +283,8 @@ submission to the container TARGET, as the window&apos;s Open and Save would.
                    give fr and en, every other one nl)
   --help           shows this text
   --version        shows the program&apos;s version
-Without arguments Lisvert starts its window.
+Without files, and without --check, --save, --help or --version, Lisvert starts its
+window.
 Exit status without --window: 0 when a container was written (without --save: when a
 declaration was read; with --check: and nothing would be refused), 1 when no
 declaration was read, 2 for a usage error or an error that ended the run, 3 when
@@ -318,7 +323,8 @@ la fenêtre.
                       et en, toute autre langue nl)
   --help              affiche ce texte
   --version           affiche la version du programme
-Sans arguments, Lisvert ouvre sa fenêtre.
+Sans fichiers, et sans --check, --save, --help ni --version, Lisvert ouvre sa
+fenêtre.
 Code de sortie sans --window : 0 lorsqu&apos;un conteneur a été écrit (sans
 --save : lorsqu&apos;une déclaration a été lue ; avec --check : et que rien ne
 serait refusé), 1 lorsqu&apos;aucune déclaration n&apos;a été lue, 2 pour une erreur
@@ -327,10 +333,6 @@ refuserait le dépôt (--check, ou --save avec --strict), 4 lorsqu&apos;un fichi
 indiqué n&apos;a pas été lu (refusé, impossible à ouvrir, ou données de l&apos;expéditeur
 incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun problème.
 </translation>
-    </message>
-    <message>
-        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
-        <translation>Il n&apos;y a pas de fichier de paramètres ; Lisvert a cherché &quot;%1&quot;. Lisvert le crée lorsque les données de l&apos;expéditeur sont confirmées dans la fenêtre (lancez lisvert sans fichiers et choisissez Ouvrir), ou écrivez-le vous-même comme examples/lisvert.INI, avec sous [%2] les clés %3.</translation>
     </message>
 </context>
 <context>

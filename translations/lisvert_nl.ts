@@ -256,6 +256,10 @@ Doorgaan?</translation>
         <translation>--window hoort niet bij een uitvoering zonder venster</translation>
     </message>
     <message>
+        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
+        <translation>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</translation>
+    </message>
+    <message>
         <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
        lisvert --check [--lang LANG] [--settings FILE] FILE...
        lisvert --window [--lang LANG] [--settings FILE] [FILE...]
@@ -279,7 +283,8 @@ submission to the container TARGET, as the window&apos;s Open and Save would.
                    give fr and en, every other one nl)
   --help           shows this text
   --version        shows the program&apos;s version
-Without arguments Lisvert starts its window.
+Without files, and without --check, --save, --help or --version, Lisvert starts its
+window.
 Exit status without --window: 0 when a container was written (without --save: when a
 declaration was read; with --check: and nothing would be refused), 1 when no
 declaration was read, 2 for a usage error or an error that ended the run, 3 when
@@ -317,7 +322,8 @@ venster dat zouden doen.
                       taal nl)
   --help              toont deze tekst
   --version           toont de versie van het programma
-Zonder argumenten opent Lisvert zijn venster.
+Zonder bestanden, en zonder --check, --save, --help of --version, opent Lisvert zijn
+venster.
 Afsluitstatus zonder --window: 0 als een container geschreven is (zonder
 --save: als een aangifte ingelezen is; met --check: en niets geweigerd zou
 worden), 1 als geen aangifte ingelezen is, 2 bij een gebruiksfout of een fout
@@ -326,10 +332,6 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
 (geweigerd, niet te openen, of de afzendergegevens onvolledig): dan wordt niets
 geschreven en toont --check geen problemen.
 </translation>
-    </message>
-    <message>
-        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
-        <translation>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</translation>
     </message>
 </context>
 <context>

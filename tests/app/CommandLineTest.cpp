@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -103,6 +104,15 @@ TEST_F(CommandLineTest, WindowArgumentsStartTheWindowWithTheirFiles) {
     EXPECT_EQ(files.Files, (std::vector<std::string>{A, Dir.File("-b.txt")}));
     EXPECT_EQ(files.Settings, Ini);
     EXPECT_FALSE(ParseArguments({A}).StartsWindow());
+    // --version answers on the command line, with the window's options too.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--window", "--version"}}) {
+        EXPECT_FALSE(ParseArguments(args).StartsWindow());
+        TRun version = RunLisvert(args);
+        EXPECT_EQ(version.Status, 0);
+        EXPECT_EQ(version.Out.rfind("lisvert ", 0), 0u) << version.Out;
+        EXPECT_EQ(std::count(version.Out.begin(), version.Out.end(), '\n'), 1);
+    }
     // Without files, the options that only set up the run start the window as no arguments do.
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"--lang", "en"}, {"--settings", "x.INI"}})
