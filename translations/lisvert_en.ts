@@ -256,10 +256,6 @@ Continue?</translation>
         <translation>--window is not a run without the window</translation>
     </message>
     <message>
-        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
-        <translation>There is no settings file; Lisvert looked for &quot;%1&quot;. Lisvert creates it when the sender data are confirmed in the window (start lisvert without files and choose Open), or write it yourself like examples/lisvert.INI, with the keys %3 under [%2].</translation>
-    </message>
-    <message>
         <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
        lisvert --check [--lang LANG] [--settings FILE] FILE...
        lisvert --window [--lang LANG] [--settings FILE] [FILE...]
@@ -327,6 +323,10 @@ run, 3 when INTERVAT would refuse the submission (--check, or --save with
 --strict), 4 when a file named was not read (refused, not to be opened, or the
 sender data incomplete): then nothing is written and --check prints no problems.
 </translation>
+    </message>
+    <message>
+        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals %4, met onder [%2] de sleutels %3.</source>
+        <translation>There is no settings file; Lisvert looked for &quot;%1&quot;. Lisvert creates it when the sender data are confirmed in the window (start lisvert without files and choose Open), or write it yourself like %4, with the keys %3 under [%2].</translation>
     </message>
 </context>
 <context>

@@ -256,10 +256,6 @@ Continuer ?</translation>
         <translation>--window ne convient pas à une exécution sans fenêtre</translation>
     </message>
     <message>
-        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
-        <translation>Il n&apos;y a pas de fichier de paramètres ; Lisvert a cherché &quot;%1&quot;. Lisvert le crée lorsque les données de l&apos;expéditeur sont confirmées dans la fenêtre (lancez lisvert sans fichiers et choisissez Ouvrir), ou écrivez-le vous-même comme examples/lisvert.INI, avec sous [%2] les clés %3.</translation>
-    </message>
-    <message>
         <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
        lisvert --check [--lang LANG] [--settings FILE] FILE...
        lisvert --window [--lang LANG] [--settings FILE] [FILE...]
@@ -333,6 +329,10 @@ refuserait le dépôt (--check, ou --save avec --strict), 4 lorsqu&apos;un fichi
 indiqué n&apos;a pas été lu (refusé, impossible à ouvrir, ou données de l&apos;expéditeur
 incomplètes) : rien n&apos;est alors écrit et --check n&apos;affiche aucun problème.
 </translation>
+    </message>
+    <message>
+        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals %4, met onder [%2] de sleutels %3.</source>
+        <translation>Il n&apos;y a pas de fichier de paramètres ; Lisvert a cherché &quot;%1&quot;. Lisvert le crée lorsque les données de l&apos;expéditeur sont confirmées dans la fenêtre (lancez lisvert sans fichiers et choisissez Ouvrir), ou écrivez-le vous-même comme %4, avec sous [%2] les clés %3.</translation>
     </message>
 </context>
 <context>

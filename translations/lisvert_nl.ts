@@ -256,10 +256,6 @@ Doorgaan?</translation>
         <translation>--window hoort niet bij een uitvoering zonder venster</translation>
     </message>
     <message>
-        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</source>
-        <translation>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels %3.</translation>
-    </message>
-    <message>
         <source>Usage: lisvert [--lang LANG] [--settings FILE] [--save TARGET [--strict]] FILE...
        lisvert --check [--lang LANG] [--settings FILE] FILE...
        lisvert --window [--lang LANG] [--settings FILE] [FILE...]
@@ -332,6 +328,10 @@ die de uitvoering beëindigde, 3 als INTERVAT de indiening zou weigeren
 (geweigerd, niet te openen, of de afzendergegevens onvolledig): dan wordt niets
 geschreven en toont --check geen problemen.
 </translation>
+    </message>
+    <message>
+        <source>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals %4, met onder [%2] de sleutels %3.</source>
+        <translation>Er is geen instellingenbestand; gezocht werd &quot;%1&quot;. Lisvert maakt het aan wanneer de afzendergegevens in het venster bevestigd worden (start lisvert zonder bestanden en kies Openen), of schrijf het zelf zoals %4, met onder [%2] de sleutels %3.</translation>
     </message>
 </context>
 <context>

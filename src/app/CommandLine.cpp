@@ -3,6 +3,7 @@
 #include "app/Language.h"
 #include "app/RunState.h"
 #include "app/Settings.h"
+#include "app/SettingsLocation.h"
 #include "check/ModelCheck.h"
 #include "model/Tr.h"
 #include "platform/Platform.h"
@@ -171,9 +172,8 @@ bool TConsoleUi::AskSenderData(TSenderProfile& profile) {
                               "Er is geen instellingenbestand; gezocht werd \"%1\". Lisvert "
                               "maakt het aan wanneer de afzendergegevens in het venster bevestigd "
                               "worden (start lisvert zonder bestanden en kies Openen), of schrijf "
-                              "het zelf zoals examples/lisvert.INI, met onder [%2] de sleutels "
-                              "%3."),
-                           {settings, kSettingsSection, keys})
+                              "het zelf zoals %4, met onder [%2] de sleutels %3."),
+                           {settings, kSettingsSection, keys, ExampleSettingsPath()})
              << '\n';
         return false;
     }

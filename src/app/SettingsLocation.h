@@ -24,6 +24,10 @@ TSettingsLocation ChooseSettingsLocation(const std::string& executable,
 // The rule for the running program.
 TSettingsLocation DefaultSettingsLocation();
 
+// The example settings file to point a user to: the one installed with the documentation for an
+// installed program, else examples/lisvert.INI of Lisvert's sources (or download).
+std::string ExampleSettingsPath();
+
 // The bin folder of the install prefix the program was built for ("" when none was given).
 std::string InstalledBinFolder();
 
