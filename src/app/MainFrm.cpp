@@ -23,12 +23,15 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
@@ -502,6 +505,20 @@ std::vector<std::string> TMainForm::AskOpenFileNames() {
     if (auto* details = dialog.findChild<QTreeView*>())
         for (int column = 1; column < details->header()->count(); ++column)
             details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // The places on the left whole too ("Ordinateur" in French).
+    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (places && split && split->count() == 2) {
+        int widest = 0;
+        for (int row = 0; row < places->model()->rowCount(); ++row)
+            widest =
+                std::max(widest, places->sizeHintForIndex(places->model()->index(row, 0)).width());
+        const int room = widest + places->frameWidth() * 2 +
+                         places->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QList<int> sizes = split->sizes();
+        if (sizes[0] < room)
+            split->setSizes({room, sizes[0] + sizes[1] - room});
+    }
     std::vector<std::string> files;
     // A name typed into the name field is read whatever the filter shows: the filter only
     // narrows the list, and the readers decide by the contents.

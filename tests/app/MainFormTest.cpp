@@ -6,13 +6,17 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QMovie>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +156,16 @@ TEST(MainFormBoxTest, OpenDialogOffersSeveralExistingFilesEveryListingFirst) {
         title = dialog->windowTitle();
         filters = dialog->nameFilters();
         mode = dialog->fileMode();
+        // The places on the left and the files' details are shown whole.
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* split = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+        ASSERT_TRUE(places && split);
+        for (int row = 0; row < places->model()->rowCount(); ++row)
+            EXPECT_GE(split->sizes()[0],
+                      places->sizeHintForIndex(places->model()->index(row, 0)).width());
+        auto* details = dialog->findChild<QTreeView*>();
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(details->header()->sectionResizeMode(1), QHeaderView::ResizeToContents);
         dialog->reject();
     });
     EXPECT_TRUE(form.AskOpenFileNames().empty());
