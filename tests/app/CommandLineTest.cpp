@@ -326,7 +326,8 @@ TEST_F(CommandLineTest, IncompleteSenderDataCountAsADeclinedDialog) {
 
     // Without a settings file: where it was looked for and how to make one, once; nothing is
     // made.
-    const std::string none = Dir.File("none/lisvert.INI");
+    // As the system spells it in full (on Windows with its own separators).
+    const std::string none = platform::AbsolutePath(Dir.File("none/lisvert.INI"));
     TRun fresh = RunLisvert({"--settings", none, "--check", A, B});
     EXPECT_EQ(fresh.Status, 4);
     EXPECT_EQ(fresh.Err, "Er is geen instellingenbestand; gezocht werd \"" + none +
