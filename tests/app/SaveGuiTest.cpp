@@ -150,7 +150,8 @@ TEST(SaveDialogTest, ReplacingAFileIsAskedFirst) {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             ++dialogs;
-            EXPECT_EQ(dialog->selectedFiles().value(0).toStdString(), target);
+            EXPECT_EQ(QDir::toNativeSeparators(dialog->selectedFiles().value(0)).toStdString(),
+                      target);
             QTimer::singleShot(0, dialog, [&, answer] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 ASSERT_NE(box, nullptr);
