@@ -663,13 +663,13 @@ std::vector<TProblem> CheckContainerSize(std::uintmax_t bytes) {
         return {};
     TProblem p;
     p.Id = TProblemId::ContainerTooLarge;
-    std::string megabytes = std::to_string((bytes + 1024 * 1024 - 1) / (1024 * 1024));
-    p.Values = {megabytes};
-    p.Text = FormatText(
-        Tr("ModelCheck", "Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per "
-                         "indiening. Lees de invoerbestanden in delen in en sla elk deel apart "
-                         "op."),
-        {FormatCountForUser(static_cast<std::int64_t>((bytes + 1024 * 1024 - 1) / (1024 * 1024)))});
+    const auto megabytes = static_cast<std::int64_t>((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+    p.Values = {std::to_string(megabytes)};
+    p.Text = FormatText(Tr("ModelCheck",
+                           "Het bestand is %1 MB groot; INTERVAT aanvaardt hoogstens 20 MB per "
+                           "indiening. Lees de invoerbestanden in delen in en sla elk deel apart "
+                           "op."),
+                        {FormatCountForUser(megabytes)});
     return {p};
 }
 

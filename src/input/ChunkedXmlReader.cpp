@@ -75,8 +75,9 @@ public:
     TOutcome Run() {
         if (Start_ == std::istream::pos_type(-1))
             return TOutcome::Undecided;
+        // The check, then the reading: two passes over the file.
         Checking_ = true;
-        Pass(0);
+        Ctx_.StartPass(0, 2);
         if (!Scan())
             return TOutcome::Undecided;
         const std::string rootName = ParserText(RootName_);
@@ -94,7 +95,7 @@ public:
         In_.clear();
         In_.seekg(Start_);
         Checking_ = false;
-        Pass(1);
+        Ctx_.StartPass(1, 2);
         Reader_.emplace(Ctx_, rootName);
         if (!Scan())
             RefuseChangedFile();
@@ -110,11 +111,6 @@ public:
 private:
     using TKind = TXmlListingReader::TListingKind;
 
-    // The check, then the reading: two passes over the file.
-    void Pass(int pass) {
-        if (Ctx_.OnFilePass)
-            Ctx_.OnFilePass(pass, 2);
-    }
     static constexpr std::size_t kBlock = tuning::kReadBlockBytes;
     static constexpr std::size_t npos = std::string::npos;
 

@@ -25,6 +25,11 @@ struct TReaderContext {
     // When a reader goes through the file more than once: before each pass, which one it is
     // (from 0) of how many, so that the progress runs once from start to end.
     std::function<void(int pass, int passes)> OnFilePass = {};
+    // Tells OnFilePass, when there is one, that pass (from 0) of passes begins.
+    void StartPass(int pass, int passes) const {
+        if (OnFilePass)
+            OnFilePass(pass, passes);
+    }
     // The file being read, as the user named it: kept with each declaration read from it, and
     // named in what is said of it. Empty for a stream of no file.
     std::string FileName = {};

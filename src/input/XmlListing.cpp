@@ -118,8 +118,7 @@ bool ReadXmlListing(std::istream& in, TReaderContext& ctx) {
             if (decided)
                 return read;
             // Read whole after all: the second pass of the progress.
-            if (ctx.OnFilePass)
-                ctx.OnFilePass(1, 2);
+            ctx.StartPass(1, 2);
             in.clear();
             in.seekg(start);
         }

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
 #include <tuple>
 
 namespace lisvert {
@@ -76,9 +75,7 @@ TEST_F(TranslationTest, DutchCatalogueKeepsTheProgramsOwnTextsExactly) {
         {"SaveNames", "IC File (*.ic)", "IC-bestand (*.ic)"},
         {"SaveNames", "All Files (*)", "Alle bestanden (*)"}};
     for (const auto& [context, text, dutch] : dialogs)
-        EXPECT_EQ(std::string_view(context) == "lisvert::TMainForm" ? Qt(context, text)
-                                                                    : Tr(context, text),
-                  dutch);
+        EXPECT_EQ(Tr(context, text), dutch) << context;
     // One record is one record, and a count is grouped as the tree groups it.
     EXPECT_EQ(Tr("RunState", "%n records ingelezen.", "%n record ingelezen.", 1),
               "1 record ingelezen.");
