@@ -1,3 +1,4 @@
+#include "app/Catalogue.h"
 #include "app/CommandLine.h"
 #include "model/DeclModel.h"
 #include "platform/Memory.h"
@@ -6,13 +7,17 @@
 #include <iostream>
 
 // lisvert-cli: the command line alone, without the window and without Qt, so that it builds
-// wherever the core does. Its messages are Dutch: the catalogues of the other languages are
-// read through Qt, in the program with the window.
+// wherever the core does. It speaks the user's language from the catalogues built into it.
 int main(int argc, char* argv[]) {
     lisvert::SetLargeBlockSource(
         {&lisvert::platform::AllocateHugePages, &lisvert::platform::FreeHugePages});
     lisvert::platform::UseUtf8Console();
-    return lisvert::RunCommandLine(
-        lisvert::ParseArguments(lisvert::platform::CommandLineArguments(argc, argv)), std::cout,
-        std::cerr, lisvert::TModelAtEnd::KeepUntilExit);
+    const std::vector<std::string> args = lisvert::platform::CommandLineArguments(argc, argv);
+    lisvert::TArguments arguments = lisvert::ParseArguments(args);
+    lisvert::InstallBuiltInTranslation(
+        lisvert::RunLanguage(arguments, lisvert::platform::SystemLocaleName()));
+    // Again, so that a usage error is told in the run's language.
+    arguments = lisvert::ParseArguments(args);
+    return lisvert::RunCommandLine(arguments, std::cout, std::cerr,
+                                   lisvert::TModelAtEnd::KeepUntilExit);
 }

@@ -55,6 +55,18 @@ std::string UsageText() {
 
 } // namespace
 
+std::string RunLanguage(const TArguments& arguments, std::string_view localeName) {
+    std::string setting;
+    try {
+        const std::string path =
+            arguments.Settings.empty() ? DefaultSettingsLocation().Path : arguments.Settings;
+        setting = TSettingsFile::Load(path).ReadString(kSettingsSection, kLanguageKey, "");
+    } catch (const std::exception&) {
+        // An unreadable settings file is reported by the run itself.
+    }
+    return ChooseLanguage(arguments.Language, setting, localeName);
+}
+
 TArguments ParseArguments(const std::vector<std::string>& args) {
     TArguments parsed;
     auto fail = [&](std::string problem) {

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lisvert {
@@ -70,6 +71,10 @@ struct TArguments {
     bool StartsWindow() const { return Window && !Help && !Version && Problem.empty(); }
 };
 TArguments ParseArguments(const std::vector<std::string>& args);
+
+// The language of a run with these arguments: --lang, else the Language key of the settings
+// file they name (or of the default one), else the language of the system locale localeName.
+std::string RunLanguage(const TArguments& arguments, std::string_view localeName);
 
 // lisvert [--settings FILE] [--save TARGET [--strict]] FILE...: the Open flow on the files, then
 // with --save the Save flow to TARGET; the final status lines go to out. With --check, instead of

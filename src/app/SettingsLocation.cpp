@@ -14,7 +14,9 @@ namespace lisvert {
 namespace {
 
 bool IsInstalled(const std::string& executable, const std::string& installedBinFolder) {
-    return !installedBinFolder.empty() && platform::FolderOf(executable) == installedBinFolder;
+    return !installedBinFolder.empty() &&
+           platform::PathCompareKey(platform::FolderOf(executable)) ==
+               platform::PathCompareKey(installedBinFolder);
 }
 
 std::string CanonicalInstalledBinFolder() {
@@ -39,14 +41,19 @@ TSettingsLocation DefaultSettingsLocation() {
 }
 
 std::string ExampleSettingsPath() {
+    const std::string bin = CanonicalInstalledBinFolder();
+    if (!IsInstalled(platform::ExecutablePath(), bin))
+        return "examples/lisvert.INI";
+    // The Windows setup puts the examples beside the program.
     const std::string docs = LISVERT_INSTALL_DOCDIR;
-    if (!docs.empty() && IsInstalled(platform::ExecutablePath(), CanonicalInstalledBinFolder()))
-        return docs + "/examples/lisvert.INI";
-    return "examples/lisvert.INI";
+    return (docs.empty() ? bin : docs) + "/examples/lisvert.INI";
 }
 
 std::string InstalledBinFolder() {
-    return LISVERT_INSTALL_BINDIR;
+    // A system's package installs the program where the build was told; the Windows setup lets
+    // the user choose, and records the folder.
+    const std::string bin = LISVERT_INSTALL_BINDIR;
+    return bin.empty() ? platform::SetupInstallFolder() : bin;
 }
 
 } // namespace lisvert

@@ -28,7 +28,8 @@ TSettingsLocation DefaultSettingsLocation();
 // installed program, else examples/lisvert.INI of Lisvert's sources (or download).
 std::string ExampleSettingsPath();
 
-// The bin folder of the install prefix the program was built for ("" when none was given).
+// The bin folder of the install prefix the program was built for; on Windows the folder the
+// setup installed it into ("" when it was not installed).
 std::string InstalledBinFolder();
 
 } // namespace lisvert

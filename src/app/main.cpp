@@ -7,6 +7,7 @@
 #include "model/DeclModel.h"
 #include "model/Tr.h"
 #include "platform/Memory.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,20 +20,8 @@
 
 namespace {
 
-// The language of this run: --lang, else the settings file's Language key, else the system's.
 std::string RunLanguage(const lisvert::TArguments& arguments) {
-    std::string setting;
-    try {
-        const std::string path = arguments.Settings.empty()
-                                     ? lisvert::DefaultSettingsLocation().Path
-                                     : arguments.Settings;
-        setting = lisvert::TSettingsFile::Load(path).ReadString(lisvert::kSettingsSection,
-                                                                lisvert::kLanguageKey, "");
-    } catch (const std::exception&) {
-        // An unreadable settings file is reported by the run itself.
-    }
-    return lisvert::ChooseLanguage(arguments.Language, setting,
-                                   QLocale::system().name().toStdString());
+    return lisvert::RunLanguage(arguments, QLocale::system().name().toStdString());
 }
 
 // True when the toolkit has a display to show the window on, or may have one: on X11 and
@@ -94,13 +83,18 @@ int main(int argc, char* argv[]) {
     // With arguments Lisvert runs as a command line, before any Qt object exists, so that it
     // needs no display; --window (the desktop entry's way to open files) and arguments without
     // files that ask for no run start the window.
+    const std::vector<std::string> args = lisvert::platform::CommandLineArguments(argc, argv);
     lisvert::TArguments arguments;
-    if (argc > 1) {
-        arguments = lisvert::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!args.empty()) {
+        arguments = lisvert::ParseArguments(args);
         if (!arguments.StartsWindow()) {
+            // On Windows the program has no console of its own: it writes to the command
+            // prompt's.
+            lisvert::platform::UseParentConsole();
+            lisvert::platform::UseUtf8Console();
             lisvert::InstallTranslation(RunLanguage(arguments));
             // Again, so that a usage error is told in the run's language.
-            arguments = lisvert::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+            arguments = lisvert::ParseArguments(args);
             return lisvert::RunCommandLine(arguments, std::cout, std::cerr,
                                            lisvert::TModelAtEnd::KeepUntilExit);
         }

@@ -36,6 +36,20 @@ std::vector<std::string> CommandLineArguments(int argc, char* argv[]);
 // page otherwise); nothing to do elsewhere.
 void UseUtf8Console();
 
+// For a program with a window (one Windows starts without a console): lets what it writes to
+// standard output and error reach the console of the command prompt it was started from, when
+// they go nowhere else. Nothing to do elsewhere.
+void UseParentConsole();
+
+// The name of the user's locale for messages ("fr_BE.UTF-8" from LC_ALL, LC_MESSAGES or LANG;
+// "fr-BE" on Windows); "" when none is set.
+std::string SystemLocaleName();
+
+// The folder Lisvert's Windows setup installed the running program into, as its entry in the
+// list of programs records it (the user's or the machine's, whichever holds this program); ""
+// when the running program was not installed so, and everywhere but on Windows.
+std::string SetupInstallFolder();
+
 // Full path of the running executable.
 std::string ExecutablePath();
 

@@ -40,6 +40,19 @@ std::vector<std::string> CommandLineArguments(int argc, char* argv[]) {
 
 void UseUtf8Console() {}
 
+void UseParentConsole() {}
+
+std::string SystemLocaleName() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value)
+            return value;
+    return {};
+}
+
+std::string SetupInstallFolder() {
+    return {};
+}
+
 std::string ExecutablePath() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);

@@ -273,6 +273,47 @@ void UseUtf8Console() {
     ::SetConsoleOutputCP(CP_UTF8);
 }
 
+void UseParentConsole() {
+    // A handle the program was given (a file or pipe it was redirected to) stays.
+    auto given = [](DWORD which) {
+        HANDLE handle = ::GetStdHandle(which);
+        return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+               ::GetFileType(handle) != FILE_TYPE_UNKNOWN;
+    };
+    const bool out = given(STD_OUTPUT_HANDLE);
+    const bool err = given(STD_ERROR_HANDLE);
+    if ((out && err) || !::AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!out)
+        (void)std::freopen("CONOUT$", "w", stdout);
+    if (!err)
+        (void)std::freopen("CONOUT$", "w", stderr);
+}
+
+std::string SystemLocaleName() {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    return ::GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH) > 0 ? Narrow(name)
+                                                                        : std::string();
+}
+
+std::string SetupInstallFolder() {
+    const wchar_t* key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lisvert";
+    const std::string running = PathCompareKey(CanonicalPath(FolderOf(ExecutablePath())));
+    // The user's and the machine's installs may both be there: the one of this program.
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        wchar_t folder[MAX_PATH * 2] = {};
+        DWORD bytes = sizeof folder - sizeof(wchar_t);
+        if (::RegGetValueW(root, key, L"InstallLocation", RRF_RT_REG_SZ, nullptr, folder, &bytes) !=
+                ERROR_SUCCESS ||
+            folder[0] == L'\0')
+            continue;
+        const std::string installed = Narrow(folder);
+        if (PathCompareKey(CanonicalPath(installed)) == running)
+            return installed;
+    }
+    return {};
+}
+
 std::string ExecutablePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

@@ -1,4 +1,5 @@
 #include "app/Translation.h"
+#include "app/Catalogue.h"
 #include "app/MainFrm.h"
 #include "app/Overview.h"
 #include "model/Errors.h"
@@ -10,9 +11,13 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
+#include <fstream>
+#include <sstream>
 #include <tuple>
 
 namespace lisvert {
@@ -124,6 +129,39 @@ TEST_F(TranslationTest, FrenchAndEnglishReachTheWindowAndTheCore) {
     EXPECT_EQ(Child<QLabel>(form, "OpenLbl")->text(), QStringLiteral("Openen"));
     EXPECT_EQ(form.findChild<QMovie*>()->fileName(), QStringLiteral(":/banner.gif"));
     EXPECT_EQ(Tr("RunState", "Ongeldig invoerbestand: %1"), "Ongeldig invoerbestand: %1");
+}
+
+// The command line without Qt reads the same catalogues itself: for every text of each, in
+// each form, it finds what the window's translator finds.
+TEST_F(TranslationTest, TheCommandLinesCataloguesAgreeWithTheWindowsOnEveryText) {
+    for (const char* language : {"nl", "fr", "en"}) {
+        QTranslator window;
+        ASSERT_TRUE(window.load(QStringLiteral(":/i18n/lisvert_") + QString::fromUtf8(language)));
+        const TCatalogue* builtIn = BuiltInCatalogue(language);
+        ASSERT_NE(builtIn, nullptr);
+        std::ifstream file(std::string(LISVERT_TRANSLATIONS_DIR) + "/lisvert_" + language + ".ts");
+        std::stringstream text;
+        text << file.rdbuf();
+        pugi::xml_document ts;
+        ASSERT_TRUE(ts.load_string(text.str().c_str())) << language;
+        int compared = 0;
+        for (const pugi::xml_node context : ts.child("TS").children("context")) {
+            const char* name = context.child_value("name");
+            for (const pugi::xml_node message : context.children("message")) {
+                const char* source = message.child_value("source");
+                const char* comment = message.child_value("comment");
+                const bool counted =
+                    std::string_view(message.attribute("numerus").value()) == "yes";
+                for (int n : counted ? std::vector<int>{0, 1, 2, 1000} : std::vector<int>{-1}) {
+                    EXPECT_EQ(builtIn->Find(name, source, comment, n),
+                              window.translate(name, source, comment, n).toStdString())
+                        << language << " / " << name << " / " << source << " / " << n;
+                    ++compared;
+                }
+            }
+        }
+        EXPECT_GT(compared, 300) << language;
+    }
 }
 
 } // namespace
