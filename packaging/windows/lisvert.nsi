@@ -6,7 +6,8 @@
 ; user; /CurrentUser or /AllUsers choose on the command line. The program knows itself installed
 ; by the folder its entry in the list of programs records, and then keeps its settings in
 ; %APPDATA%\lisvert; uninstalling leaves them there.
-Unicode true
+; A 64-bit setup for a 64-bit program: it sees the 64-bit registry and Program Files as they are.
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
@@ -26,7 +27,6 @@ BrandingText "${NAME} ${VERSION}"
 !include MultiUser.nsh
 !include MUI2.nsh
 !include LogicLib.nsh
-!include x64.nsh
 
 !define MUI_ICON "${STAGE}/lisvert.ico"
 !define MUI_UNICON "${STAGE}/lisvert.ico"
@@ -54,16 +54,10 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "GPL-3.0-or-later"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_OK|MB_ICONSTOP "${NAME} needs a 64-bit Windows."
-        Abort
-    ${EndIf}
-    SetRegView 64
     !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
-    SetRegView 64
     !insertmacro MULTIUSER_UNINIT
     ; The entry that records this folder says for whom it was installed.
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
