@@ -11,6 +11,7 @@
 int main(int argc, char* argv[]) {
     lisvert::SetLargeBlockSource(
         {&lisvert::platform::AllocateHugePages, &lisvert::platform::FreeHugePages});
+    lisvert::platform::KeepFreedHeap();
     lisvert::platform::UseUtf8Console();
     const std::vector<std::string> args = lisvert::platform::CommandLineArguments(argc, argv);
     lisvert::TArguments arguments = lisvert::ParseArguments(args);

@@ -159,6 +159,7 @@ bool TRunState::ReadListingFile(const std::string& fileName) {
                        [this](const std::string& text) { Ui_.SetStatus(text); },
                        [this] { return ConfirmSenderData(); }};
     ctx.FileName = fileName;
+    ctx.ConfirmsWithoutAsking = [this] { return IsSenderDataComplete(Profile); };
     const std::uint64_t size = platform::FileSize(fileName).value_or(0);
     int shown = -1;
     int pass = 0, passes = 1;

@@ -80,6 +80,7 @@ void KeepStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 int main(int argc, char* argv[]) {
     lisvert::SetLargeBlockSource(
         {&lisvert::platform::AllocateHugePages, &lisvert::platform::FreeHugePages});
+    lisvert::platform::KeepFreedHeap();
     // With arguments Lisvert runs as a command line, before any Qt object exists, so that it
     // needs no display; --window (the desktop entry's way to open files) and arguments without
     // files that ask for no run start the window.

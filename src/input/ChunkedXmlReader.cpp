@@ -3,6 +3,7 @@
 #include "input/Refusal.h"
 #include "input/XmlListingReader.h"
 #include "input/XmlText.h"
+#include "model/Errors.h"
 #include "model/Text.h"
 #include "model/Tr.h"
 #include "model/Tuning.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <istream>
 #include <limits>
 #include <optional>
@@ -37,6 +39,10 @@ using xml::TXmlEncoding;
 using xml::TXmlListingReader;
 using xml::TypeOfRoot;
 
+std::string_view LocalName(std::string_view name) {
+    return name.substr(PrefixOf(name).size());
+}
+
 [[noreturn]] void RefuseChangedFile() {
     RefuseFile(Tr("Input", "het bestand veranderde terwijl het gelezen werd"));
 }
@@ -58,12 +64,20 @@ constexpr TByteSet kQuoteOrGt = ByteSet("\"'>"), kNameEnd = ByteSet(" \t\r\n/>")
 // period, ...) are collected in the first pass, so that the declaration is stored before its
 // clients, as the whole document's reading does.
 //
-// The file is read twice: the first pass only checks that every piece parses and that the
-// elements the scanner follows are well formed, so that a file the parser refuses leaves no
-// trace. Anything the scanner does not follow (a document type declaration, text outside the
-// document element, a file that ends early, markup the parser refuses) is left to the whole
-// document's reading, which then gives the reason. What the second pass refuses (a value that
-// is not what the vocabulary allows) is refused with its place, as the whole reading does.
+// The check: every piece parses and the elements the scanner follows are well formed, so that a
+// file the parser refuses leaves no trace. Anything the scanner does not follow (a document type
+// declaration, text outside the document element, a file that ends early, markup the parser
+// refuses) is left to the whole document's reading, which then gives the reason. What the
+// reading refuses (a value that is not what the vocabulary allows) is refused with its place, as
+// the whole reading does, once the whole file is checked.
+//
+// When reading can change nothing outside the model before the file is known to be taken (the
+// sender's confirmation asks no one and the file's sender elements are not taken over), the
+// file is checked and read in one pass, into a model of its own that is handed over at the end.
+// A listing is then started at its first client with the children read before it; a listing
+// whose declarant or period comes after a client is read in a second pass, as below. Otherwise
+// the file is read twice: the first pass checks it and collects the listings' heads, the second
+// reads it.
 class TChunkedXmlReader {
 public:
     enum class TOutcome { Read, NotRead, Undecided };
@@ -75,15 +89,88 @@ public:
     TOutcome Run() {
         if (Start_ == std::istream::pos_type(-1))
             return TOutcome::Undecided;
-        // The check, then the reading: two passes over the file.
-        Checking_ = true;
+        if (Ctx_.ConfirmsWithoutAsking && Ctx_.ConfirmsWithoutAsking() &&
+            !Ctx_.Profile.ExpName.empty())
+            return RunOnePass();
+        // The check, then the reading.
+        Checks_ = true;
+        Reads_ = false;
         Ctx_.StartPass(0, 2);
         if (!Scan())
             return TOutcome::Undecided;
+        CheckDocumentElement();
+        return ReadingPass(Ctx_);
+    }
+
+private:
+    using TKind = TXmlListingReader::TListingKind;
+
+    // The check and the reading in one pass, into a model of the file's own.
+    TOutcome RunOnePass() {
+        const TDeclType typeBefore = Ctx_.DeclType;
+        TOutcome outcome = TOutcome::Undecided;
+        bool again = false;
+        std::size_t statuses = 0;
+        std::vector<bool> answers;
+        ReadWholeOrNothing(Ctx_, [&](TReaderContext& staged) {
+            // What the reading tells and asks is counted, so that a second pass does not tell
+            // or ask it again.
+            TReaderContext own = staged;
+            own.SetStatus = [&](const std::string& text) {
+                ++statuses;
+                staged.SetStatus(text);
+            };
+            own.ConfirmSenderData = [&] {
+                const bool answer = staged.ConfirmSenderData();
+                answers.push_back(answer);
+                return answer;
+            };
+            Own_ = &own;
+            Checks_ = Reads_ = true;
+            Ctx_.StartPass(0, 1);
+            const bool scanned = Scan();
+            Own_ = nullptr;
+            if (!scanned) {
+                Reader_.reset();
+                Ctx_.DeclType = typeBefore;
+                return false;
+            }
+            CheckDocumentElement();
+            if (LateHead_) {
+                Reader_.reset();
+                again = true;
+                return false;
+            }
+            if (Deferred_)
+                std::rethrow_exception(Deferred_);
+            FinishFile();
+            Reader_.reset();
+            outcome = Result_ ? TOutcome::Read : TOutcome::NotRead;
+            return Result_;
+        });
+        if (!again)
+            return outcome;
+        // A second pass over the checked file: what the first one told is not told again, and
+        // what it asked is answered as it was.
+        TReaderContext replay = Ctx_;
+        replay.SetStatus = [this, skip = statuses](const std::string& text) mutable {
+            if (skip > 0)
+                --skip;
+            else
+                Ctx_.SetStatus(text);
+        };
+        replay.ConfirmSenderData = [this, &answers, next = std::size_t{0}]() mutable {
+            return next < answers.size() ? static_cast<bool>(answers[next++])
+                                         : Ctx_.ConfirmSenderData();
+        };
+        return ReadingPass(replay);
+    }
+
+    // After the check: the document element names a listing of the type in force, and holds a
+    // listing.
+    void CheckDocumentElement() {
         const std::string rootName = ParserText(RootName_);
-        std::string_view prefix = PrefixOf(rootName);
-        std::optional<TDeclType> type =
-            TypeOfRoot(std::string_view(rootName).substr(prefix.size()));
+        std::optional<TDeclType> type = TypeOfRoot(LocalName(rootName));
         if (!type)
             RefuseDocumentElement(PlaceAt(RootAt_), rootName);
         if (Ctx_.DeclType != dtUnknown && Ctx_.DeclType != *type)
@@ -91,25 +178,85 @@ public:
         Ctx_.DeclType = *type;
         if (Heads_.empty())
             Names_->RefuseWithoutListing();
+    }
 
+    // The reading after the check, into ctx.
+    TOutcome ReadingPass(TReaderContext& ctx) {
         In_.clear();
         In_.seekg(Start_);
-        Checking_ = false;
+        Checks_ = false;
+        Reads_ = true;
         Ctx_.StartPass(1, 2);
-        Reader_.emplace(Ctx_, rootName);
+        Reader_.emplace(ctx, ParserText(RootName_));
         if (!Scan())
             RefuseChangedFile();
+        FinishFile();
+        Reader_.reset();
+        return Result_ ? TOutcome::Read : TOutcome::NotRead;
+    }
+
+    void FinishFile() {
         pugi::xml_document tag;
         std::string text;
         bool converted = false;
         if (!Parse(RootTag_, tag, text, converted))
             RefuseChangedFile();
         Reader_->FinishFile(DocumentElement(tag));
-        return Result_ ? TOutcome::Read : TOutcome::NotRead;
     }
 
-private:
-    using TKind = TXmlListingReader::TListingKind;
+    // At the document element's start tag in the one pass: the reading begins, unless the
+    // element is refused once the file is checked.
+    void StartReading() {
+        const std::string rootName = ParserText(RootName_);
+        std::optional<TDeclType> type = TypeOfRoot(LocalName(rootName));
+        if (!type || (Ctx_.DeclType != dtUnknown && Ctx_.DeclType != *type)) {
+            Reads_ = false;
+            return;
+        }
+        Ctx_.DeclType = *type;
+        Reader_.emplace(*Own_, rootName);
+    }
+
+    // A step of the reading. In the one pass a refusal waits until the whole file is checked (a
+    // file the parser refuses is refused for that), and the reading stops.
+    template <class TStep> void Reading(TStep step) {
+        if (!Checks_) {
+            step();
+            return;
+        }
+        try {
+            step();
+        } catch (const EInvalidListing&) {
+            Deferred_ = std::current_exception();
+            Stopped_ = true;
+        } catch (const EAmountRangeError&) {
+            Deferred_ = std::current_exception();
+            Stopped_ = true;
+        }
+        Reader_->SetPlaces({});
+    }
+
+    // In the one pass: the listing being read starts at its first client, or at its end, with
+    // head (its start tag and the children before, up to the end of the piece) ended by its end
+    // tag.
+    void StartListing(const std::string& head) {
+        HeadTaken_ = true;
+        bool converted = false;
+        if (!Parse(head, HeadDoc_, HeadText_, converted) || !DocumentElement(HeadDoc_)) {
+            // Not as the check has it: left to the second pass.
+            LateHead_ = true;
+            Reads_ = false;
+            return;
+        }
+        HeadListing_ = DocumentElement(HeadDoc_);
+        SetPlaces(HeadText_, converted, 0, &Heads_.back());
+        // Within the reading of a piece a refusal goes to that piece's step.
+        Details_ = Reader_->StartListing(Kind_, HeadListing_);
+        Reader_->SetPlaces({});
+        // A declined confirmation stops the file.
+        if (!Details_)
+            Stopped_ = true;
+    }
 
     static constexpr std::size_t kBlock = tuning::kReadBlockBytes;
     static constexpr std::size_t npos = std::string::npos;
@@ -240,7 +387,7 @@ private:
     // converted: the text differs from the bytes.
     bool Parse(std::string_view bytes, pugi::xml_document& doc, std::string& text,
                bool& converted) const {
-        if (Checking_ && bytes.find('\0') != npos)
+        if (Checks_ && bytes.find('\0') != npos)
             return false;
         converted = !Utf8_ && !IsAscii(bytes);
         text = converted ? Cp1252ToUtf8(bytes) : std::string(bytes);
@@ -277,7 +424,11 @@ private:
 
     // The place of a byte of the file.
     std::string PlaceAt(std::size_t offset) const {
-        return PlaceInStream(In_, Start_, offset, Encoding_).value_or(LinePlace(0, 0));
+        std::string place = PlaceInStream(In_, Start_, offset, Encoding_).value_or(LinePlace(0, 0));
+        // The scanner goes on from where it stood.
+        In_.clear();
+        In_.seekg(Start_ + static_cast<std::streamoff>(End()));
+        return place;
     }
 
     // Places in a parsed text: at is in text, the parser's copy of bytes that start at offset
@@ -295,7 +446,7 @@ private:
     // Every byte up to to is valid UTF-8 when the file is UTF-8. Checked in pieces that end
     // before a "<", so that no character is cut.
     bool CheckedUpTo(std::size_t to) {
-        if (Checking_ && Utf8_ && !IsValidUtf8(Slice(CheckedTo_, to)))
+        if (Checks_ && Utf8_ && !IsValidUtf8(Slice(CheckedTo_, to)))
             return false;
         CheckedTo_ = to;
         return true;
@@ -310,24 +461,37 @@ private:
         bool converted = false;
         if (!Parse(Slice(from, to), doc, text, converted))
             return false;
-        if (Checking_ || Stopped_)
+        if (!Reads_ || Stopped_)
             return true;
         SetPlaces(text, converted, from);
-        for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
-            if (node.type() != pugi::node_element)
-                continue;
-            if (Kind_ == TKind::None)
-                Reader_->ReadRootChild(node);
-            else if (TXmlListingReader::IsNamed(node, Reader_->ClientName(Kind_)))
+        Reading([&] {
+            for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
+                if (node.type() != pugi::node_element)
+                    continue;
+                if (Kind_ == TKind::None) {
+                    Reader_->ReadRootChild(node);
+                    continue;
+                }
+                if (!TXmlListingReader::IsNamed(node, Reader_->ClientName(Kind_)))
+                    continue;
+                if (Checks_ && !HeadTaken_) {
+                    StartListing(Heads_.back().Bytes + "</" + ListingName_ + ">");
+                    if (!Reads_ || Stopped_)
+                        break;
+                    SetPlaces(text, converted, from);
+                }
                 Reader_->ReadClient(Kind_, node, *Details_);
-        }
-        Reader_->SetPlaces({});
+            }
+        });
+        if (Reader_)
+            Reader_->SetPlaces({});
         return true;
     }
 
     void BeginListing(std::size_t lt, std::size_t gt) {
-        if (Checking_) {
+        if (Checks_) {
             Heads_.emplace_back().Add(lt, Slice(lt, gt + 1));
+            HeadTaken_ = false;
             return;
         }
         // A listing the first pass did not see: the file changed in between.
@@ -350,7 +514,7 @@ private:
 
     // At the end of a listing; its end tag from lt to gt, none for an empty element.
     bool EndListing(std::size_t lt, std::size_t gt) {
-        if (Checking_) {
+        if (Checks_) {
             THead& head = Heads_.back();
             if (lt != npos)
                 head.Add(lt, Slice(lt, gt + 1));
@@ -360,6 +524,12 @@ private:
             bool converted = false;
             if (!Parse(head.Bytes, doc, text, converted) || !DocumentElement(doc))
                 return false;
+            if (Reads_ && !Stopped_ && !HeadTaken_)
+                Reading([&] { StartListing(head.Bytes); });
+            if (Reads_ && !Stopped_) {
+                Reading([&] { Reader_->FinishListing(Kind_, HeadListing_); });
+                Result_ = Result_ || !Stopped_;
+            }
         } else if (!Stopped_) {
             Reader_->FinishListing(Kind_, HeadListing_);
             Result_ = true;
@@ -382,10 +552,12 @@ private:
         Kind_ = TKind::None;
         Stopped_ = false;
         Result_ = false;
+        HeadTaken_ = LateHead_ = false;
+        Deferred_ = nullptr;
         // The XML declaration, when there is one, tells the encoding.
         while (Buf_.find("?>") == npos && End() < kBlock && Fill()) {
         }
-        if (Checking_) {
+        if (Checks_) {
             Encoding_ = EncodingOf(Buf_);
             std::size_t start = Encoding_.Bom;
             while (start < Buf_.size() && static_cast<unsigned char>(Buf_[start]) <= 32)
@@ -398,14 +570,20 @@ private:
 
         int depth = 0; // open elements
         bool rootDone = false;
-        std::string listingName;
         std::size_t chunkFrom = 0; // the children not yet parsed, inside the element followed
         std::size_t childFrom = 0; // the listing's child being scanned
         bool childIsHead = false;
 
         auto childDone = [&](std::size_t end) {
-            if (Checking_ && childIsHead)
+            if (Checks_ && childIsHead) {
                 Heads_.back().Add(childFrom, Slice(childFrom, end));
+                // A child of the head after the head was taken: the one pass cannot read this
+                // listing as the two do.
+                if (HeadTaken_) {
+                    LateHead_ = true;
+                    Reads_ = false;
+                }
+            }
             if (end - chunkFrom >= ChunkBytes_) {
                 if (!Piece(chunkFrom, end))
                     return false;
@@ -416,7 +594,7 @@ private:
 
         for (;;) {
             KeepFrom_ = std::min(depth > 0 ? chunkFrom : Pos_, CheckedTo_);
-            if (Stopped_)
+            if (Stopped_ && !Checks_)
                 return true;
             const std::size_t lt = Find("<", Pos_);
             if (depth == 0 && !IsBlank(Slice(Pos_, lt == npos ? End() : lt)))
@@ -435,7 +613,7 @@ private:
                     return false;
                 Pos_ = end + (pi ? 2 : 3);
                 // Inside the document element the pieces are parsed; outside it, this is.
-                if (depth == 0 && Checking_ && !ValidMarkup(lt, Pos_))
+                if (depth == 0 && Checks_ && !ValidMarkup(lt, Pos_))
                     return false;
                 continue;
             }
@@ -459,7 +637,7 @@ private:
                     std::string_view name = Slice(lt + 2, gt);
                     while (!name.empty() && IsXmlSpace(name.back()))
                         name.remove_suffix(1);
-                    if (name != (depth == 1 ? std::string_view(RootName_) : listingName))
+                    if (name != (depth == 1 ? std::string_view(RootName_) : ListingName_))
                         return false;
                     if (!Piece(chunkFrom, lt))
                         return false;
@@ -492,12 +670,14 @@ private:
             if (depth == 0) {
                 if (rootDone || !ValidStartTag(lt, gt, empty))
                     return false;
-                if (Checking_) {
+                if (Checks_) {
                     RootName_ = name;
                     PlainNames_ = IsAscii(RootName_);
                     RootAt_ = lt;
                     RootTag_ = EmptyTag(lt, gt, empty);
                     Names_.emplace(Ctx_, ParserText(RootName_));
+                    if (Reads_)
+                        StartReading();
                 } else if (name != RootName_ || !Reader_) {
                     return false;
                 }
@@ -506,7 +686,7 @@ private:
                 chunkFrom = Pos_;
                 continue;
             }
-            const TXmlListingReader& names = Checking_ ? *Names_ : *Reader_;
+            const TXmlListingReader& names = Checks_ ? *Names_ : *Reader_;
             const TKind kind = depth == 1 ? ListingKind(names, name) : TKind::None;
             if (kind != TKind::None) {
                 if (!Piece(chunkFrom, lt) || !ValidStartTag(lt, gt, empty))
@@ -518,7 +698,7 @@ private:
                     if (!EndListing(npos, npos))
                         return false;
                 } else {
-                    listingName = name;
+                    ListingName_ = name;
                     depth = 2;
                 }
                 continue;
@@ -540,7 +720,9 @@ private:
     const std::size_t ChunkBytes_;
     const std::size_t Block_; // read at a time: small pieces read in small blocks (tests)
     const std::istream::pos_type Start_;
-    bool Checking_ = true; // the first pass
+    bool Checks_ = true;            // this pass checks the file
+    bool Reads_ = false;            // this pass reads the file
+    TReaderContext* Own_ = nullptr; // the one pass: the context it reads into
     TXmlEncoding Encoding_;
     bool Utf8_ = false;
 
@@ -566,6 +748,10 @@ private:
     TDetlList* Details_ = nullptr;
     bool Stopped_ = false;
     bool Result_ = false;
+    std::string ListingName_;     // the listing being scanned, as written
+    bool HeadTaken_ = false;      // the one pass: the head of that listing was taken
+    bool LateHead_ = false;       // the one pass: a listing needs the second pass
+    std::exception_ptr Deferred_; // the one pass: the reading's refusal, once the file is checked
 };
 
 } // namespace

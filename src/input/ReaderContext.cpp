@@ -22,8 +22,9 @@ TDetlList& StoreDeclaration(TReaderContext& ctx, TDeclarationHeader header) {
 
 bool ReadWholeOrNothing(TReaderContext& ctx, const std::function<bool(TReaderContext&)>& read) {
     TDeclList staged;
-    TReaderContext own{ctx.DeclType,          ctx.Profile,    staged,         ctx.SetStatus,
-                       ctx.ConfirmSenderData, ctx.OnFileRead, ctx.OnFilePass, ctx.FileName};
+    TReaderContext own{ctx.DeclType,   ctx.Profile,           staged,
+                       ctx.SetStatus,  ctx.ConfirmSenderData, ctx.OnFileRead,
+                       ctx.OnFilePass, ctx.FileName,          ctx.ConfirmsWithoutAsking};
     try {
         if (!read(own))
             return false;

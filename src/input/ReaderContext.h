@@ -33,6 +33,9 @@ struct TReaderContext {
     // The file being read, as the user named it: kept with each declaration read from it, and
     // named in what is said of it. Empty for a stream of no file.
     std::string FileName = {};
+    // True when ConfirmSenderData would confirm without asking anyone (the sender data are
+    // complete). A reader may then confirm before it knows that it takes the whole file.
+    std::function<bool()> ConfirmsWithoutAsking = {};
 };
 
 // What a reader takes from a declarant and its listing.

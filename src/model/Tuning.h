@@ -26,6 +26,10 @@ inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
 inline constexpr std::size_t kKeptLargeBlocks = 8;
 inline constexpr std::size_t kKeptLargeBytes = std::size_t{48} << 20;
 
+// Freed memory at the top of the heap kept for use again, up to this many bytes, rather than
+// given back to the system (platform::KeepFreedHeap).
+inline constexpr std::size_t kKeptHeapBytes = std::size_t{64} << 20;
+
 // Walks over a list ask for the objects this many entries ahead, and for a code's text (outside
 // the object when long) kWalkCodeAhead entries ahead. Adding a run of contributions asks for
 // each one's hash slot, and deleting a run of objects for each node, kPrefetchAhead ahead.

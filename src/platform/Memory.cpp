@@ -13,6 +13,9 @@
 #elif defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace lisvert::platform {
 
@@ -138,5 +141,11 @@ void FreeHugePages(void* block, std::size_t) noexcept {
 }
 
 #endif
+
+void KeepFreedHeap() noexcept {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(tuning::kKeptHeapBytes));
+#endif
+}
 
 } // namespace lisvert::platform

@@ -60,6 +60,12 @@ std::string Show(const TSenderProfile& p) {
            p.ExpPhon;
 }
 
+// Sender data that a confirmation takes as they are.
+TSenderProfile CompleteSender() {
+    return {"0123456749",  "Fiduciaire Dupont", "Wetstraat 16",
+            "1000BRUSSEL", "info@dupont.be",    "021234567"};
+}
+
 // A reader's run state with recorded status lines and preset confirmation answers.
 struct TXmlRun {
     TDeclType DeclType = dtUnknown;
@@ -746,14 +752,16 @@ TEST(XmlListingTest, FiguresTheListingStatesOtherwiseAreKept) {
     EXPECT_EQ(large.DeclList.GetDeclaration(0).StatedFigures.at(0).Read, "18000000000000.01");
 }
 
-// Everything a reading leaves behind, to compare two readings of one file.
-std::string Outcome(bool read, const TXmlRun& run) {
+// Everything a reading leaves behind, to compare two readings of one file; without what it told
+// on the status line and how often it confirmed when told is false.
+std::string Outcome(bool read, const TXmlRun& run, bool told = true) {
     std::string statuses;
     for (const std::string& status : run.Statuses)
         statuses += status + ";";
     return std::string(read ? "read" : "not read") + " type " + std::to_string(run.DeclType) +
-           " confirmations " + std::to_string(run.Confirmations) + "\n" + run.Refusal + "\n" +
-           Show(run.Profile) + "\n" + statuses + "\n" + Dump(run.DeclList);
+           (told ? " confirmations " + std::to_string(run.Confirmations) : "") + "\n" +
+           run.Refusal + "\n" + Show(run.Profile) + "\n" + (told ? statuses : "") + "\n" +
+           Dump(run.DeclList);
 }
 
 // A client listing whose every element carries the root prefix, in the file's encoding: UTF-8
@@ -778,7 +786,9 @@ std::string PrefixedListing(const std::string& prefix, const std::string& declar
 // Large files are read in pieces. Every file, cut anywhere, in pieces of any size, and with the
 // sender's confirmation declined at any listing, leaves what the whole document's reading
 // leaves, and is refused for the same reason, unless the piecewise reading leaves the file to
-// the whole reading, which it may do only for a file that reading refuses.
+// the whole reading, which it may do only for a file that reading refuses. With complete sender
+// data, whose confirmation asks no one, a file is checked and read in one pass: a refused file
+// may then have told a declarant on the status line, and no more.
 TEST(XmlListingTest, ReadingInPiecesLeavesWhatTheWholeReadingLeaves) {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(LISVERT_XML_FIXTURES))
@@ -837,45 +847,59 @@ TEST(XmlListingTest, ReadingInPiecesLeavesWhatTheWholeReadingLeaves) {
     for (std::size_t f = 0; f < files.size(); ++f) {
         for (std::size_t piece : {std::size_t{1}, std::size_t{100}, std::size_t{1} << 20}) {
             for (const std::deque<bool>& answers :
-                 {std::deque<bool>{}, std::deque<bool>{true, false}, std::deque<bool>{false}}) {
-                // As the Open batch reads a file: nothing of a refused file stays in the model.
-                TXmlRun whole;
-                whole.Answers = answers;
-                std::istringstream wholeIn(files[f]);
-                TReaderContext wholeCtx = whole.Context();
-                bool wholeRead = whole.Refused([&] {
-                    return ReadWholeOrNothing(wholeCtx, [&](TReaderContext& own) {
-                        return ReadWholeXmlListing(wholeIn, own);
+                 {std::deque<bool>{}, std::deque<bool>{true, false}, std::deque<bool>{false}})
+                for (bool onePass : {false, true}) {
+                    if (onePass && !answers.empty())
+                        continue;
+                    // As the Open batch reads a file: nothing of a refused file stays in the model.
+                    const TSenderProfile before = onePass ? CompleteSender() : TSenderProfile{};
+                    TXmlRun whole;
+                    whole.Answers = answers;
+                    whole.Profile = before;
+                    std::istringstream wholeIn(files[f]);
+                    TReaderContext wholeCtx = whole.Context();
+                    bool wholeRead = whole.Refused([&] {
+                        return ReadWholeOrNothing(wholeCtx, [&](TReaderContext& own) {
+                            return ReadWholeXmlListing(wholeIn, own);
+                        });
                     });
-                });
 
-                TXmlRun pieces;
-                pieces.Answers = answers;
-                std::istringstream piecesIn(files[f]);
-                TReaderContext piecesCtx = pieces.Context();
-                bool decided = false;
-                bool piecesRead = pieces.Refused([&] {
-                    return ReadWholeOrNothing(piecesCtx, [&](TReaderContext& own) {
-                        return ReadXmlListingInPieces(piecesIn, own, piece, decided);
+                    TXmlRun pieces;
+                    pieces.Answers = answers;
+                    pieces.Profile = before;
+                    std::istringstream piecesIn(files[f]);
+                    TReaderContext piecesCtx = pieces.Context();
+                    if (onePass)
+                        piecesCtx.ConfirmsWithoutAsking = [] { return true; };
+                    bool decided = false;
+                    bool piecesRead = pieces.Refused([&] {
+                        return ReadWholeOrNothing(piecesCtx, [&](TReaderContext& own) {
+                            return ReadXmlListingInPieces(piecesIn, own, piece, decided);
+                        });
                     });
-                });
-                if (f >= prefixedFrom && f < prefixedTo && answers.empty()) {
-                    EXPECT_TRUE(wholeRead) << whole.Refusal << "\n" << files[f];
-                    EXPECT_EQ(Show(whole.Profile), "|Fiduciaire Château||||") << files[f];
-                }
-                if (!decided) {
-                    EXPECT_EQ(Outcome(false, pieces), Outcome(false, TXmlRun{})) << f;
-                    EXPECT_NE(whole.Refusal, "")
-                        << "a listing read whole is read in pieces too: file " << f << "\n"
+                    if (f >= prefixedFrom && f < prefixedTo && answers.empty() && !onePass) {
+                        EXPECT_TRUE(wholeRead) << whole.Refusal << "\n" << files[f];
+                        EXPECT_EQ(Show(whole.Profile), "|Fiduciaire Château||||") << files[f];
+                    }
+                    if (!decided) {
+                        TXmlRun untouched;
+                        untouched.Profile = before;
+                        EXPECT_EQ(Outcome(false, pieces, !onePass),
+                                  Outcome(false, untouched, !onePass))
+                            << f;
+                        EXPECT_NE(whole.Refusal, "")
+                            << "a listing read whole is read in pieces too: file " << f << "\n"
+                            << files[f];
+                        continue;
+                    }
+                    decidedReads += piecesRead;
+                    decidedRefusals += !pieces.Refusal.empty();
+                    const bool told = !onePass || wholeRead;
+                    EXPECT_EQ(Outcome(piecesRead, pieces, told), Outcome(wholeRead, whole, told))
+                        << "file " << f << ", pieces of " << piece << (onePass ? ", one pass" : "")
+                        << "\n"
                         << files[f];
-                    continue;
                 }
-                decidedReads += piecesRead;
-                decidedRefusals += !pieces.Refusal.empty();
-                EXPECT_EQ(Outcome(piecesRead, pieces), Outcome(wholeRead, whole))
-                    << "file " << f << ", pieces of " << piece << "\n"
-                    << files[f];
-            }
         }
     }
     EXPECT_GT(decidedReads, 50);
