@@ -1,5 +1,6 @@
 #include "input/XmlListing.h"
 
+#include "input/DetailAdder.h"
 #include "input/Refusal.h"
 #include "input/XmlListingReader.h"
 #include "input/XmlText.h"
@@ -113,6 +114,11 @@ private:
         std::size_t statuses = 0;
         std::vector<bool> answers;
         ReadWholeOrNothing(Ctx_, [&](TReaderContext& staged) {
+            // An adding left unfinished stops before the model it adds to goes.
+            struct TStopAdding {
+                std::optional<TDetailAdder>& Adder;
+                ~TStopAdding() { Adder.reset(); }
+            } stopAdding{Adder_};
             // What the reading tells and asks is counted, so that a second pass does not tell
             // or ask it again.
             TReaderContext own = staged;
@@ -253,6 +259,7 @@ private:
         // Within the reading of a piece a refusal goes to that piece's step.
         Details_ = Reader_->StartListing(Kind_, HeadListing_);
         Reader_->SetPlaces({});
+        StartAdding();
         // A declined confirmation stops the file.
         if (!Details_)
             Stopped_ = true;
@@ -465,27 +472,73 @@ private:
             return true;
         SetPlaces(text, converted, from);
         Reading([&] {
-            for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
-                if (node.type() != pugi::node_element)
-                    continue;
-                if (Kind_ == TKind::None) {
-                    Reader_->ReadRootChild(node);
-                    continue;
-                }
-                if (!TXmlListingReader::IsNamed(node, Reader_->ClientName(Kind_)))
-                    continue;
-                if (Checks_ && !HeadTaken_) {
-                    StartListing(Heads_.back().Bytes + "</" + ListingName_ + ">");
-                    if (!Reads_ || Stopped_)
-                        break;
-                    SetPlaces(text, converted, from);
-                }
-                Reader_->ReadClient(Kind_, node, *Details_);
+            try {
+                ReadChildren(doc, [&] { SetPlaces(text, converted, from); });
+            } catch (...) {
+                AbandonAdding(std::current_exception());
             }
         });
         if (Reader_)
             Reader_->SetPlaces({});
         return true;
+    }
+
+    // The children of a piece; setPlaces sets the places of the piece's text again.
+    template <class TSetPlaces>
+    void ReadChildren(const pugi::xml_document& doc, TSetPlaces setPlaces) {
+        for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
+            if (node.type() != pugi::node_element)
+                continue;
+            if (Kind_ == TKind::None) {
+                Reader_->ReadRootChild(node);
+                continue;
+            }
+            if (!TXmlListingReader::IsNamed(node, Reader_->ClientName(Kind_)))
+                continue;
+            if (Checks_ && !HeadTaken_) {
+                StartListing(Heads_.back().Bytes + "</" + ListingName_ + ">");
+                if (!Reads_ || Stopped_)
+                    break;
+                setPlaces();
+            }
+            Reader_->ReadClient(Kind_, node, *Adder_);
+        }
+    }
+
+    // The listing's clients are added beside the reading.
+    void StartAdding() {
+        Adder_.reset();
+        if (Details_)
+            Adder_.emplace(*Details_);
+    }
+
+    // Waits until the listing's clients are added; throws the adding's failure.
+    void FinishAdding() {
+        if (!Adder_)
+            return;
+        std::exception_ptr failure;
+        try {
+            Adder_->Finish();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        Adder_.reset();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    // The reading failed: throws that failure, or the adding's, when it failed at an earlier
+    // client.
+    [[noreturn]] void AbandonAdding(std::exception_ptr failure) {
+        if (Adder_) {
+            try {
+                Adder_->Abandon(failure);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            Adder_.reset();
+        }
+        std::rethrow_exception(failure);
     }
 
     void BeginListing(std::size_t lt, std::size_t gt) {
@@ -508,6 +561,7 @@ private:
         // A declined confirmation stops the file.
         Details_ = Reader_->StartListing(Kind_, HeadListing_);
         Reader_->SetPlaces({});
+        StartAdding();
         if (!Details_)
             Stopped_ = true;
     }
@@ -527,10 +581,14 @@ private:
             if (Reads_ && !Stopped_ && !HeadTaken_)
                 Reading([&] { StartListing(head.Bytes); });
             if (Reads_ && !Stopped_) {
-                Reading([&] { Reader_->FinishListing(Kind_, HeadListing_); });
+                Reading([&] {
+                    FinishAdding();
+                    Reader_->FinishListing(Kind_, HeadListing_);
+                });
                 Result_ = Result_ || !Stopped_;
             }
         } else if (!Stopped_) {
+            FinishAdding();
             Reader_->FinishListing(Kind_, HeadListing_);
             Result_ = true;
         }
@@ -746,6 +804,7 @@ private:
     std::string HeadText_;
     pugi::xml_node HeadListing_;
     TDetlList* Details_ = nullptr;
+    std::optional<TDetailAdder> Adder_; // adds the listing's clients to Details_
     bool Stopped_ = false;
     bool Result_ = false;
     std::string ListingName_;     // the listing being scanned, as written

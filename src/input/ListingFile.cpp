@@ -1,5 +1,6 @@
 #include "input/ListingFile.h"
 
+#include "input/DetailAdder.h"
 #include "input/FieldDecoders.h"
 #include "input/FileReadBuffer.h"
 #include "input/Refusal.h"
@@ -8,7 +9,6 @@
 #include "model/Text.h"
 #include "model/Tr.h"
 #include "model/Tuning.h"
-#include "model/WorkBeside.h"
 
 #include <cerrno>
 #include <exception>
@@ -161,10 +161,6 @@ TDetlList& ReadDeclarant(std::string_view record, std::uint64_t number, TDeclTyp
     return StoreDeclaration(ctx, std::move(header));
 }
 
-// A detail record decoded: what TDetlList::UpdateDetail takes, its code made on the reading
-// thread.
-using TDecodedDetail = TDetlList::TPrepared;
-
 // Decodes a detail record; false for a client listing's client without VAT number, which is
 // left out.
 bool DecodeDetail(std::string_view record, std::uint64_t number, TDeclType type,
@@ -186,115 +182,6 @@ bool DecodeDetail(std::string_view record, std::uint64_t number, TDeclType type,
                Cents(record, number, layout.Amount, TAmountField::Amount));
     return true;
 }
-
-// Adds a declarant's decoded detail records to its list. Once a batch of them is full, they are
-// added beside the reader while it decodes the next batch. Either way they are added in the
-// file's order, and a record that cannot be added stops the adding there, as adding them one by
-// one would: Finish and Abandon report the first failure in the file's order.
-class TDetailAdder {
-public:
-    explicit TDetailAdder(TDetlList& details) : Details_(details), Filling_(kBatch) {}
-    TDetailAdder(const TDetailAdder&) = delete;
-    TDetailAdder& operator=(const TDetailAdder&) = delete;
-
-    // The place to decode the next record into; Commit counts it in.
-    TDecodedDetail& Next() { return Filling_[Filled_]; }
-    void Commit() {
-        if (++Filled_ == kBatch)
-            HandOver();
-    }
-
-    // Adds what was committed and waits until it is added; throws the adding's failure.
-    void Finish() {
-        if (!Adding_.Started()) {
-            Details_.UpdateDetails(Filling_.data(), std::exchange(Filled_, 0));
-            return;
-        }
-        if (Filled_ > 0 && !Full_.Put({std::move(Filling_), std::exchange(Filled_, 0)}))
-            Adding_.Wait();
-        Full_.Close();
-        Adding_.Wait();
-    }
-
-    // The reading failed at the record after the committed ones: those are added, and the
-    // failure thrown, unless the adding failed first, at an earlier record.
-    [[noreturn]] void Abandon(std::exception_ptr readFailure) {
-        Finish();
-        std::rethrow_exception(readFailure);
-    }
-
-private:
-    static constexpr std::size_t kBatch = tuning::kDetailBatch;
-
-    // A batch's records, of which the first Count are to be added.
-    struct TBatch {
-        std::vector<TDecodedDetail> Details;
-        std::size_t Count = 0;
-    };
-
-    // Hands the full batch over to be added, and takes an added one back to fill next: two
-    // batches go round. The adding starts with the first full batch. A failed adding has closed
-    // both queues; Wait then throws its failure.
-    void HandOver() {
-        if (!Adding_.Started()) {
-            Added_.Put({std::vector<TDecodedDetail>(kBatch), 0});
-            Adding_.Start([this](std::stop_token stop) { Add(stop); });
-        }
-        if (!Full_.Put({std::move(Filling_), std::exchange(Filled_, 0)}))
-            Adding_.Wait();
-        std::optional<TBatch> next = Added_.Take();
-        if (!next)
-            Adding_.Wait();
-        Filling_ = next ? std::move(next->Details) : std::vector<TDecodedDetail>(kBatch);
-    }
-
-    void Add(std::stop_token stop) {
-        THandOff<TBatch>::TClosing closeFull(Full_), closeAdded(Added_);
-        while (std::optional<TBatch> batch = Full_.Take(stop)) {
-            Details_.UpdateDetails(batch->Details.data(), batch->Count);
-            Added_.Put(std::move(*batch), stop);
-        }
-    }
-
-    TDetlList& Details_;
-    std::vector<TDecodedDetail> Filling_;
-    std::size_t Filled_ = 0;
-    THandOff<TBatch> Full_{1};  // batches to add
-    THandOff<TBatch> Added_{2}; // batches added, to fill again
-    TTaskBeside Adding_;        // last: stopped and joined before the queues go
-};
-
-// Sorts a large declarant's clients in beside the reader while it goes on with the next
-// declarant; a small one is sorted at once, as a thread would cost more than the sort. One list
-// at a time.
-class TClientSorter {
-public:
-    void Sort(const TDetlList& list) {
-        Wait();
-        if (list.Count() < tuning::kSortBesideFrom) {
-            list.SortAdded();
-            return;
-        }
-        Sorting_ = &list;
-        Task_.Start([&list] { list.SortAdded(); });
-    }
-
-    // Waits for the list being sorted when it is list, as it is about to change.
-    void Before(const TDetlList& list) {
-        if (Sorting_ == &list)
-            Wait();
-    }
-
-    // Waits for the sorting; throws what it failed with.
-    void Wait() {
-        Sorting_ = nullptr;
-        Task_.Wait();
-    }
-
-private:
-    const TDetlList* Sorting_ = nullptr;
-    TTaskBeside Task_;
-};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "model/Tr.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <limits>
 
@@ -102,9 +103,16 @@ bool TXmlListingReader::Read(pugi::xml_node root) {
         if (!details)
             break;
         const std::string& clientName = ClientName(kind);
-        for (pugi::xml_node client = child.first_child(); client; client = client.next_sibling())
-            if (IsNamed(client, clientName))
-                ReadClient(kind, client, *details);
+        TDetailAdder adder(*details);
+        try {
+            for (pugi::xml_node client = child.first_child(); client;
+                 client = client.next_sibling())
+                if (IsNamed(client, clientName))
+                    ReadClient(kind, client, adder);
+        } catch (...) {
+            adder.Abandon(std::current_exception());
+        }
+        adder.Finish();
         FinishListing(kind, child);
     }
     FinishFile(root);
@@ -150,7 +158,8 @@ TDetlList* TXmlListingReader::StartListing(TListingKind kind, pugi::xml_node lis
     return &StoreDeclaration(Ctx_, std::move(header));
 }
 
-void TXmlListingReader::ReadClient(TListingKind kind, pugi::xml_node client, TDetlList& details) {
+void TXmlListingReader::ReadClient(TListingKind kind, pugi::xml_node client,
+                                   TDetailAdder& details) {
     ++Tally_.Clients;
     switch (kind) {
     case TListingKind::ClientListing:

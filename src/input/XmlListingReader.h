@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/DetailAdder.h"
 #include "input/ReaderContext.h"
 #include "input/XmlText.h"
 #include "model/DeclModel.h"
@@ -102,7 +103,7 @@ public:
     // declined.
     TDetlList* StartListing(TListingKind kind, pugi::xml_node listing);
 
-    void ReadClient(TListingKind kind, pugi::xml_node client, TDetlList& details);
+    void ReadClient(TListingKind kind, pugi::xml_node client, TDetailAdder& details);
 
     // After a listing's clients: what the listing states of them, where it differs from what
     // was read, is kept with its declaration.
@@ -171,13 +172,13 @@ private:
     // The declaration of a ClientListing or IntraListing.
     TDeclarationHeader DeclarantHeader(TListingKind kind, pugi::xml_node listing);
 
-    void ReadClientListingClient(pugi::xml_node client, TDetlList& details);
+    void ReadClientListingClient(pugi::xml_node client, TDetailAdder& details);
 
     // Month and year, "3" with the quarter and year, or "00" and the year; each a whole number
     // of the schema's form.
     std::string PeriodCode(pugi::xml_node period) const;
 
-    void ReadIntraClient(pugi::xml_node client, TDetlList& details);
+    void ReadIntraClient(pugi::xml_node client, TDetailAdder& details);
 
     // The VatList vocabulary (XmlListingReaderVatList.cpp).
 
@@ -195,7 +196,7 @@ private:
     // The declaration of a DeclarantList.
     TDeclarationHeader DeclarantListHeader(pugi::xml_node listing);
 
-    void ReadDeclarantListClient(pugi::xml_node client, TDetlList& details);
+    void ReadDeclarantListClient(pugi::xml_node client, TDetailAdder& details);
 
     TReaderContext& Ctx_;
     const std::string Local_; // the document element's name without its prefix

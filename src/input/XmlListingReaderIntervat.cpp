@@ -80,7 +80,7 @@ TDeclarationHeader TXmlListingReader::DeclarantHeader(TListingKind kind, pugi::x
     return header;
 }
 
-void TXmlListingReader::ReadClientListingClient(pugi::xml_node client, TDetlList& details) {
+void TXmlListingReader::ReadClientListingClient(pugi::xml_node client, TDetailAdder& details) {
     pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
     const TMoney turnOver = IntervatAmount(Child(client, P_.TurnOver));
     const TMoney vatAmount = IntervatAmount(Child(client, P_.VATAmount));
@@ -90,7 +90,7 @@ void TXmlListingReader::ReadClientListingClient(pugi::xml_node client, TDetlList
     std::string vatN = ElementText(vatNumber);
     if (vatN == kEmptyVatNumber)
         return;
-    details.UpdateDetail(AttributeText(vatNumber, "issuedBy"), vatN, "", "", turnOver, vatAmount);
+    details.Add(AttributeText(vatNumber, "issuedBy"), vatN, "", "", turnOver, vatAmount);
 }
 
 std::string TXmlListingReader::PeriodCode(pugi::xml_node period) const {
@@ -107,14 +107,14 @@ std::string TXmlListingReader::PeriodCode(pugi::xml_node period) const {
     return code + Year(year);
 }
 
-void TXmlListingReader::ReadIntraClient(pugi::xml_node client, TDetlList& details) {
+void TXmlListingReader::ReadIntraClient(pugi::xml_node client, TDetailAdder& details) {
     pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
     pugi::xml_node correcting = Child(client, P_.CorrectingPeriod);
     const TMoney amount = IntervatAmount(Child(client, P_.Amount));
     Tally_.Sums[0] += amount.Count();
-    details.UpdateDetail(AttributeText(vatNumber, "issuedBy"), ElementText(vatNumber),
-                         correcting ? PeriodCode(correcting) : std::string(), Text(client, P_.Code),
-                         TMoney(), amount);
+    details.Add(AttributeText(vatNumber, "issuedBy"), ElementText(vatNumber),
+                correcting ? PeriodCode(correcting) : std::string(), Text(client, P_.Code),
+                TMoney(), amount);
 }
 
 } // namespace lisvert::xml

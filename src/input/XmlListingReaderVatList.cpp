@@ -92,19 +92,19 @@ TDeclarationHeader TXmlListingReader::DeclarantListHeader(pugi::xml_node listing
     return header;
 }
 
-void TXmlListingReader::ReadDeclarantListClient(pugi::xml_node client, TDetlList& details) {
+void TXmlListingReader::ReadDeclarantListClient(pugi::xml_node client, TDetailAdder& details) {
     pugi::xml_node clientInfo = Child(client, P_.CompanyInfo);
     std::string vatN = Text(clientInfo, P_.VATNum);
     if (Ctx_.DeclType == dtVatIntra) {
         std::string period = VatListPeriod(client, false);
-        details.UpdateDetail(Text(clientInfo, P_.Country), vatN, period, Text(client, P_.Code),
-                             TMoney(), VatListAmount(Child(client, P_.Amount)));
+        details.Add(Text(clientInfo, P_.Country), vatN, period, Text(client, P_.Code), TMoney(),
+                    VatListAmount(Child(client, P_.Amount)));
         return;
     }
     const TMoney turnOver = VatListAmount(Child(client, P_.TurnOver));
     const TMoney amount = VatListAmount(Child(client, P_.Amount));
     if (vatN != kEmptyVatNumber)
-        details.UpdateDetail("BE", vatN, "", "", turnOver, amount);
+        details.Add("BE", vatN, "", "", turnOver, amount);
 }
 
 } // namespace lisvert::xml
