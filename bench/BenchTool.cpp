@@ -5,6 +5,9 @@
 //   lisvert_benchtool generate xml CLIENTS OUT         an intra-community listing in the INTERVAT
 //       vocabulary with CLIENTS customers under three declarants, a correcting period for one in
 //       ten, in the form INTERVAT documents take (two blanks of indentation, CR LF)
+//   lisvert_benchtool generate vatlist CLIENTS OUT     a client listing in the VatList vocabulary
+//       with CLIENTS clients under three declarants, drawn as the fixed records' are (repeats,
+//       signed and overpunched amounts in cents, one in ten under the threshold)
 //   lisvert_benchtool extract CONTAINER OUT            the container's first entry, unpacked
 #include <zip.h>
 
@@ -210,6 +213,61 @@ int GenerateXml(unsigned long long clients, const char* path) {
     return 0;
 }
 
+int GenerateVatList(unsigned long long clients, const char* path) {
+    std::FILE* out = std::fopen(path, "wb");
+    if (!out) {
+        std::perror(path);
+        return 1;
+    }
+    std::setvbuf(out, nullptr, _IOFBF, 1 << 20);
+    std::mt19937_64 random(20240103);
+    const unsigned long long declarants = 3;
+    // Clients are drawn from a pool a little smaller than the clients, so some repeat.
+    const unsigned long long pool = clients - clients / 8 + 1;
+    std::fputs("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<VatList>\r\n", out);
+    for (unsigned long long d = 0; d < declarants; ++d) {
+        unsigned long long count = clients / declarants + (d < clients % declarants ? 1 : 0);
+        std::fprintf(out,
+                     "  <DeclarantList>\r\n"
+                     "    <CompanyInfo>\r\n"
+                     "      <VATNum>%s</VATNum>\r\n"
+                     "      <Name>Declarant %llu</Name>\r\n"
+                     "      <Street>Korenmarkt 1</Street>\r\n"
+                     "      <CityAndZipCode>9000GENT</CityAndZipCode>\r\n"
+                     "    </CompanyInfo>\r\n"
+                     "    <Period>2023</Period>\r\n"
+                     "    <TurnOver>%s</TurnOver>\r\n"
+                     "    <Farmer>%d</Farmer>\r\n",
+                     BelgianNumber(4030022 + d).c_str(), d + 1,
+                     Digits(d == 0 ? 2500000 : 0, 10).c_str(), d == 1 ? 1 : 0);
+        for (unsigned long long i = 0; i < count; ++i) {
+            unsigned long long client = random() % pool;
+            // One client in ten stays under the threshold of 250.00.
+            unsigned long long turnover =
+                random() % 10 == 0 ? random() % 25000 : 25000 + random() % 100000000;
+            const std::string turnoverText = Amount(random, turnover, 10);
+            const std::string amountText = Amount(random, turnover * 21 / 100, 10);
+            std::fprintf(out,
+                         "    <ClientList>\r\n"
+                         "      <CompanyInfo>\r\n"
+                         "        <VATNum>%s</VATNum>\r\n"
+                         "      </CompanyInfo>\r\n"
+                         "      <TurnOver>%s</TurnOver>\r\n"
+                         "      <Amount>%s</Amount>\r\n"
+                         "    </ClientList>\r\n",
+                         BelgianNumber(1000000 + client * 7).c_str(), turnoverText.c_str(),
+                         amountText.c_str());
+        }
+        std::fputs("  </DeclarantList>\r\n", out);
+    }
+    std::fputs("</VatList>\r\n", out);
+    if (std::fclose(out) != 0) {
+        std::perror(path);
+        return 1;
+    }
+    return 0;
+}
+
 int Extract(const char* container, const char* path) {
     int error = 0;
     zip_t* za = zip_open(container, ZIP_RDONLY, &error);
@@ -240,9 +298,11 @@ int main(int argc, char** argv) {
         return Generate(std::strcmp(argv[2], "list") == 0, std::stoull(argv[3]), argv[4]);
     if (argc == 5 && std::strcmp(argv[1], "generate") == 0 && std::strcmp(argv[2], "xml") == 0)
         return GenerateXml(std::stoull(argv[3]), argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "generate") == 0 && std::strcmp(argv[2], "vatlist") == 0)
+        return GenerateVatList(std::stoull(argv[3]), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "extract") == 0)
         return Extract(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: lisvert_benchtool generate list|intra|xml RECORDS OUT\n"
+    std::fprintf(stderr, "usage: lisvert_benchtool generate list|intra|xml|vatlist RECORDS OUT\n"
                          "       lisvert_benchtool extract CONTAINER OUT\n");
     return 2;
 }

@@ -6,13 +6,14 @@
 # the deflate step alone, our floor.
 # Usage: bench/run-bench.sh [BUILD_DIR]     (default: build/bench, a Release build)
 #        SIZES="10000 100000" bench/run-bench.sh   to choose the sizes
-# A second table times the Open of an XML listing (an intra-community listing in the INTERVAT
-# vocabulary, XML_SIZES clients, default 10^6) with its peak memory against the file's size.
+# The same for XML listings of XML_SIZES clients (default: the same sizes): an intra-community
+# listing in the INTERVAT vocabulary and a client listing in the VatList vocabulary. Peak memory
+# is set against the input's size and the written document's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/bench}
 sizes=${SIZES:-"10000 100000 1000000"}
-xml_sizes=${XML_SIZES:-1000000}
+xml_sizes=${XML_SIZES:-$sizes}
 runs=${RUNS:-3}
 
 if [[ ! -f "$build/build.ninja" ]]; then
@@ -49,34 +50,34 @@ echo
 
 mib() { awk "BEGIN{printf \"%.1f\", $(stat -c %s "$1") / 1048576}"; }
 
-echo "| detail records | listing | input MiB | XML MiB | container MiB | peak memory MiB | lisvert --save s, wall / CPU | Open alone s, wall / CPU | gzip -1 s, wall / CPU | lisvert / gzip -1, wall / CPU |"
-echo "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+echo "| records | listing | input MiB | XML MiB | container MiB | peak memory MiB | peak / input | peak / XML | lisvert --save s, wall / CPU | Open alone s, wall / CPU | gzip -1 s, wall / CPU | lisvert / gzip -1, wall / CPU |"
+echo "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+# One row: generates a listing of n records of a kind, saves it and opens it, and times gzip -1 on
+# the document it wrote.
+row() {
+    local kind=$1 n=$2 label=$3 input="$work/in-$1-$2" target="$work/OUT-$1-$2.LK"
+    "$tool" generate "$kind" "$n" "$input"
+    before="rm -f '$target'"
+    read -r wall cpu rss < <(timed "$app" --settings "$work/lisvert.INI" --save "$target" "$input")
+    unset before
+    read -r open opencpu _ < <(timed "$app" --settings "$work/lisvert.INI" "$input")
+    "$tool" extract "$target" "$work/doc.xml"
+    read -r gzip gzipcpu _ < <(timed sh -c "gzip -1 -c '$work/doc.xml' >/dev/null")
+    local ratio cpuratio
+    ratio=$(awk "BEGIN{printf \"%.2f\", $wall / ($gzip > 0 ? $gzip : 0.01)}")
+    cpuratio=$(awk "BEGIN{printf \"%.2f\", $cpu / ($gzipcpu > 0 ? $gzipcpu : 0.01)}")
+    echo "| $n | $label | $(mib "$input") | $(mib "$work/doc.xml") | $(mib "$target") |" \
+        "$(awk "BEGIN{printf \"%.0f\", $rss / 1024}") |" \
+        "$(awk "BEGIN{printf \"%.2f\", $rss * 1024 / $(stat -c %s "$input")}") |" \
+        "$(awk "BEGIN{printf \"%.2f\", $rss * 1024 / $(stat -c %s "$work/doc.xml")}") |" \
+        "$wall / $cpu | $open / $opencpu | $gzip / $gzipcpu | $ratio / $cpuratio |"
+    rm -f "$input" "$target" "$work/doc.xml"
+}
 for n in $sizes; do
-    for type in list intra; do
-        input="$work/$type-$n.txt"
-        target="$work/OUT-$type-$n.LK"
-        "$tool" generate "$type" "$n" "$input"
-        before="rm -f '$target'"
-        read -r wall cpu rss < <(timed "$app" --settings "$work/lisvert.INI" --save "$target" "$input")
-        unset before
-        read -r open opencpu _ < <(timed "$app" --settings "$work/lisvert.INI" "$input")
-        "$tool" extract "$target" "$work/doc.xml"
-        read -r gzip gzipcpu _ < <(timed sh -c "gzip -1 -c '$work/doc.xml' >/dev/null")
-        ratio=$(awk "BEGIN{printf \"%.1f\", $wall / ($gzip > 0 ? $gzip : 0.01)}")
-        cpuratio=$(awk "BEGIN{printf \"%.1f\", $cpu / ($gzipcpu > 0 ? $gzipcpu : 0.01)}")
-        echo "| $n | $type | $(mib "$input") | $(mib "$work/doc.xml") | $(mib "$target") | $(awk "BEGIN{printf \"%.0f\", $rss / 1024}") | $wall / $cpu | $open / $opencpu | $gzip / $gzipcpu | $ratio / $cpuratio |"
-        rm -f "$input" "$target" "$work/doc.xml"
-    done
+    row list "$n" "list"
+    row intra "$n" "intra"
 done
-
-echo
-echo "| XML listing, clients | input MiB | peak memory MiB | peak / input | Open s, wall / CPU |"
-echo "|---:|---:|---:|---:|---:|"
 for n in $xml_sizes; do
-    input="$work/xml-$n.xml"
-    "$tool" generate xml "$n" "$input"
-    read -r open opencpu rss < <(timed "$app" --settings "$work/lisvert.INI" "$input")
-    size=$(stat -c %s "$input")
-    echo "| $n | $(mib "$input") | $(awk "BEGIN{printf \"%.0f\", $rss / 1024}") | $(awk "BEGIN{printf \"%.2f\", $rss * 1024 / $size}") | $open / $opencpu |"
-    rm -f "$input"
+    row xml "$n" "intra, XML (INTERVAT)"
+    row vatlist "$n" "list, XML (VatList)"
 done
