@@ -95,7 +95,7 @@ public:
     }
 
     static bool IsNamed(pugi::xml_node node, const std::string& name) {
-        return node.type() == pugi::node_element && CompareText(node.name(), name) == 0;
+        return node.type() == pugi::node_element && IsName(node.name(), name);
     }
 
     // Reads the listing's declaration from its children other than its clients, confirms the

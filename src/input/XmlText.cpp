@@ -203,7 +203,7 @@ std::string ElementText(pugi::xml_node element) {
 
 pugi::xml_node Child(pugi::xml_node parent, const std::string& name) {
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element && CompareText(child.name(), name) == 0)
+        if (child.type() == pugi::node_element && IsName(child.name(), name))
             return child;
     return {};
 }
@@ -217,7 +217,7 @@ pugi::xml_node FirstChildElement(pugi::xml_node parent) {
 
 std::string AttributeText(pugi::xml_node element, std::string_view name) {
     for (pugi::xml_attribute attr : element.attributes()) {
-        if (CompareText(attr.name(), name) == 0) {
+        if (IsName(attr.name(), name)) {
             std::string_view raw = attr.value();
             return raw.empty() ? std::string(" ") : ValueText(raw);
         }
@@ -227,7 +227,7 @@ std::string AttributeText(pugi::xml_node element, std::string_view name) {
 
 pugi::xml_attribute FindAttribute(pugi::xml_node element, std::string_view name) {
     for (pugi::xml_attribute attr : element.attributes())
-        if (CompareText(attr.name(), name) == 0)
+        if (IsName(attr.name(), name))
             return attr;
     return {};
 }

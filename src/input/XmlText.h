@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/Refusal.h"
+#include "model/Text.h"
 
 #include <pugixml.hpp>
 
@@ -94,6 +95,25 @@ std::string ValueText(std::string_view raw);
 // The text of an element: its character data and CDATA sections in document order (comments
 // skipped), read by ValueText. Empty for a missing element.
 std::string ElementText(pugi::xml_node element);
+
+// Whether a name the parser read equals name without regard to letter case, as CompareText
+// compares them. Byte for byte first: names are mostly written as they are looked for, and two
+// ASCII letters that differ settle it.
+inline bool IsName(const char* written, std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto a = static_cast<unsigned char>(written[i]);
+        const auto b = static_cast<unsigned char>(name[i]);
+        if (a == b)
+            continue;
+        if (a >= 0x80 || b >= 0x80)
+            return CompareText(written, name) == 0;
+        const int fa = a >= 'a' && a <= 'z' ? a - 32 : a;
+        const int fb = b >= 'a' && b <= 'z' ? b - 32 : b;
+        if (fa != fb)
+            return false;
+    }
+    return written[name.size()] == '\0';
+}
 
 // The first child element whose name equals name without regard to letter case; a null node
 // when there is none (also for a null parent).

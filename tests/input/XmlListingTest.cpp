@@ -1,5 +1,6 @@
 #include "input/XmlListing.h"
 #include "input/ListingFile.h"
+#include "input/XmlText.h"
 #include "model/Errors.h"
 #include "model/Text.h"
 #include "model/Tuning.h"
@@ -380,6 +381,28 @@ TEST(XmlListingTest, TextRules) {
                                   "   0123456749:  |0123456749|||30000|0\n"
                                   "  0111111111: |0111111111|||100|0\n"
                                   "  N&L0876543270: N&L|0876543270|||10000|0\n");
+}
+
+// The quick name match agrees with CompareText: letter case ignored, also beyond ASCII.
+TEST(XmlListingTest, NamesMatchAsCompareTextMatchesThem) {
+    const char* names[] = {"Amount",
+                           "amount",
+                           "AMOUNT",
+                           "Amoun",
+                           "Amounts",
+                           "Amo\xC3\xBCnt",
+                           "AMO\xC3\x9CNT",
+                           "\xC3\x89l\xC3\xA8ve",
+                           "\xC3\xA9L\xC3\x88VE",
+                           "",
+                           "A",
+                           "\xC3",
+                           "Amount\xC3\xA9",
+                           "\xC3\xA9"};
+    for (const char* written : names)
+        for (const char* name : names)
+            EXPECT_EQ(xml::IsName(written, name), CompareText(written, name) == 0)
+                << written << " / " << name;
 }
 
 TEST(XmlListingTest, InvalidFilesAreRefusedWithTheirReasonAndWithoutSideEffects) {
