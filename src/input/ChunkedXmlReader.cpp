@@ -24,7 +24,7 @@
 #include <vector>
 
 // The reading of a large XML listing in pieces (ReadXmlListingInPieces): a scanner over the
-// file's bytes that cuts the listings' children into pieces for the parser, in two passes.
+// file's bytes that cuts the listings' children into pieces for the parser, in one pass or two.
 namespace lisvert {
 
 namespace {
@@ -114,11 +114,19 @@ private:
         std::size_t statuses = 0;
         std::vector<bool> answers;
         ReadWholeOrNothing(Ctx_, [&](TReaderContext& staged) {
-            // An adding left unfinished stops before the model it adds to goes.
+            // An adding or a sorting left unfinished ends before the model it works on goes; what
+            // a sorting of a model given up failed with is of no use.
             struct TStopAdding {
                 std::optional<TDetailAdder>& Adder;
-                ~TStopAdding() { Adder.reset(); }
-            } stopAdding{Adder_};
+                TClientSorter& Sorter;
+                ~TStopAdding() {
+                    Adder.reset();
+                    try {
+                        Sorter.Wait();
+                    } catch (...) {
+                    }
+                }
+            } stopAdding{Adder_, Sorter_};
             // What the reading tells and asks is counted, so that a second pass does not tell
             // or ask it again.
             TReaderContext own = staged;
@@ -202,6 +210,7 @@ private:
     }
 
     void FinishFile() {
+        Sorter_.Wait();
         pugi::xml_document tag;
         std::string text;
         bool converted = false;
@@ -508,11 +517,14 @@ private:
     // The listing's clients are added beside the reading.
     void StartAdding() {
         Adder_.reset();
-        if (Details_)
-            Adder_.emplace(*Details_);
+        if (!Details_)
+            return;
+        Sorter_.Before(*Details_); // a declarant that comes again
+        Adder_.emplace(*Details_);
     }
 
-    // Waits until the listing's clients are added; throws the adding's failure.
+    // Waits until the listing's clients are added, then sorts them in beside the reading of the
+    // next listing; throws the adding's failure.
     void FinishAdding() {
         if (!Adder_)
             return;
@@ -525,6 +537,7 @@ private:
         Adder_.reset();
         if (failure)
             std::rethrow_exception(failure);
+        Sorter_.Sort(*Details_);
     }
 
     // The reading failed: throws that failure, or the adding's, when it failed at an earlier
@@ -805,6 +818,7 @@ private:
     pugi::xml_node HeadListing_;
     TDetlList* Details_ = nullptr;
     std::optional<TDetailAdder> Adder_; // adds the listing's clients to Details_
+    TClientSorter Sorter_;              // sorts the clients of the listings read
     bool Stopped_ = false;
     bool Result_ = false;
     std::string ListingName_;     // the listing being scanned, as written

@@ -42,9 +42,9 @@ inline constexpr std::size_t kPrefetchAhead = 8;
 // Files are read in blocks of this many bytes; progress is told after each block.
 inline constexpr std::size_t kReadBlockBytes = std::size_t{1} << 20;
 
-// An XML listing of this many bytes or more is read in pieces of kXmlPieceBytes, in two passes
-// (the listings' heads, then their clients), instead of as one document tree: its memory then
-// stays near a piece's size. The first pass decides; a file it cannot take is read whole.
+// An XML listing of this many bytes or more is read in pieces of kXmlPieceBytes instead of as one
+// document tree: its memory then stays near a piece's size. The check of the pieces decides; a
+// file it cannot take is read whole.
 inline constexpr std::size_t kXmlInPiecesFrom = std::size_t{8} << 20;
 inline constexpr std::size_t kXmlPieceBytes = kXmlInPiecesFrom / 8;
 

@@ -718,43 +718,54 @@ TEST(XmlListingTest, UnreadableValuesRefuseTheFileWithTheirPlace) {
 
 // Clients in several batches are added beside the reading, in the file's order: a sum out of
 // range early in the listing refuses the file before a bad value later in it, read whole or in
-// pieces, in one pass or in two.
+// pieces, in one pass or in two. A large listing's clients are sorted in beside the reading of
+// the next one, also when that one is the same declarant's.
 TEST(XmlListingTest, LargeListingsAreAddedInTheFilesOrder) {
     constexpr int kClients = 2 * static_cast<int>(tuning::kDetailBatch) + 1000;
-    auto listing = [](int overflowAt, int badAt) {
+    auto listing = [](int overflowAt, int badAt, int clients, int listings = 1) {
         std::string bytes = "<IntraConsignment><Representative><RepresentativeID>0123456749"
-                            "</RepresentativeID><Name>Fiduciaire Dupont</Name></Representative>"
-                            "<IntraListing><Declarant><VATNumber>0403002237</VATNumber>"
-                            "</Declarant><Period><Quarter>1</Quarter><Year>2025</Year></Period>\n";
-        for (int n = 0; n < kClients; ++n) {
-            // Every hundredth client comes again as the next one (an amount out of range is put
-            // at such a pair).
-            const int number = n % 100 == 1 ? n - 1 : n;
-            const std::string amount = n == badAt                               ? "1,5"
-                                       : n == overflowAt || n == overflowAt + 1 ? "9223372036854.77"
-                                                                                : "1.25";
-            bytes += "<IntraClient><CompanyVATNumber issuedBy=\"DE\">" +
-                     std::to_string(100000000 + number) +
-                     "</CompanyVATNumber><Code>L</Code>"
-                     "<Amount>" +
-                     amount + "</Amount></IntraClient>\n";
+                            "</RepresentativeID><Name>Fiduciaire Dupont</Name></Representative>";
+        for (int l = 0; l < listings; ++l) {
+            bytes += "<IntraListing><Declarant><VATNumber>0403002237</VATNumber>"
+                     "</Declarant><Period><Quarter>1</Quarter><Year>2025</Year></Period>\n";
+            for (int n = 0; n < clients; ++n) {
+                // Every hundredth client comes again as the next one (an amount out of range is put
+                // at such a pair).
+                const int number = n % 100 == 1 ? n - 1 : n;
+                const std::string amount = n == badAt ? "1,5"
+                                           : n == overflowAt || n == overflowAt + 1
+                                               ? "9223372036854.77"
+                                               : "1.25";
+                bytes += "<IntraClient><CompanyVATNumber issuedBy=\"DE\">" +
+                         std::to_string(100000000 + number) +
+                         "</CompanyVATNumber><Code>L</Code>"
+                         "<Amount>" +
+                         amount + "</Amount></IntraClient>\n";
+            }
+            bytes += "</IntraListing>";
         }
-        return bytes + "</IntraListing></IntraConsignment>\n";
+        return bytes + "</IntraConsignment>\n";
     };
     // The same code twice, so that its sum is out of range.
-    const std::string overflowLate = listing((kClients / 100 - 1) * 100, -1);
+    const std::string overflowLate = listing((kClients / 100 - 1) * 100, -1, kClients);
     // The sum out of range in the batch being added when the bad value is read.
     const std::string bothBad = listing(static_cast<int>(tuning::kDetailBatch) + 4,
-                                        2 * static_cast<int>(tuning::kDetailBatch) + 500);
-    const std::string badLate = listing(-10, 2 * static_cast<int>(tuning::kDetailBatch) + 500);
-    const std::string good = listing(-10, -1);
+                                        2 * static_cast<int>(tuning::kDetailBatch) + 500, kClients);
+    const std::string badLate =
+        listing(-10, 2 * static_cast<int>(tuning::kDetailBatch) + 500, kClients);
+    const std::string good = listing(-10, -1, kClients);
+    const std::string twice = listing(-10, -1, tuning::kSortBesideFrom + 1000, 2);
     const std::string outOfRange = "Bedrag buiten bereik: de som van de bedragen is te groot.";
     const std::string badPlace = "regel " +
                                  std::to_string(2 * static_cast<int>(tuning::kDetailBatch) + 502) +
                                  ", kolom 88, Amount: \"1,5\" gevonden; verwacht: een bedrag met "
                                  "een punt als decimaalteken, bijvoorbeeld 1234.56";
-    for (const auto& [bytes, refusal] : std::vector<std::pair<std::string, std::string>>{
-             {good, ""}, {overflowLate, outOfRange}, {bothBad, outOfRange}, {badLate, badPlace}}) {
+    for (const auto& [bytes, refusal] :
+         std::vector<std::pair<std::string, std::string>>{{good, ""},
+                                                          {twice, ""},
+                                                          {overflowLate, outOfRange},
+                                                          {bothBad, outOfRange},
+                                                          {badLate, badPlace}}) {
         std::vector<std::string> outcomes;
         for (int way = 0; way < 3; ++way) {
             TXmlRun run;
@@ -779,8 +790,10 @@ TEST(XmlListingTest, LargeListingsAreAddedInTheFilesOrder) {
         EXPECT_EQ(outcomes[1], outcomes[0]);
         EXPECT_EQ(outcomes[2], outcomes[0]);
         if (refusal.empty()) {
+            const std::string first = bytes == twice ? "500" : "250";
             EXPECT_EQ(outcomes[0].rfind("3120250403002237: ", 0), 0u);
-            EXPECT_NE(outcomes[0].find("  DE100000000L: DE|100000000||L|0|250\n  DE100000002L: "),
+            EXPECT_NE(outcomes[0].find("  DE100000000L: DE|100000000||L|0|" + first +
+                                       "\n  DE100000002L: "),
                       std::string::npos);
         } else {
             EXPECT_EQ(outcomes[0], "");
