@@ -29,6 +29,8 @@ inline constexpr std::size_t kKeptLargeBytes = std::size_t{48} << 20;
 // Freed memory at the top of the heap kept for use again, up to this many bytes, rather than
 // given back to the system (platform::KeepFreedHeap).
 inline constexpr std::size_t kKeptHeapBytes = std::size_t{64} << 20;
+// Blocks smaller than this come from the heap rather than straight from the system.
+inline constexpr std::size_t kHeapBlockBytes = std::size_t{32} << 20;
 
 // Walks over a list ask for the objects this many entries ahead, and for a code's text (outside
 // the object when long) kWalkCodeAhead entries ahead. Adding a run of contributions asks for

@@ -145,6 +145,10 @@ void FreeHugePages(void* block, std::size_t) noexcept {
 void KeepFreedHeap() noexcept {
 #if defined(__GLIBC__)
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(tuning::kKeptHeapBytes));
+    // Setting the one fixes the other too, where it would have grown with the blocks freed:
+    // blocks of up to a few megabytes (a piece's text, a run of formatted clients) come from
+    // the heap, and use its kept pages again.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(tuning::kHeapBlockBytes));
 #endif
 }
 

@@ -15,8 +15,9 @@ void* AllocateHugePages(std::size_t bytes);
 void FreeHugePages(void* block, std::size_t bytes) noexcept;
 
 // Freed memory at the top of the heap is kept for what is asked for next, up to
-// tuning::kKeptHeapBytes, instead of being handed back to the system at once: a reader that
-// parses a large file in pieces frees and asks for the same few megabytes again for every piece,
+// tuning::kKeptHeapBytes, instead of being handed back to the system at once, and blocks below
+// tuning::kHeapBlockBytes come from the heap: a reader that parses a large file in pieces, and a
+// writer that formats runs of clients, free and ask for the same few megabytes again and again,
 // and each time the system would clear the pages anew. Called once, at the program's start. Does
 // nothing where the C library has no such setting.
 void KeepFreedHeap() noexcept;
