@@ -2,6 +2,7 @@
 
 #include "model/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 // The text helpers of the XML listing reader (see XmlText.h); character and entity references
@@ -147,7 +148,16 @@ pugi::xml_node DocumentElement(const pugi::xml_document& doc) {
 }
 
 std::string ValueText(std::string_view raw) {
-    std::string text(TrimControl(raw));
+    const std::string_view trimmed = TrimControl(raw);
+    // Most values are done once trimmed: no line break, no run of blanks, no reference.
+    const bool done = std::none_of(trimmed.begin(), trimmed.end(), [prev = '\0'](char ch) mutable {
+        const bool stop = ch == '\r' || ch == '\n' || ch == '&' || (ch == ' ' && prev == ' ');
+        prev = ch;
+        return stop;
+    });
+    if (done)
+        return std::string(trimmed);
+    std::string text(trimmed);
     if (text.find_first_of("\r\n") != std::string::npos) {
         RemoveAll(text, "\r\n");
         RemoveAll(text, "\n\r");
