@@ -8,6 +8,7 @@
 #include "model/Text.h"
 #include "model/Tr.h"
 #include "model/Tuning.h"
+#include "model/WorkBeside.h"
 
 #include <pugixml.hpp>
 
@@ -18,6 +19,7 @@
 #include <istream>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -117,16 +119,18 @@ private:
             // An adding or a sorting left unfinished ends before the model it works on goes; what
             // a sorting of a model given up failed with is of no use.
             struct TStopAdding {
+                TChunkedXmlReader& Reader;
                 std::optional<TDetailAdder>& Adder;
                 TClientSorter& Sorter;
                 ~TStopAdding() {
+                    Reader.StopPiecesBeside();
                     Adder.reset();
                     try {
                         Sorter.Wait();
                     } catch (...) {
                     }
                 }
-            } stopAdding{Adder_, Sorter_};
+            } stopAdding{*this, Adder_, Sorter_};
             // What the reading tells and asks is counted, so that a second pass does not tell
             // or ask it again.
             TReaderContext own = staged;
@@ -468,8 +472,16 @@ private:
         return true;
     }
 
-    // A piece of a listing's or of the document element's children.
-    bool Piece(std::size_t from, std::size_t to) {
+    // A piece of a listing's or of the document element's children. A full piece of a listing's
+    // clients is read beside the scanning, once the listing is started; any other piece waits
+    // for those.
+    bool Piece(std::size_t from, std::size_t to, bool full = false) {
+        if (full && Reads_ && !Stopped_ && Kind_ != TKind::None && (HeadTaken_ || !Checks_)) {
+            ReadPieceBeside(from, to);
+            return true;
+        }
+        if (!FinishPiecesBeside())
+            return false;
         if (from == to)
             return true;
         pugi::xml_document doc;
@@ -554,6 +566,119 @@ private:
         std::rethrow_exception(failure);
     }
 
+    // Pieces of a listing's clients read beside the scanning: parsed and read on a thread of
+    // their own, in the file's order, while the scanner cuts the next ones. The reader, the
+    // adder and the tally are that thread's until FinishPiecesBeside. A client that is refused
+    // there is read again here, where its place can be told (the place is counted in the
+    // stream, which the scanner is reading).
+    struct TPieceBeside {
+        std::string Bytes;
+        std::size_t From = 0;
+        TKind Kind = TKind::None;
+    };
+    enum class TBesideFailure { None, Parse, Place, Thrown };
+    struct TPlaceWanted {}; // thrown beside where a refusal would ask for its place
+
+    void ReadPieceBeside(std::size_t from, std::size_t to) {
+        if (!Beside_.Started()) {
+            PiecesBeside_.emplace(tuning::kPiecesBeside);
+            BesideFailure_ = TBesideFailure::None;
+            Beside_.Start([this](std::stop_token stop) {
+                THandOff<TPieceBeside>::TClosing closing(*PiecesBeside_);
+                while (std::optional<TPieceBeside> piece = PiecesBeside_->Take(stop))
+                    if (BesideFailure_ == TBesideFailure::None)
+                        ReadBeside(*piece);
+            });
+        }
+        PiecesBeside_->Put({std::string(Slice(from, to)), from, Kind_});
+    }
+
+    // On the thread beside.
+    void ReadBeside(TPieceBeside& piece) {
+        pugi::xml_document doc;
+        std::string text;
+        bool converted = false;
+        if (!Parse(piece.Bytes, doc, text, converted)) {
+            BesideFailure_ = TBesideFailure::Parse;
+            return;
+        }
+        const std::string& clientName = Reader_->ClientName(piece.Kind);
+        std::size_t client = 0;
+        Reader_->SetPlaces([](const char*) -> std::string { throw TPlaceWanted{}; });
+        try {
+            for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
+                if (!TXmlListingReader::IsNamed(node, clientName))
+                    continue;
+                Reader_->ReadClient(piece.Kind, node, *Adder_);
+                ++client;
+            }
+        } catch (const TPlaceWanted&) {
+            BesideFailure_ = TBesideFailure::Place;
+            FailedPiece_ = std::move(piece);
+            FailedClient_ = client;
+        } catch (...) {
+            BesideFailure_ = TBesideFailure::Thrown;
+            BesideThrew_ = std::current_exception();
+        }
+        Reader_->SetPlaces({});
+    }
+
+    // Waits for the pieces read beside and takes up what they found, as reading them in turn
+    // would have: false for a piece that does not parse; a refusal as Reading has it.
+    bool FinishPiecesBeside() {
+        if (!Beside_.Started())
+            return true;
+        PiecesBeside_->Close();
+        Beside_.Wait();
+        switch (std::exchange(BesideFailure_, TBesideFailure::None)) {
+        case TBesideFailure::None:
+            return true;
+        case TBesideFailure::Parse:
+            return false;
+        case TBesideFailure::Thrown:
+            Reading([&] { AbandonAdding(std::exchange(BesideThrew_, nullptr)); });
+            return true;
+        case TBesideFailure::Place:
+            break;
+        }
+        pugi::xml_document doc;
+        std::string text;
+        bool converted = false;
+        if (!Parse(FailedPiece_.Bytes, doc, text, converted))
+            return false;
+        SetPlaces(text, converted, FailedPiece_.From);
+        Reading([&] {
+            try {
+                const std::string& clientName = Reader_->ClientName(FailedPiece_.Kind);
+                std::size_t client = 0;
+                for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling())
+                    if (TXmlListingReader::IsNamed(node, clientName) && client++ == FailedClient_)
+                        Reader_->ReadClient(FailedPiece_.Kind, node, *Adder_);
+                throw std::logic_error("a client refused beside the scanning was read here");
+            } catch (...) {
+                AbandonAdding(std::current_exception());
+            }
+        });
+        if (Reader_)
+            Reader_->SetPlaces({});
+        return true;
+    }
+
+    // The pieces read beside are given up (the reading is): the thread ends before what it uses
+    // goes.
+    void StopPiecesBeside() noexcept {
+        if (!Beside_.Started())
+            return;
+        PiecesBeside_->Close();
+        Beside_.RequestStop();
+        try {
+            Beside_.Wait();
+        } catch (...) {
+        }
+        BesideFailure_ = TBesideFailure::None;
+        BesideThrew_ = nullptr;
+    }
+
     void BeginListing(std::size_t lt, std::size_t gt) {
         if (Checks_) {
             Heads_.emplace_back().Add(lt, Slice(lt, gt + 1));
@@ -616,6 +741,18 @@ private:
 
     // One pass over the file; false when it is not a file this reader follows.
     bool Scan() {
+        bool scanned = false;
+        try {
+            scanned = ScanFile();
+        } catch (...) {
+            StopPiecesBeside();
+            throw;
+        }
+        // What the pieces read beside found counts as if they had been read in turn.
+        return FinishPiecesBeside() && scanned;
+    }
+
+    bool ScanFile() {
         Buf_.clear();
         Base_ = Pos_ = KeepFrom_ = CheckedTo_ = 0;
         Eof_ = false;
@@ -656,7 +793,7 @@ private:
                 }
             }
             if (end - chunkFrom >= ChunkBytes_) {
-                if (!Piece(chunkFrom, end))
+                if (!Piece(chunkFrom, end, true))
                     return false;
                 chunkFrom = end;
             }
@@ -819,6 +956,13 @@ private:
     TDetlList* Details_ = nullptr;
     std::optional<TDetailAdder> Adder_; // adds the listing's clients to Details_
     TClientSorter Sorter_;              // sorts the clients of the listings read
+    // The pieces read beside the scanning; the thread last, so that it ends before what it uses.
+    std::optional<THandOff<TPieceBeside>> PiecesBeside_;
+    TBesideFailure BesideFailure_ = TBesideFailure::None;
+    TPieceBeside FailedPiece_;     // the piece whose client was refused beside
+    std::size_t FailedClient_ = 0; // that client, counted from 0 among the piece's clients
+    std::exception_ptr BesideThrew_;
+    TTaskBeside Beside_;
     bool Stopped_ = false;
     bool Result_ = false;
     std::string ListingName_;     // the listing being scanned, as written

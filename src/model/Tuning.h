@@ -49,6 +49,9 @@ inline constexpr std::size_t kReadBlockBytes = std::size_t{1} << 20;
 // file it cannot take is read whole.
 inline constexpr std::size_t kXmlInPiecesFrom = std::size_t{8} << 20;
 inline constexpr std::size_t kXmlPieceBytes = kXmlInPiecesFrom / 8;
+// Full pieces of a listing's clients are parsed and read beside the scanner, which cuts at most
+// this many ahead.
+inline constexpr std::size_t kPiecesBeside = 2;
 
 // Reading a fixed-record listing.
 
