@@ -54,6 +54,26 @@ private:
     int Shown_ = -1;
 };
 
+// After a container that could not be written: the document under the entry's name, beside
+// the container, when nothing is there; through loose, the temporary file beside it.
+void KeepLooseDocument(const TIntervatInput& source, const std::string& loose,
+                       const std::string& looseDocument) {
+    if (looseDocument.empty())
+        return;
+    try {
+        // The same document again: what was made is made again, byte for byte.
+        TIntervatInput quiet = source;
+        quiet.SetStatus = [](const std::string&) {};
+        TFileSink file(loose, looseDocument);
+        WriteIntervatDocument(quiet, file);
+        file.Close();
+        platform::MoveFileIfFree(loose, looseDocument);
+    } catch (...) {
+        // The container's failure is what the user is told; a document that cannot be written
+        // either does not stay.
+    }
+}
+
 } // namespace
 
 bool TRunState::SaveBtnClick() {
@@ -146,40 +166,40 @@ void TRunState::WriteIntervatFile(const std::string& target) {
     TSavePaths paths = DeriveSavePaths(target);
     // What an earlier run, cut off while it saved, left in the target's folder.
     platform::RemoveLeftoverTempFiles(platform::FolderOf(target));
-    // The document is written to a temporary file of the program's own beside the target, never
-    // under the entry's name: a file there is the user's own (perhaps an input of this run), and
-    // a document cut off there would pass for one at the next save. The entry keeps its name, and
-    // the temporary file's time and attributes.
+    // A temporary file of the program's own beside the target: a folder that does not exist or
+    // is not writable is found before the document is made, and named as the target the user
+    // chose. The document goes into it only when the container cannot be written (below); never
+    // under the entry's name at once: a file there is the user's own (perhaps an input of this
+    // run), and a document cut off there would pass for one at the next save.
     const std::string loose = platform::CreateTempFileBeside(target);
-    bool written = false;
+    const TIntervatInput source{DeclType, DeclList, Profile, CtrlRef,
+                                [this](const std::string& text) { Ui_.SetStatus(text); }};
     try {
-        // The document is only a step towards the target: a failure to write it (a folder that
-        // does not exist or is not writable, a full disk) names the target the user chose.
-        // Deflated as it is written, on a second thread.
-        TDeflatingFileSink sink(loose, target);
+        // Deflated as it is made, on a second thread; the container need not read it back.
+        TDeflatingFileSink sink;
         TProgressSink progress(sink, DeclList, Ui_, Stop);
-        WriteIntervatDocument({DeclType, DeclList, Profile, CtrlRef,
-                               [this](const std::string& text) { Ui_.SetStatus(text); }},
-                              progress);
+        WriteIntervatDocument(source, progress);
         sink.Close();
-        written = true;
 
+        // The entry is stamped with the time the document was finished, as a file of it would
+        // be, and the attributes of a new file.
         TEntryStamp stamp;
-        auto lastWrite = platform::LastWriteTime(loose);
-        platform::TDosDateTime dos =
-            platform::ToDosDateTime(lastWrite ? *lastWrite : platform::CurrentTime());
+        platform::TDosDateTime dos = platform::ToDosDateTime(platform::CurrentTime());
         stamp.DosTime = dos.Time;
         stamp.DosDate = dos.Date;
         stamp.Attributes = platform::DosFileAttributes(loose).value_or(0x20);
-        PackIntoContainer(target, paths.EntryName, sink.Deflated(), stamp,
-                          paths.DocumentAlone ? TExistingArchive::Replace
-                                              : TExistingArchive::KeepOtherEntries);
+        try {
+            PackIntoContainer(target, paths.EntryName, sink.Deflated(), stamp,
+                              paths.DocumentAlone ? TExistingArchive::Replace
+                                                  : TExistingArchive::KeepOtherEntries);
+        } catch (...) {
+            // Only the container failed: the document stays under the entry's name when
+            // nothing is there.
+            KeepLooseDocument(source, loose, paths.LooseDocument);
+            throw;
+        }
     } catch (...) {
-        // A document written whole stays under the entry's name when only the container failed
-        // and nothing is at that name; a half-written one (a full disk) never stays.
-        if (!written || paths.LooseDocument.empty() ||
-            !platform::MoveFileIfFree(loose, paths.LooseDocument))
-            platform::RemoveFileQuietly(loose);
+        platform::RemoveFileQuietly(loose);
         throw;
     }
     platform::RemoveFileQuietly(loose);

@@ -440,9 +440,14 @@ void StartDeflate(isal_zstream& stream, std::vector<std::uint8_t>& levelBuffer) 
 
 } // namespace
 
+TDeflatingFileSink::TDeflatingFileSink()
+    : ToFile_(tuning::kQueuedDocumentBlocks), ToDeflate_(tuning::kQueuedDocumentBlocks) {
+    Deflater_.Start([this](std::stop_token stop) { Deflate(stop); });
+}
+
 TDeflatingFileSink::TDeflatingFileSink(std::string path, std::string shownPath)
-    : File_(std::move(path), std::move(shownPath)), ToFile_(tuning::kQueuedDocumentBlocks),
-      ToDeflate_(tuning::kQueuedDocumentBlocks) {
+    : File_(std::in_place, std::move(path), std::move(shownPath)),
+      ToFile_(tuning::kQueuedDocumentBlocks), ToDeflate_(tuning::kQueuedDocumentBlocks) {
     Deflater_.Start([this](std::stop_token stop) { Deflate(stop); });
     Filer_.Start([this](std::stop_token stop) { WriteFile(stop); });
 }
@@ -451,7 +456,7 @@ void TDeflatingFileSink::Write(std::string_view bytes) {
     // A few pieces ahead at most: the file and the deflate keep up with the writing. A queue
     // that refuses was closed by its thread, which failed (a full disk): the writing ends here.
     auto block = std::make_shared<const std::string>(bytes);
-    if (!ToFile_.Put(block) || !ToDeflate_.Put(std::move(block)))
+    if ((File_ && !ToFile_.Put(block)) || !ToDeflate_.Put(std::move(block)))
         Fail();
 }
 
@@ -460,7 +465,8 @@ void TDeflatingFileSink::Close() {
     ToDeflate_.Close();
     Filer_.Wait();
     Deflater_.Wait();
-    File_.Close();
+    if (File_)
+        File_->Close();
 }
 
 void TDeflatingFileSink::Fail() {
@@ -474,7 +480,7 @@ void TDeflatingFileSink::Fail() {
 void TDeflatingFileSink::WriteFile(std::stop_token stop) {
     THandOff<TBlock>::TClosing done(ToFile_);
     while (std::optional<TBlock> block = ToFile_.Take(stop))
-        File_.Write(**block);
+        File_->Write(**block);
 }
 
 void TDeflatingFileSink::Deflate(std::stop_token stop) {

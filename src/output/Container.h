@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -50,9 +51,11 @@ struct TDeflatedDocument {
 
 // Writes a file as TFileSink does and deflates the same bytes, each on a thread of its own, so
 // that the document is written to disk and compressed while it is made, and the container need
-// not read it back. A failure of the file is thrown by the next Write, or by Close.
+// not read it back. A failure of the file is thrown by the next Write, or by Close. Without a
+// path it only deflates.
 class TDeflatingFileSink : public TByteSink {
 public:
+    TDeflatingFileSink();
     explicit TDeflatingFileSink(std::string path, std::string shownPath = {});
     // Stops the file and the deflating when Close was not called.
     ~TDeflatingFileSink() override = default;
@@ -75,7 +78,7 @@ private:
     // Ends both threads and throws what the first of them failed with.
     [[noreturn]] void Fail();
 
-    TFileSink File_;
+    std::optional<TFileSink> File_;
     TDeflatedDocument Deflated_;          // the deflating thread's until it is waited for
     THandOff<TBlock> ToFile_, ToDeflate_; // written bytes that each has yet to take
     TTaskBeside Filer_, Deflater_;        // last: stopped and joined before what they use goes

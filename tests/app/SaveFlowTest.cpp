@@ -311,6 +311,18 @@ TEST_F(SaveFlowTest, FailedContainerLeavesTheUsersOwnFileAlone) {
               (std::vector<std::string>{"LST0042.LK", "LST0042.XML", "in.txt", "lisvert.INI"}));
 }
 
+// When only the container cannot be written, the document stays under the entry's name beside
+// it, whole, and no temporary file stays.
+TEST_F(SaveFlowTest, FailedContainerLeavesTheDocumentUnderTheEntrysName) {
+    Open(ClientListing());
+    const std::string document = Document();
+    std::filesystem::create_directory(Dir.File("LST0042.LK"));
+    EXPECT_THROW(Save(Dir.File("LST0042.LK")), EFileError);
+    EXPECT_EQ(Dir.FileNames(),
+              (std::vector<std::string>{"LST0042.LK", "LST0042.XML", "in.txt", "lisvert.INI"}));
+    EXPECT_EQ(test::ReadFile(Dir.File("LST0042.XML")), document);
+}
+
 #ifndef _WIN32
 // The disk fills up while the document is written: its file fails when it is closed (the
 // document is smaller than the file's buffer). The save fails naming the target; the model is
