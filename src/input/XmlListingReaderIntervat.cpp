@@ -81,9 +81,10 @@ TDeclarationHeader TXmlListingReader::DeclarantHeader(TListingKind kind, pugi::x
 }
 
 void TXmlListingReader::ReadClientListingClient(pugi::xml_node client, TDetailAdder& details) {
-    pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
-    const TMoney turnOver = IntervatAmount(Child(client, P_.TurnOver));
-    const TMoney vatAmount = IntervatAmount(Child(client, P_.VATAmount));
+    const auto [vatNumber, turnOverNode, vatAmountNode] =
+        Children<3>(client, {&P_.CompanyVATNumber, &P_.TurnOver, &P_.VATAmount});
+    const TMoney turnOver = IntervatAmount(turnOverNode);
+    const TMoney vatAmount = IntervatAmount(vatAmountNode);
     // A client left out still counts in what the listing states of its clients.
     Tally_.Sums[0] += turnOver.Count();
     Tally_.Sums[1] += vatAmount.Count();
@@ -108,13 +109,13 @@ std::string TXmlListingReader::PeriodCode(pugi::xml_node period) const {
 }
 
 void TXmlListingReader::ReadIntraClient(pugi::xml_node client, TDetailAdder& details) {
-    pugi::xml_node vatNumber = Child(client, P_.CompanyVATNumber);
-    pugi::xml_node correcting = Child(client, P_.CorrectingPeriod);
-    const TMoney amount = IntervatAmount(Child(client, P_.Amount));
+    const auto [vatNumber, correcting, amountNode, code] =
+        Children<4>(client, {&P_.CompanyVATNumber, &P_.CorrectingPeriod, &P_.Amount, &P_.Code});
+    const TMoney amount = IntervatAmount(amountNode);
     Tally_.Sums[0] += amount.Count();
     details.Add(AttributeText(vatNumber, "issuedBy"), ElementText(vatNumber),
-                correcting ? PeriodCode(correcting) : std::string(), Text(client, P_.Code),
-                TMoney(), amount);
+                correcting ? PeriodCode(correcting) : std::string(), ElementText(code), TMoney(),
+                amount);
 }
 
 } // namespace lisvert::xml

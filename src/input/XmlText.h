@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -118,6 +119,28 @@ inline bool IsName(const char* written, std::string_view name) {
 // The first child element whose name equals name without regard to letter case; a null node
 // when there is none (also for a null parent).
 pugi::xml_node Child(pugi::xml_node parent, const std::string& name);
+
+// Child for each of names, in one walk over the children: the first child element of each
+// name, or a null node. The names differ from each other, letter case aside.
+template <std::size_t N>
+std::array<pugi::xml_node, N> Children(pugi::xml_node parent,
+                                       const std::array<const std::string*, N>& names) {
+    std::array<pugi::xml_node, N> found{};
+    std::size_t left = N;
+    for (pugi::xml_node child = parent.first_child(); child && left > 0;
+         child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!found[i] && IsName(child.name(), *names[i])) {
+                found[i] = child;
+                --left;
+                break;
+            }
+        }
+    }
+    return found;
+}
 
 // The first child that is an element; a null node when there is none.
 pugi::xml_node FirstChildElement(pugi::xml_node parent);
