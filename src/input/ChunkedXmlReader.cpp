@@ -392,7 +392,7 @@ private:
     // looked for in either form.
     bool SameName(std::string_view written, const std::string& name) const {
         if (Utf8_ || PlainNames_)
-            return CompareText(written, name) == 0;
+            return written == name || CompareText(written, name) == 0;
         return CompareText(ParserText(written), name) == 0;
     }
 
