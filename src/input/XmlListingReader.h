@@ -192,6 +192,8 @@ private:
     // intra-community listing, where five characters (the quarter digit or "0", and the year) get
     // "3" or "0" in front. A client's period may be missing or empty: then it is empty.
     std::string VatListPeriod(pugi::xml_node owner, bool required) const;
+    // The same of the owner's period element, or a null node.
+    std::string VatListPeriodOf(pugi::xml_node period, bool required) const;
 
     // The declaration of a DeclarantList.
     TDeclarationHeader DeclarantListHeader(pugi::xml_node listing);

@@ -53,7 +53,11 @@ void TXmlListingReader::ReadAgentRepr(pugi::xml_node node) {
 }
 
 std::string TXmlListingReader::VatListPeriod(pugi::xml_node owner, bool required) const {
-    pugi::xml_node period = required ? Required(owner, P_.Period) : Child(owner, P_.Period);
+    return VatListPeriodOf(required ? Required(owner, P_.Period) : Child(owner, P_.Period),
+                           required);
+}
+
+std::string TXmlListingReader::VatListPeriodOf(pugi::xml_node period, bool required) const {
     std::string text = ElementText(period);
     if (!required && text.empty())
         return text;
@@ -93,16 +97,18 @@ TDeclarationHeader TXmlListingReader::DeclarantListHeader(pugi::xml_node listing
 }
 
 void TXmlListingReader::ReadDeclarantListClient(pugi::xml_node client, TDetailAdder& details) {
-    pugi::xml_node clientInfo = Child(client, P_.CompanyInfo);
-    std::string vatN = Text(clientInfo, P_.VATNum);
+    const auto [clientInfo, period, code, turnOverNode, amountNode] =
+        Children<5>(client, {&P_.CompanyInfo, &P_.Period, &P_.Code, &P_.TurnOver, &P_.Amount});
+    const auto [vatNumber, country] = Children<2>(clientInfo, {&P_.VATNum, &P_.Country});
+    std::string vatN = ElementText(vatNumber);
     if (Ctx_.DeclType == dtVatIntra) {
-        std::string period = VatListPeriod(client, false);
-        details.Add(Text(clientInfo, P_.Country), vatN, period, Text(client, P_.Code), TMoney(),
-                    VatListAmount(Child(client, P_.Amount)));
+        std::string periodCode = VatListPeriodOf(period, false);
+        details.Add(ElementText(country), vatN, periodCode, ElementText(code), TMoney(),
+                    VatListAmount(amountNode));
         return;
     }
-    const TMoney turnOver = VatListAmount(Child(client, P_.TurnOver));
-    const TMoney amount = VatListAmount(Child(client, P_.Amount));
+    const TMoney turnOver = VatListAmount(turnOverNode);
+    const TMoney amount = VatListAmount(amountNode);
     if (vatN != kEmptyVatNumber)
         details.Add("BE", vatN, "", "", turnOver, amount);
 }
