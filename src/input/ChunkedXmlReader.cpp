@@ -35,16 +35,12 @@ using xml::DocumentElement;
 using xml::EncodingOf;
 using xml::IsXmlSpace;
 using xml::kParseOptions;
+using xml::LocalName;
 using xml::PlaceInStream;
-using xml::PrefixOf;
 using xml::RefuseDocumentElement;
 using xml::TXmlEncoding;
 using xml::TXmlListingReader;
 using xml::TypeOfRoot;
-
-std::string_view LocalName(std::string_view name) {
-    return name.substr(PrefixOf(name).size());
-}
 
 [[noreturn]] void RefuseChangedFile() {
     RefuseFile(Tr("Input", "het bestand veranderde terwijl het gelezen werd"));
@@ -187,10 +183,9 @@ private:
     // After the check: the document element names a listing of the type in force, and holds a
     // listing.
     void CheckDocumentElement() {
-        const std::string rootName = ParserText(RootName_);
-        std::optional<TDeclType> type = TypeOfRoot(LocalName(rootName));
+        std::optional<TDeclType> type = RootType();
         if (!type)
-            RefuseDocumentElement(PlaceAt(RootAt_), rootName);
+            RefuseDocumentElement(PlaceAt(RootAt_), ParserText(RootName_));
         if (Ctx_.DeclType != dtUnknown && Ctx_.DeclType != *type)
             RefuseListingType(*type, Ctx_.DeclType);
         Ctx_.DeclType = *type;
@@ -226,14 +221,18 @@ private:
     // At the document element's start tag in the one pass: the reading begins, unless the
     // element is refused once the file is checked.
     void StartReading() {
-        const std::string rootName = ParserText(RootName_);
-        std::optional<TDeclType> type = TypeOfRoot(LocalName(rootName));
+        std::optional<TDeclType> type = RootType();
         if (!type || (Ctx_.DeclType != dtUnknown && Ctx_.DeclType != *type)) {
             Reads_ = false;
             return;
         }
         Ctx_.DeclType = *type;
-        Reader_.emplace(*Own_, rootName);
+        Reader_.emplace(*Own_, ParserText(RootName_));
+    }
+
+    // The listing type the document element names, if any.
+    std::optional<TDeclType> RootType() const {
+        return TypeOfRoot(LocalName(ParserText(RootName_)));
     }
 
     // A step of the reading. In the one pass a refusal waits until the whole file is checked (a
@@ -593,6 +592,14 @@ private:
         PiecesBeside_->Put({std::string(Slice(from, to)), from, Kind_});
     }
 
+    // Each child of a piece named as the clients of a listing of kind are.
+    template <class F> void ForEachClient(const pugi::xml_document& doc, TKind kind, F f) const {
+        const std::string& clientName = Reader_->ClientName(kind);
+        for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling())
+            if (TXmlListingReader::IsNamed(node, clientName))
+                f(node);
+    }
+
     // On the thread beside.
     void ReadBeside(TPieceBeside& piece) {
         pugi::xml_document doc;
@@ -602,16 +609,13 @@ private:
             BesideFailure_ = TBesideFailure::Parse;
             return;
         }
-        const std::string& clientName = Reader_->ClientName(piece.Kind);
         std::size_t client = 0;
         Reader_->SetPlaces([](const char*) -> std::string { throw TPlaceWanted{}; });
         try {
-            for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
-                if (!TXmlListingReader::IsNamed(node, clientName))
-                    continue;
+            ForEachClient(doc, piece.Kind, [&](pugi::xml_node node) {
                 Reader_->ReadClient(piece.Kind, node, *Adder_);
                 ++client;
-            }
+            });
         } catch (const TPlaceWanted&) {
             BesideFailure_ = TBesideFailure::Place;
             FailedPiece_ = std::move(piece);
@@ -649,11 +653,11 @@ private:
         SetPlaces(text, converted, FailedPiece_.From);
         Reading([&] {
             try {
-                const std::string& clientName = Reader_->ClientName(FailedPiece_.Kind);
                 std::size_t client = 0;
-                for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling())
-                    if (TXmlListingReader::IsNamed(node, clientName) && client++ == FailedClient_)
+                ForEachClient(doc, FailedPiece_.Kind, [&](pugi::xml_node node) {
+                    if (client++ == FailedClient_)
                         Reader_->ReadClient(FailedPiece_.Kind, node, *Adder_);
+                });
                 throw std::logic_error("a client refused beside the scanning was read here");
             } catch (...) {
                 AbandonAdding(std::current_exception());

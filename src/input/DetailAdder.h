@@ -61,6 +61,16 @@ public:
         std::rethrow_exception(readFailure);
     }
 
+    // read(), which commits clients, then Finish; a failure of read as Abandon has it.
+    template <class TRead> void AddWhile(TRead read) {
+        try {
+            read();
+        } catch (...) {
+            Abandon(std::current_exception());
+        }
+        Finish();
+    }
+
 private:
     static constexpr std::size_t kBatch = tuning::kDetailBatch;
 

@@ -11,7 +11,6 @@
 #include "model/Tuning.h"
 
 #include <cerrno>
-#include <exception>
 #include <fstream>
 #include <istream>
 #include <memory>
@@ -326,7 +325,7 @@ bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
             TDetlList& details = ReadDeclarant(record, declarant, type, ctx);
             sorter.Before(details); // a declarant that comes again
             TDetailAdder adder(details);
-            try {
+            adder.AddWhile([&] {
                 records.Next();
                 while (!StartsWith(record, kDeclarantEndRecord)) {
                     if (record.empty())
@@ -338,10 +337,7 @@ bool ReadListingRecords(std::istream& in, TReaderContext& ctx) {
                         adder.Commit();
                     records.Next();
                 }
-            } catch (...) {
-                adder.Abandon(std::current_exception());
-            }
-            adder.Finish();
+            });
             // The declarant's clients sorted in now, beside the next declarant's reading: the
             // table of their new codes goes while the next one's is built.
             sorter.Sort(details);

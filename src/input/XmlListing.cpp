@@ -26,8 +26,8 @@ namespace {
 using xml::EncodingOf;
 using xml::IsXmlSpace;
 using xml::kParseOptions;
+using xml::LocalName;
 using xml::PlaceInStream;
-using xml::PrefixOf;
 using xml::RefuseDocumentElement;
 using xml::TPlaceCounter;
 using xml::TXmlEncoding;
@@ -97,7 +97,7 @@ void RefuseOtherDocument(std::istream& in) {
     if (end == rest.size())
         return;
     const std::string_view name = rest.substr(1, end - 1);
-    if (TypeOfRoot(name.substr(PrefixOf(name).size())))
+    if (TypeOfRoot(LocalName(name)))
         return;
     TPlaceCounter counter(encoding);
     counter.Feed(std::string_view(head).substr(0, head.size() - rest.size()));
@@ -216,7 +216,7 @@ bool ReadWholeXmlListing(std::istream& in, TReaderContext& ctx) {
             FormatText(Tr("Input", "%1: tekst buiten het documentelement"), {trailingPlace}));
 
     std::string_view name = root.name();
-    std::optional<TDeclType> type = TypeOfRoot(name.substr(PrefixOf(name).size()));
+    std::optional<TDeclType> type = TypeOfRoot(LocalName(name));
     if (!type)
         RefuseDocumentElement(placeOf(root.name() - 1), name);
     if (ctx.DeclType != dtUnknown && ctx.DeclType != *type)

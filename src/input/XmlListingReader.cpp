@@ -7,7 +7,6 @@
 #include "model/Tr.h"
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
 #include <limits>
 
@@ -104,15 +103,12 @@ bool TXmlListingReader::Read(pugi::xml_node root) {
             break;
         const std::string& clientName = ClientName(kind);
         TDetailAdder adder(*details);
-        try {
+        adder.AddWhile([&] {
             for (pugi::xml_node client = child.first_child(); client;
                  client = client.next_sibling())
                 if (IsNamed(client, clientName))
                     ReadClient(kind, client, adder);
-        } catch (...) {
-            adder.Abandon(std::current_exception());
-        }
-        adder.Finish();
+        });
         FinishListing(kind, child);
     }
     FinishFile(root);

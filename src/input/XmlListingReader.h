@@ -70,7 +70,7 @@ public:
 
     // rootName: the document element's name in the parser's text.
     TXmlListingReader(TReaderContext& ctx, std::string_view rootName)
-        : Ctx_(ctx), Local_(rootName.substr(PrefixOf(rootName).size())), P_(PrefixOf(rootName)) {}
+        : Ctx_(ctx), Local_(LocalName(rootName)), P_(PrefixOf(rootName)) {}
 
     void SetPlaces(TPlaceOf placeOf) { PlaceOf_ = std::move(placeOf); }
 

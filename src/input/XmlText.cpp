@@ -212,10 +212,7 @@ std::string ElementText(pugi::xml_node element) {
 }
 
 pugi::xml_node Child(pugi::xml_node parent, const std::string& name) {
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element && IsName(child.name(), name))
-            return child;
-    return {};
+    return Children<1>(parent, {&name})[0];
 }
 
 pugi::xml_node FirstChildElement(pugi::xml_node parent) {

@@ -155,4 +155,9 @@ pugi::xml_attribute FindAttribute(pugi::xml_node element, std::string_view name)
 // The part of a name up to and including its first ":", or empty.
 std::string_view PrefixOf(std::string_view name);
 
+// A name without its prefix.
+inline std::string_view LocalName(std::string_view name) {
+    return name.substr(PrefixOf(name).size());
+}
+
 } // namespace lisvert::xml

@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "model/Tuning.h"
+#include "support/BreakingBuffer.h"
 #include "support/ErrorOf.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
@@ -438,32 +439,8 @@ TEST(LargeDeclarantTest, ABreakOffLeavesNothing) {
     records.push_back(kEnd);
     const std::string file = JoinRecords(records);
 
-    // Gives the file's bytes a record at a time and breaks off once the reader asks for more
-    // than a given number of bytes.
-    class TBreakingBuffer : public std::streambuf {
-    public:
-        TBreakingBuffer(const std::string& bytes, std::size_t breakAt)
-            : Bytes_(bytes), BreakAt_(breakAt) {}
-
-    protected:
-        int_type underflow() override {
-            if (Given_ >= BreakAt_)
-                throw std::runtime_error("broken off");
-            const std::size_t n = std::min<std::size_t>(130, Bytes_.size() - Given_);
-            if (n == 0)
-                return traits_type::eof();
-            char* at = const_cast<char*>(Bytes_.data()) + Given_;
-            setg(at, at, at + n);
-            Given_ += n;
-            return traits_type::to_int_type(*at);
-        }
-
-    private:
-        const std::string& Bytes_;
-        std::size_t BreakAt_, Given_ = 0;
-    };
     // Records of 130 bytes, the declarant's among them.
-    TBreakingBuffer buffer(file, static_cast<std::size_t>(breakAfter) * 130);
+    test::TBreakingBuffer buffer(file, static_cast<std::size_t>(breakAfter) * 130, 130);
     std::istream in(&buffer);
     in.exceptions(std::ios::badbit);
     TReaderFixture f;

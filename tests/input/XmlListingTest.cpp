@@ -6,19 +6,18 @@
 #include "model/Tuning.h"
 #include "output/IntervatDocument.h"
 
+#include "support/BreakingBuffer.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <istream>
 #include <sstream>
 #include <stdexcept>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -816,47 +815,6 @@ TEST(XmlListingTest, ABreakOffWhilePiecesAreReadBesideLeavesNothing) {
                  "</CompanyVATNumber><Code>L</Code><Amount>1.25</Amount></IntraClient>\n";
     bytes += "</IntraListing></IntraConsignment>\n";
 
-    // Gives the bytes a block at a time and breaks off once it has given a number of them, over
-    // every pass.
-    class TBreakingBuffer : public std::streambuf {
-    public:
-        TBreakingBuffer(const std::string& bytes, std::size_t breakAt)
-            : Bytes_(bytes), BreakAt_(breakAt) {}
-
-    protected:
-        int_type underflow() override {
-            if (Given_ >= BreakAt_)
-                throw std::runtime_error("broken off");
-            const std::size_t n = std::min<std::size_t>(4096, Bytes_.size() - Next_);
-            if (n == 0)
-                return traits_type::eof();
-            char* at = const_cast<char*>(Bytes_.data()) + Next_;
-            setg(at, at, at + n);
-            Next_ += n;
-            Given_ += n;
-            return traits_type::to_int_type(*at);
-        }
-        pos_type seekoff(off_type offset, std::ios_base::seekdir dir,
-                         std::ios_base::openmode) override {
-            const auto here =
-                static_cast<off_type>(Next_ - static_cast<std::size_t>(egptr() - gptr()));
-            const off_type base = dir == std::ios_base::beg ? 0
-                                  : dir == std::ios_base::cur
-                                      ? here
-                                      : static_cast<off_type>(Bytes_.size());
-            return seekpos(pos_type(base + offset), std::ios_base::in);
-        }
-        pos_type seekpos(pos_type position, std::ios_base::openmode) override {
-            Next_ = static_cast<std::size_t>(position);
-            setg(nullptr, nullptr, nullptr);
-            return position;
-        }
-
-    private:
-        const std::string& Bytes_;
-        std::size_t BreakAt_, Next_ = 0, Given_ = 0;
-    };
-
     for (bool onePass : {false, true}) {
         // In the one pass, at its middle and near its end; in two, in the first and the second.
         for (std::size_t breakAt :
@@ -864,7 +822,7 @@ TEST(XmlListingTest, ABreakOffWhilePiecesAreReadBesideLeavesNothing) {
             TXmlRun run;
             if (onePass)
                 run.Profile = CompleteSender();
-            TBreakingBuffer buffer(bytes, breakAt);
+            test::TBreakingBuffer buffer(bytes, breakAt, 4096);
             std::istream in(&buffer);
             in.exceptions(std::ios::badbit);
             TReaderContext ctx = run.Context();
