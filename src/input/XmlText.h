@@ -108,9 +108,7 @@ inline bool IsName(const char* written, std::string_view name) {
             continue;
         if (a >= 0x80 || b >= 0x80)
             return CompareText(written, name) == 0;
-        const int fa = a >= 'a' && a <= 'z' ? a - 32 : a;
-        const int fb = b >= 'a' && b <= 'z' ? b - 32 : b;
-        if (fa != fb)
+        if (AsciiFolded(a) != AsciiFolded(b))
             return false;
     }
     return written[name.size()] == '\0';

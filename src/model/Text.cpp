@@ -188,8 +188,8 @@ int CompareText(std::string_view a, std::string_view b) {
         auto cb = static_cast<unsigned char>(b[j]);
         if (ca < 0x80 && cb < 0x80) {
             // The common case: plain ASCII codes.
-            int fa = ca >= 'a' && ca <= 'z' ? ca - 32 : ca;
-            int fb = cb >= 'a' && cb <= 'z' ? cb - 32 : cb;
+            int fa = AsciiFolded(ca);
+            int fb = AsciiFolded(cb);
             if (fa != fb)
                 return fa < fb ? -1 : 1;
             ++i, ++j;

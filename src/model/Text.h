@@ -52,6 +52,10 @@ std::string FoldCase(std::string_view text);
 
 // Case-insensitive comparison: <0, 0, >0 by code point of the folded texts, a prefix first.
 int CompareText(std::string_view a, std::string_view b);
+// An ASCII code as CompareText folds it: a to z as A to Z.
+inline int AsciiFolded(unsigned char c) {
+    return c >= 'a' && c <= 'z' ? c - 32 : c;
+}
 
 // Upper-cases only the ASCII letters a to z.
 std::string AsciiUpper(std::string_view text);
